@@ -1,0 +1,34 @@
+add_library(karvo_warnings INTERFACE)
+target_compile_options(karvo_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+
+if(KARVO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Adds a library for one source folder: every .cpp of the folder, public include root src/.
+function(karvo_library name folder)
+  file(GLOB _sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  if(NOT _sources)
+    # A subsystem not written yet still gets its library, so the link order stays fixed.
+    set(_sources "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${_sources}" "// ${name} has no sources yet\n")
+  endif()
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PRIVATE karvo_warnings)
+endfunction()
+
+# Adds a GoogleTest executable for one tests/ folder and registers its tests with CTest.
+function(karvo_test_folder name folder)
+  file(GLOB _sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  if(NOT _sources)
+    return()
+  endif()
+  add_executable(${name} ${_sources})
+  target_link_libraries(${name} PRIVATE karvo_warnings GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
+  target_compile_definitions(${name} PRIVATE KARVO_GAME_DIR="${KARVO_GAME_DIR}"
+                                             KARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
