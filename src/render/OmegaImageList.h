@@ -1,0 +1,115 @@
+#pragma once
+// TOmegaImageList: the game's named pictures as device textures, cut into tile frames, and every
+// drawing operation the game uses. Lookup by name is a hash lookup that keeps the collection's
+// first-match rule; positions (IndexOf, Item) follow the collection order.
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "render/OmegaScreen.h"
+#include "render/Picture.h"
+
+namespace karvo {
+
+struct TextureError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Frame -999: no frame, draws nothing. Frame -1: the whole picture.
+inline constexpr int kNoFrame = -999;
+inline constexpr int kWholePicture = -1;
+
+struct TImageListItem {
+  std::string Name;
+  int TileWidth = 1, TileHeight = 1;
+  int PictureWidth = 1, PictureHeight = 1;
+  int Columns = 1, Rows = 1;
+  int TextureWidth = 2, TextureHeight = 2;
+
+  int FrameCount() const { return Columns * Rows; }
+
+  // Render-internal.
+  TTextureHandle Texture = kNoTexture;
+  TPicture Picture;                   // kept only while no texture could be built yet
+  std::vector<TQuadTrim> FrameTrims;  // per frame: where its visible texels are (empty: unknown, draw whole)
+  TQuadTrim WholeTrim;                // the same for frame -1
+  int Position = 0;                   // index in the collection
+};
+
+class TOmegaImageList {
+ public:
+  TOmegaImageList() = default;
+  ~TOmegaImageList();
+  TOmegaImageList(const TOmegaImageList&) = delete;
+  TOmegaImageList& operator=(const TOmegaImageList&) = delete;
+
+  TOmegaScreen* OmegaScreen = nullptr;
+
+  TImageListItem* Find(std::string_view name) const;  // first item of that name, nullptr if none
+  int IndexOf(std::string_view name) const;           // position of that item, -1 if none
+  TImageListItem* Item(int index) const;              // nullptr when out of range
+  int Count() const { return static_cast<int>(items_.size()); }
+
+  // Adds a picture cut into columns x rows frames (TileWidth = width div columns, at least 1) and
+  // builds its texture. Throws TextureError("Error creating texture " + name) when the device
+  // refuses it. Without a ready screen the pixels are kept until BuildMissingTextures.
+  TImageListItem* Add(std::string name, TPicture picture, int columns = 1, int rows = 1);
+  // A picture known only by size (no pixels, no texture): for logic tests on the null surface.
+  TImageListItem* AddBySize(std::string name, int width, int height, int columns = 1, int rows = 1);
+  // Builds the textures of items added while no device was ready (throws like Add).
+  void BuildMissingTextures();
+  void Release(std::string_view name);  // removes the first item of that name; no-op when none
+  void Clear();
+
+  // Drawing. A nullptr item draws nothing and never throws. Frame -999 draws nothing and changes
+  // no state; other negative frames but -1 draw nothing as well; frames past the last draw the last.
+  void Draw(TImageListItem* item, int x, int y, int frame);
+  void DrawColor(TImageListItem* item, int x, int y, float angle, float relCenterX, float relCenterY,
+                 float scaleX, float scaleY, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int frame,
+                 int blendMode);
+  void DrawEx(TImageListItem* item, int x, int y, float angle, float relCenterX, float relCenterY,
+              float scaleX, float scaleY, uint32_t color /*0xAARRGGBB*/, bool flipVert, bool mirrorHorz,
+              int frame, int blendMode);
+  void DrawGradient(TImageListItem* item, int x, int y, float angle, float relCenterX, float relCenterY,
+                    float scaleX, float scaleY, uint32_t colorTopLeft, uint32_t colorTopRight,
+                    uint32_t colorBottomLeft, uint32_t colorBottomRight, bool flipVert, bool mirrorHorz,
+                    int frame, int blendMode);
+  // Any rectangle of the picture, ignoring the tile grid; the drawn size is the rectangle's.
+  void DrawRect(TImageListItem* item, TRect source, int x, int y, float angle, float relCenterX,
+                float relCenterY, float scaleX, float scaleY, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
+                bool flipVert, bool mirrorHorz, int ignored, int blendMode);
+
+  // By-name helpers: look the name up, switch to linear filtering, draw, switch back to point.
+  void DrawImageSmooth(std::string_view name, int x, int y, float angle, float relCenterX, float relCenterY,
+                       float scaleX, float scaleY, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int frame);
+  void DrawImageSmoothBlend(std::string_view name, int x, int y, float angle, float relCenterX,
+                            float relCenterY, float scaleX, float scaleY, uint8_t r, uint8_t g, uint8_t b,
+                            uint8_t a, int frame, int blendMode);
+  void DrawImageSmoothEx(std::string_view name, int x, int y, float angle, float relCenterX, float relCenterY,
+                         float scaleX, float scaleY, uint32_t color, bool flipVert, bool mirrorHorz,
+                         int frame);
+  // "Draw" by name with point filtering.
+  void DrawByName(std::string_view name, int x, int y, int frame);
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
+  TImageListItem* Insert(std::unique_ptr<TImageListItem> item);
+  void BuildTexture(TImageListItem& item);
+  void DrawQuad(TImageListItem& item, int x, int y, float angle, float relCenterX, float relCenterY,
+                float scaleX, float scaleY, const uint32_t (&colors)[4], bool flipVert, bool mirrorHorz,
+                int frame, int blendMode);
+
+  std::vector<std::unique_ptr<TImageListItem>> items_;
+  // Every item of a name, in collection order: the front is what Find returns.
+  std::unordered_map<std::string, std::vector<TImageListItem*>, Hash, std::equal_to<>> byName_;
+};
+
+}  // namespace karvo
