@@ -1,0 +1,86 @@
+#include "rules/LevelManager.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "common/BinaryIO.h"
+
+namespace karvo {
+namespace {
+
+// Keeps the digits of a pool, each held to [lo, hi]; an empty result becomes `fallback`.
+bool CleanPool(TRawShortString<kPoolCapacity>& pool, char lo, char hi, const char* fallback) {
+  std::string cleaned;
+  for (char c : pool.Text()) {
+    if (c < '0' || c > '9') continue;
+    cleaned.push_back(std::clamp(c, lo, hi));
+  }
+  if (cleaned.empty()) cleaned = fallback;
+  if (cleaned == pool.Text() && pool.LengthValid()) return false;
+  pool.Assign(cleaned);
+  return true;
+}
+
+}  // namespace
+
+bool CleanLevelRec(TLevelRec& rec) {
+  bool changed = CleanPool(rec.FlowerClickPool, '2', '4', "2");
+  changed |= CleanPool(rec.AccessoryCountPool, '1', '2', "1");
+  if (rec.FlowerConcept > fcRose) {
+    rec.FlowerConcept = fcNone;
+    changed = true;
+  }
+  if (rec.NewModelKind > kModelKindCount) {
+    rec.NewModelKind = 0;
+    changed = true;
+  }
+  return changed;
+}
+
+TLevelManager::TLevelManager() { current_ = table_[0]; }
+
+void TLevelManager::Report(const std::string& text) const {
+  if (OnMessage) OnMessage(text);
+}
+
+void TLevelManager::LoadFromFile() {
+  const std::filesystem::path file = Path / kFileName;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    Report(kMissingMessage);
+    return;
+  }
+  std::vector<uint8_t> bytes = ReadWholeFile(file.string());
+  if (bytes.size() < kLevelsFileSize) {
+    Report("Level file is damaged (" + std::to_string(bytes.size()) + " of " +
+           std::to_string(kLevelsFileSize) + " bytes); the levels keep their default settings.");
+    return;
+  }
+  SetTable(ReadLevelTable(bytes));
+}
+
+void TLevelManager::SetTable(const TLevelTable& table) {
+  table_ = table;
+  for (auto& rec : table_) CleanLevelRec(rec);
+}
+
+const TLevelRec& TLevelManager::Level(int city, int level) const {
+  city = std::clamp(city, 1, kCityCount);
+  level = std::clamp(level, 1, kLevelsPerCity);
+  return table_[LevelRecIndex(city, level)];
+}
+
+void TLevelManager::SelectLevel(uint8_t level) { current_ = Level(CityIdx, level); }
+
+TMedalKind TLevelManager::MedalFor(uint8_t city, uint8_t level, int32_t money) const {
+  const TLevelRec& rec = Level(city, level);
+  if (money >= rec.ExpertGoal) return mkGold;
+  if (money >= rec.NormalGoal) return mkSilver;
+  return mkNone;
+}
+
+TFlowerConcept TLevelManager::FlowerConceptOf(uint8_t level) const {
+  return static_cast<TFlowerConcept>(Level(CityIdx, level).FlowerConcept);
+}
+
+}  // namespace karvo

@@ -1,0 +1,61 @@
+#pragma once
+// The level table: all 60 level records, read once at start-up from "Levels.dat", the
+// record of the level about to be played, and the medal and flower-concept questions the
+// city map asks about any level.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "common/FloorTypes.h"
+#include "common/records/LevelRec.h"
+
+namespace karvo {
+
+class TLevelManager {
+ public:
+  static constexpr const char* kFileName = "Levels.dat";
+  static constexpr const char* kMissingMessage = "Level file not found.";
+
+  // Folder of the table file (the program's data folder).
+  std::filesystem::path Path;
+  uint8_t CityIdx = 1;  // 1..6, the city SelectLevel and FlowerConceptOf address
+  bool LevelPrepared = false;
+
+  // Shown to the player as a message box by the shell.
+  std::function<void(const std::string&)> OnMessage;
+
+  TLevelManager();
+
+  // Reads Path / "Levels.dat". A missing file reports kMissingMessage and keeps the
+  // defaults; a file shorter than the table reports that and keeps the defaults too,
+  // so the game still starts. A file that exists but cannot be read throws.
+  void LoadFromFile();
+
+  void SelectLevel(uint8_t level);
+  const TLevelRec& CurrentLevel() const { return current_; }
+
+  // The record of (city 1..6, level 1..10); out-of-range numbers are clamped.
+  const TLevelRec& Level(int city, int level) const;
+  const TLevelTable& Table() const { return table_; }
+
+  TMedalKind MedalFor(uint8_t city, uint8_t level, int32_t money) const;
+  TFlowerConcept FlowerConceptOf(uint8_t level) const;
+
+  // Replaces the table (tests, tools); records are cleaned as when loaded.
+  void SetTable(const TLevelTable& table);
+
+ private:
+  void Report(const std::string& text) const;
+
+  TLevelTable table_{};
+  TLevelRec current_{};
+};
+
+// Makes a record safe to play: a digit pool keeps only its digits (at most 40) and falls
+// back to its default when none is left; flower click counts are held to 2..4 and
+// accessory counts to 1..2, the ranges the mini-games can finish with. Returns true when
+// anything changed.
+bool CleanLevelRec(TLevelRec& rec);
+
+}  // namespace karvo

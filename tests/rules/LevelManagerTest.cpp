@@ -1,0 +1,129 @@
+#include "rules/LevelManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace karvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelManagerFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("karvo-levels-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    mgr_.Path = dir_;
+    mgr_.OnMessage = [this](const std::string& m) { messages_.push_back(m); };
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void WriteFile(const std::vector<uint8_t>& bytes) {
+    std::ofstream(dir_ / "Levels.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  void ExpectDefaultsEverywhere() {
+    for (int c = 1; c <= kCityCount; ++c)
+      for (int l = 1; l <= kLevelsPerCity; ++l) {
+        const TLevelRec& r = mgr_.Level(c, l);
+        EXPECT_EQ(r.NormalGoal, 250);
+        EXPECT_EQ(r.ExpertGoal, 300);
+        EXPECT_EQ(r.DayLength, 60);
+        EXPECT_EQ(r.ArrivalInterval, 8000);
+        EXPECT_EQ(r.FlowerClickPool.Text(), "2");
+        EXPECT_EQ(r.AccessoryCountPool.Text(), "1");
+        EXPECT_EQ(r.RivalFactor, 0.85);
+        EXPECT_EQ(r.RivalryScale, 5000);
+        for (auto w : r.ModelKindWeights) EXPECT_EQ(w, 0);
+        for (auto w : r.PatienceWeights) EXPECT_EQ(w, 0);
+      }
+  }
+  fs::path dir_;
+  TLevelManager mgr_;
+  std::vector<std::string> messages_;
+};
+
+TEST_F(LevelManagerFile, MissingFileReportsOnceAndKeepsDefaults) {
+  mgr_.LoadFromFile();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], "Level file not found.");
+  ExpectDefaultsEverywhere();
+}
+
+TEST_F(LevelManagerFile, ShortFileKeepsDefaultsWithAMessage) {
+  TLevelTable table;
+  for (auto& r : table) r.NormalGoal = 999;
+  auto bytes = WriteLevelTable(table);
+  bytes.resize(kLevelsFileSize - 1);
+  WriteFile(bytes);
+  EXPECT_NO_THROW(mgr_.LoadFromFile());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("damaged"), std::string::npos);
+  ExpectDefaultsEverywhere();
+}
+
+TEST_F(LevelManagerFile, LoadsEveryRecordCityMajor) {
+  TLevelTable table;
+  for (int i = 0; i < kLevelRecCount; ++i) table[i].NormalGoal = 1000 + i;
+  WriteFile(WriteLevelTable(table));
+  mgr_.LoadFromFile();
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(mgr_.Level(1, 1).NormalGoal, 1000);
+  EXPECT_EQ(mgr_.Level(3, 7).NormalGoal, 1000 + 26);
+  EXPECT_EQ(mgr_.Level(6, 10).NormalGoal, 1059);
+  mgr_.CityIdx = 4;
+  mgr_.SelectLevel(2);
+  EXPECT_EQ(mgr_.CurrentLevel().NormalGoal, 1000 + 31);
+}
+
+TEST_F(LevelManagerFile, DamagedPoolsAreCleanedOnLoad) {
+  TLevelTable table;
+  table[0].FlowerClickPool.length = 250;  // runs past its field
+  table[0].FlowerClickPool.chars.fill('3');
+  table[1].FlowerClickPool.Assign("2x9;1");  // junk, and digits no flower window can use
+  table[2].AccessoryCountPool.Assign("??");
+  table[3].AccessoryCountPool.Assign("0135");
+  WriteFile(WriteLevelTable(table));
+  mgr_.LoadFromFile();
+  EXPECT_EQ(mgr_.Level(1, 1).FlowerClickPool.Text(), std::string(40, '3'));
+  EXPECT_TRUE(mgr_.Level(1, 1).FlowerClickPool.LengthValid());
+  EXPECT_EQ(mgr_.Level(1, 2).FlowerClickPool.Text(), "242");
+  EXPECT_EQ(mgr_.Level(1, 3).AccessoryCountPool.Text(), "1");
+  EXPECT_EQ(mgr_.Level(1, 4).AccessoryCountPool.Text(), "1122");
+}
+
+TEST(LevelManager, MedalBoundaries) {
+  TLevelTable table;
+  table[LevelRecIndex(2, 3)].NormalGoal = 500;
+  table[LevelRecIndex(2, 3)].ExpertGoal = 800;
+  table[LevelRecIndex(2, 4)].NormalGoal = 900;  // expert goal below the normal one
+  table[LevelRecIndex(2, 4)].ExpertGoal = 700;
+  TLevelManager mgr;
+  mgr.SetTable(table);
+  struct Case {
+    uint8_t level;
+    int32_t money;
+    TMedalKind medal;
+  } cases[] = {{3, 499, mkNone},    {3, 500, mkSilver}, {3, 799, mkSilver}, {3, 800, mkGold},
+               {3, 100000, mkGold}, {4, 699, mkNone},   {4, 700, mkGold}};
+  for (const auto& c : cases)
+    EXPECT_EQ(mgr.MedalFor(2, c.level, c.money), c.medal) << "level " << int(c.level) << " money " << c.money;
+}
+
+TEST(LevelManager, FlowerConceptFollowsTheSelectedCity) {
+  TLevelTable table;
+  table[LevelRecIndex(5, 6)].FlowerConcept = fcRose;
+  TLevelManager mgr;
+  mgr.SetTable(table);
+  EXPECT_EQ(mgr.FlowerConceptOf(6), fcNone);
+  mgr.CityIdx = 5;
+  EXPECT_EQ(mgr.FlowerConceptOf(6), fcRose);
+  EXPECT_EQ(mgr.FlowerConceptOf(5), fcNone);
+}
+
+}  // namespace
+}  // namespace karvo
