@@ -1,0 +1,229 @@
+#include "shell/FormMain.h"
+
+#include <cassert>
+
+#include "audio/Sound.h"
+#include "common/BinaryIO.h"
+#include "common/Random.h"
+#include "render/Picture.h"
+#include "shell/PlaceholderScenes.h"
+
+namespace karvo {
+
+TFormMain::TFormMain(const TFormDeps& deps)
+    : Deps_(deps),
+      OmegaTimer1(deps.Clock),
+      SFXPlayer(deps.Audio ? *deps.Audio : SilentAudio),
+      MusicBox(deps.Audio ? *deps.Audio : SilentAudio) {
+  assert(Deps_.Window && Deps_.MessageBox && Deps_.Clock &&
+         "the form needs a window, message boxes and a clock");
+}
+
+TFormMain::~TFormMain() {
+  if (SoundPlayer() == &SFXPlayer) SetSoundPlayer(nullptr);
+  // Textures go before the device the platform owns.
+  OmegaImageList1.Clear();
+}
+
+void TFormMain::FormCreate() {
+  if (Created_) return;
+  Created_ = true;
+  // 1. The operating-system notice starts invisible and fades in on the menu.
+  OSNoticeAlpha = 0;
+  OSNoticeTargetAlpha = 255;
+
+  // 2-6. The program and save folders were settled (and the single-instance guard taken)
+  // by the program entry before the form was made; the paths arrive in Deps_.Folders.
+  AssetLoader.SetProgramFolder(Deps_.Folders.Program);
+
+  // 7. Form state.
+  ResumeOnActivate = true;
+  MinimizePending = false;
+  StartFullScreen = StartWideBorders = StartFullScreenDone = false;
+  ProgressLoaded = false;
+  AskInitialPlayer = false;
+  CurrentProgress = TProgressRec{};
+  InGameMenuReturnScene = CloseQueryReturnScene = CreditsReturnScene = gsMainGame;
+
+  // 8. The surface on the device; a window starts at 1024 x 768.
+  OmegaScreen1.Width = 1024;
+  OmegaScreen1.Height = 768;
+  OmegaScreen1.OffsetX = 0;
+  OmegaScreen1.SetDevice(Deps_.Graphics);
+  OmegaImageList1.OmegaScreen = &OmegaScreen1;
+  Deps_.Window->SetSurfaceSize(OmegaScreen1.Width, OmegaScreen1.Height);
+
+  // 9-10. The tile-count table is built with the form; the logos load now, without bar steps.
+  AssetLoader.OmgImgList = &OmegaImageList1;
+  AssetLoader.TileCounts = &SpriteTileCount;
+  AssetLoader.LoadingBar = &LoadingBar;
+  try {
+    AssetLoader.LoadFolder(afLogos);
+  } catch (const std::exception&) {
+    // A damaged logo only costs the logos; the game still starts.
+  }
+
+  // 11. Every component, tuned and wired.
+  CreateComponents();
+
+  // 12. The default record a new profile starts from.
+  DefaultProgress = TProgressRec{};
+  SetDefaultOptions(DefaultProgress);
+
+  // 13. No profile is loaded yet: everything is silent until the menu loads one.
+  ApplyOptions();
+
+  // 14-15. The profile list and the start-up screen options arrive with the profiles; until
+  // then the default record decides.
+  StartFullScreen = DefaultProgress.FullScreen;
+  StartWideBorders = DefaultProgress.WideScreenBorders;
+  if (!Deps_.Window->DesktopFitsWindow()) StartFullScreen = true;
+
+  // 16. The scene already is the logos, so no change event fires.
+  GameScene.SetValue(gsCompanyLogos);
+}
+
+void TFormMain::CreateComponents() {
+  OmegaTimer1.SetTargetFPS(kTargetFPS);
+  OmegaTimer1.SetMinFPS(10);
+  OmegaTimer1.SetMaxFPS(0);
+  OmegaTimer1.SetFPSWarningFrames(10);
+  OmegaTimer1.OnTimer = [this] { OmegaTimer1Timer(); };
+
+  GameScene.OnChanged = [this](TGameScene&, TGameSceneValue o, TGameSceneValue n) { GameSceneChanged(o, n); };
+
+  SFXPlayer.Path = AssetLoader.SoundsFolder();
+  SFXPlayer.LoadAll();
+  SetSoundPlayer(&SFXPlayer);
+  MusicBox.Path = AssetLoader.MusicFolder();
+  MusicBox.LoadTracks();
+
+  LoadingBar.OmgImgList = &OmegaImageList1;
+  LoadingBar.ImageCountToLoad = AssetLoader.CountImagesToLoad();
+  // Each picture of the main set draws one whole frame, so the bar moves while it loads.
+  AssetLoader.OnPictureLoaded = [this] { OmegaTimer1Timer(); };
+
+  GlobalGameText.OmgImgList = &OmegaImageList1;
+  PreloadFont();
+  SceneTransition.OmgImgList = &OmegaImageList1;
+  SceneTransition.GlobGameText = &GlobalGameText;
+  SceneTransition.OnSceneSwitch = [this](TSceneTransition&, TGameSceneValue n) { GameScene.SetValue(n); };
+  GlobalScreenShine.OmgImgList = &OmegaImageList1;
+  ScreenDarkener.OmgImgList = &OmegaImageList1;
+
+  ConfirmWindow.OmgImgList = &OmegaImageList1;
+  ConfirmWindow.GlobGameText = &GlobalGameText;
+  ConfirmWindow.HandPointer = &HandPointer;
+  ConfirmWindow.CreateParts();
+  WireConfirmWindow();
+
+  // A plain white picture for flat fills (dimming, placeholder panels).
+  TPicture white;
+  white.Width = white.Height = 4;
+  white.Rgba.assign(4 * 4 * 4, 255);
+  SolidItem_ = OmegaImageList1.Add("ShellSolidFill", std::move(white));
+
+  Placeholders_ = std::make_unique<TPlaceholderScenes>(*this);
+  Placeholders_->Install();
+}
+
+void TFormMain::PreloadFont() {
+  // The font belongs to the main set, which loads only on the menu; the logos and the first
+  // menu frames already want to write, so the font comes ahead (the main set's copy of the
+  // same name lands behind it and is never the one found).
+  const std::string name(GameFontPicture(GlobalGameText.FontKind));
+  const std::filesystem::path file = AssetLoader.ImagesFolder() / (name + ".png");
+  try {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    const std::vector<uint8_t> bytes = ReadWholeFile(file.string());
+    const auto [columns, rows] = SpriteTileCount.TileCountOf(name);
+    OmegaImageList1.Add(name, DecodePng(bytes), columns, rows);
+    GlobalGameText.BindPictures();
+    GlobalGameText.RefreshFontIndex();
+  } catch (const std::exception&) {
+    // Without the font the placeholders simply show no names.
+  }
+}
+
+void TFormMain::WireConfirmWindow() {
+  // Only the quit-by-closing confirmation belongs to the form; the scenes that open the other
+  // kinds chain their own handling onto these.
+  ConfirmWindow.OnPositiveButtonClick = [this](TGameConfirmWindow& w) {
+    if (w.ConfirmKind() != ckQuitLevelClosing) return;
+    FormClose();
+    CloseRequested_ = true;
+    Deps_.Window->Close();
+  };
+  ConfirmWindow.OnHidingComplete = [this](TGameConfirmWindow& w, bool positive) {
+    if (w.ConfirmKind() != ckQuitLevelClosing || positive) return;
+    GameScene.SetValue(CloseQueryReturnScene);
+    if (!CloseQueryWasPaused && SetLevelPaused) SetLevelPaused(false);
+  };
+}
+
+void TFormMain::FormShow() { OmegaTimer1.SetEnabled(true); }
+
+bool TFormMain::FormCloseQuery() {
+  const TGameSceneValue scene = GameScene.Value();
+  // A second close while the question is open must not make the question its own way back.
+  if (scene == gsConfirmWindow && ConfirmWindow.ConfirmKind() == ckQuitLevelClosing) return false;
+  CloseQueryReturnScene = scene;
+  if (scene == gsMainGame || scene == gsVaseMiniGame || scene == gsFlowerMiniGame ||
+      scene == gsAccessoriesMiniGame) {
+    CloseQueryWasPaused = IsLevelPaused ? IsLevelPaused() : false;
+    if (scene == gsMainGame && SetLevelPaused) SetLevelPaused(true);
+    GameScene.SetValue(gsConfirmWindow);
+    ConfirmWindow.Open(ckQuitLevelClosing, pbYes, nbNo);
+    return false;
+  }
+  return true;
+}
+
+void TFormMain::FormClose() {
+  MusicBox.StopAll();
+  SFXPlayer.StopAll();
+  if (ProgressLoaded && OnSaveProgress) OnSaveProgress();
+  OmegaTimer1.SetEnabled(false);
+}
+
+bool TFormMain::Idle() {
+  if (Timer1Running_ &&
+      (Deps_.Clock->Counter() - Timer1Start_) * 1000 >= kFocusDropMs * Deps_.Clock->Frequency())
+    Timer1Timer();
+  return OmegaTimer1.Idle();
+}
+
+int TFormMain::MsUntilNextWork() {
+  int wait = OmegaTimer1.MsUntilDue();
+  if (Timer1Running_) {
+    const int64_t f = Deps_.Clock->Frequency();
+    const int64_t left = Timer1Start_ + kFocusDropMs * f / 1000 - Deps_.Clock->Counter();
+    const int ms = left <= 0 ? 0 : static_cast<int>((left * 1000 + f - 1) / f);
+    wait = wait < 0 ? ms : std::min(wait, ms);
+  }
+  return wait;
+}
+
+void TFormMain::ApplyOptions() {
+  SFXPlayer.SetVolume(CurrentProgress.SoundOn ? CurrentProgress.SoundVolume : 0);
+  MusicBox.SetVolume(CurrentProgress.MusicOn ? CurrentProgress.MusicVolume : 0);
+  // The tutorial switch joins here when the tutorial is written.
+}
+
+void TFormMain::PauseAll() {
+  OmegaTimer1.SetEnabled(false);
+  MusicBox.SetVolume(0);
+  MusicBox.Tick();
+  SFXPlayer.SetVolume(0);
+}
+
+void TFormMain::ResumeAll() {
+  OmegaTimer1.SetEnabled(true);
+  MusicBox.SetVolume(CurrentProgress.MusicOn ? CurrentProgress.MusicVolume : 0);
+  SFXPlayer.SetVolume(CurrentProgress.SoundOn ? CurrentProgress.SoundVolume : 0);
+}
+
+void TFormMain::RandomizeFromClock() { RandomSeed(Deps_.Clock->TickCountMs()); }
+
+}  // namespace karvo

@@ -1,0 +1,185 @@
+#pragma once
+// TFormMain: the game's one main form. It owns every component for the whole run, wires
+// them, runs the frame tick and the scene machine, and routes input to the current scene.
+// It holds no game logic of its own: each part of the game lives in its scene object, which
+// fills the form's per-scene tick and input tables when it is wired.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "audio/AudioDevice.h"
+#include "audio/MusicBox.h"
+#include "audio/SFXPlayer.h"
+#include "profiles/ProgressRec.h"
+#include "render/AssetLoader.h"
+#include "render/GlobalGameText.h"
+#include "render/GraphicsDevice.h"
+#include "render/LoadingBar.h"
+#include "render/OmegaImageList.h"
+#include "render/OmegaScreen.h"
+#include "render/OmegaTimer.h"
+#include "render/SpriteTileCount.h"
+#include "shell/GameFolders.h"
+#include "shell/GameScene.h"
+#include "shell/GameWindow.h"
+#include "shell/GlobalScreenShine.h"
+#include "shell/MessageBox.h"
+#include "shell/SceneInput.h"
+#include "shell/SceneTransition.h"
+#include "ui/GameConfirmWindow.h"
+#include "ui/HandPointer.h"
+#include "ui/MouseButton.h"
+#include "ui/ScreenDarkener.h"
+
+namespace karvo {
+
+class TPlaceholderScenes;
+
+// The music kind of a level: the special levels have their own track, city 1 starts calm.
+int LevelMusicKind(int city, int level);
+
+// What the form runs on. Window, MessageBox and Clock are required; without a graphics
+// device the form draws nothing (the null surface), without an audio device it is silent.
+struct TFormDeps {
+  IGameWindow* Window = nullptr;
+  IMessageBox* MessageBox = nullptr;
+  IClock* Clock = nullptr;
+  IGraphicsDevice* Graphics = nullptr;
+  IAudioDevice* Audio = nullptr;
+  TGameFolders Folders;
+};
+
+class TFormMain {
+ public:
+  static constexpr int kTargetFPS = 33;
+  static constexpr int kFocusDropMs = 100;  // Timer1: full screen drops to a minimized window
+
+  explicit TFormMain(const TFormDeps& deps);
+  ~TFormMain();
+  TFormMain(const TFormMain&) = delete;
+  TFormMain& operator=(const TFormMain&) = delete;
+
+  // ---- lifecycle (FormMain.cpp)
+  // Runs the start-up steps once the folders are known and the guard is held.
+  void FormCreate();
+  // Starts the frame timer.
+  void FormShow();
+  // The window's close button: true when the window may close now. During a level or a
+  // mini-game the quit confirmation opens instead.
+  bool FormCloseQuery();
+  // Stops sound and music, saves the loaded profile, stops the timer.
+  void FormClose();
+  // One idle pass of the message loop: the frame timer and the focus timer. True when a
+  // frame tick ran.
+  bool Idle();
+  // How long the loop may sleep before Idle has work: -1 for "until an event arrives".
+  int MsUntilNextWork();
+  bool CloseRequested() const { return CloseRequested_; }
+
+  void ApplyOptions();
+  void PauseAll();
+  void ResumeAll();
+  // Reseeds the game's random generator from the platform clock (deterministic in the harness).
+  void RandomizeFromClock();
+
+  // ---- frame tick and scenes (FormScenes.cpp)
+  void OmegaTimer1Timer();
+  void GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newScene);
+  // Runs the tick handler of a scene (also used by layered scenes to draw the one below).
+  void DrawScene(TGameSceneValue scene);
+  // Dims the picture drawn so far, for windows over a scene.
+  void DimScreen(uint8_t alpha = 128);
+  // Fills a rectangle of game pixels with a colour (0xAARRGGBB).
+  void FillRect(int x, int y, int width, int height, uint32_t color);
+  // Ticks since FormShow, counted by the tick itself (the harness's clock follows it).
+  int64_t TickCount() const { return TickCount_; }
+  // Moves to a full scene through the transition (the scene is written at its midpoint).
+  void SwitchScene(TGameSceneValue newScene);
+
+  // ---- input (FormInput.cpp); x, y are surface pixels, the form subtracts OffsetX.
+  void FormMouseDown(TMouseButton button, int x, int y);
+  void FormMouseMove(int x, int y);
+  void FormMouseUp(TMouseButton button, int x, int y);
+  // True when the key was handled (F10 is always swallowed).
+  bool FormKeyDown(int key);
+  void FormKeyPress(char key);
+  TSceneInput& SceneInput(TGameSceneValue scene) { return SceneInputs_[static_cast<size_t>(scene)]; }
+  std::function<void()>& SceneTick(TGameSceneValue scene) { return SceneTicks_[static_cast<size_t>(scene)]; }
+  // F2 and F3 (hidden cheat mode); unset does nothing.
+  std::function<void(int key)> OnCheatKey;
+
+  // ---- focus and screen mode (FormFocus.cpp)
+  void ApplicationDeactivate();
+  void ApplicationActivate();
+  void ApplicationRestore();
+  void Timer1Timer();
+  void SetFullScreen(bool fullScreen, bool storeOption);
+  void ChooseScreenWidth(bool wide);
+  void DrawWideScreenBorders();
+  bool IsFullScreen() const { return Deps_.Window->IsFullScreen(); }
+  bool Timer1Running() const { return Timer1Running_; }
+
+  // ---- owned components
+  TFormDeps Deps_;
+  TGameScene GameScene;
+  TOmegaScreen OmegaScreen1;
+  TOmegaImageList OmegaImageList1;
+  TOmegaTimer OmegaTimer1;
+  SilentAudioDevice SilentAudio;
+  TSFXPlayer SFXPlayer;
+  TMusicBox MusicBox;
+  THandPointer HandPointer;
+  TScreenDarkener ScreenDarkener;
+  TGameConfirmWindow ConfirmWindow;
+  TSpriteTileCount SpriteTileCount;
+  TLoadingBar LoadingBar;
+  TAssetLoader AssetLoader;
+  TSceneTransition SceneTransition;
+  TGlobalGameText GlobalGameText;
+  TGlobalScreenShine GlobalScreenShine;
+
+  // ---- form state
+  bool ResumeOnActivate = true;
+  bool MinimizePending = false;
+  bool StartFullScreen = false;
+  bool StartWideBorders = false;
+  bool StartFullScreenDone = false;
+  bool ProgressLoaded = false;
+  bool AskInitialPlayer = false;
+  int OSNoticeAlpha = 0, OSNoticeTargetAlpha = 255;
+  TProgressRec CurrentProgress;
+  TProgressRec DefaultProgress;
+  TGameSceneValue InGameMenuReturnScene = gsMainGame;
+  TGameSceneValue CloseQueryReturnScene = gsMainGame;
+  TGameSceneValue CreditsReturnScene = gsMainGame;
+  bool CloseQueryWasPaused = false;
+  // Level pause of the floor; the main-game scene object takes these over.
+  std::function<bool()> IsLevelPaused;
+  std::function<void(bool)> SetLevelPaused;
+  // The city chosen on the world map; its picture group is loaded when the map is left.
+  int SelectedCity = 1;
+  int CurrentLevel = 1;
+  // Hooks the scene objects take over as they are written; unset, the defaults below apply.
+  std::function<void()> OnLoadProgress;  // default: the default record, options applied
+  std::function<void()> OnSaveProgress;  // default: nothing is written
+  std::function<void()> OnPrepareLevel;  // loads the level's customer and bouquet groups
+
+ private:
+  void CreateComponents();
+  void WireConfirmWindow();
+  void PreloadFont();
+  void Tick();
+
+  std::array<TSceneInput, kGameSceneCount> SceneInputs_{};
+  std::array<std::function<void()>, kGameSceneCount> SceneTicks_{};
+  std::unique_ptr<TPlaceholderScenes> Placeholders_;
+  TImageListItem* SolidItem_ = nullptr;
+  bool Timer1Running_ = false;
+  int64_t Timer1Start_ = 0;
+  int64_t TickCount_ = 0;
+  bool CloseRequested_ = false;
+  bool Created_ = false;
+};
+
+}  // namespace karvo

@@ -1,0 +1,199 @@
+// The frame tick and the scene-change handler of the main form.
+#include <string>
+
+#include "shell/FormMain.h"
+
+namespace karvo {
+
+int LevelMusicKind(int city, int level) {
+  struct TSpecial {
+    int City, Level;
+  };
+  static constexpr TSpecial kSpecial[] = {{1, 5}, {1, 10}, {2, 5}, {2, 8}, {3, 1}, {3, 7}, {4, 1},
+                                          {4, 7}, {5, 1},  {5, 7}, {6, 4}, {6, 7}, {6, 10}};
+  for (const auto& s : kSpecial)
+    if (s.City == city && s.Level == level) return 6;
+  if (city == 1) return level <= 2 ? 3 : 4;
+  return 5;
+}
+
+void TFormMain::OmegaTimer1Timer() {
+  // Any failure ends this tick only; the next one starts afresh (a frame left open is
+  // begun again by the next BeginFrame).
+  try {
+    Tick();
+  } catch (...) {
+  }
+}
+
+void TFormMain::Tick() {
+  ++TickCount_;
+  MusicBox.Tick();
+  if (!OmegaScreen1.IsReady()) return;
+  OmegaScreen1.Clear(0, 0, 0, 255);
+  OmegaScreen1.BeginFrame();
+  OmegaScreen1.SetSmoothFilter(false);
+  DrawScene(GameScene.Value());
+  if (GameScene.Value() != gsCompanyLogos) GlobalScreenShine.Draw();
+  SceneTransition.UpdateAndDraw();
+  DrawWideScreenBorders();
+  OmegaScreen1.EndFrame();
+}
+
+void TFormMain::DrawScene(TGameSceneValue scene) {
+  const auto& handler = SceneTicks_[static_cast<size_t>(scene)];
+  if (handler) handler();
+}
+
+void TFormMain::FillRect(int x, int y, int width, int height, uint32_t color) {
+  if (!SolidItem_ || width <= 0 || height <= 0) return;
+  OmegaImageList1.DrawColor(SolidItem_, x, y, 0, 0, 0, width / 4.0f, height / 4.0f, (color >> 16) & 0xFF,
+                            (color >> 8) & 0xFF, color & 0xFF, color >> 24, 0, 0);
+}
+
+void TFormMain::DimScreen(uint8_t alpha) {
+  FillRect(-OmegaScreen1.OffsetX, 0, OmegaScreen1.Width, OmegaScreen1.Height,
+           static_cast<uint32_t>(alpha) << 24);
+}
+
+void TFormMain::SwitchScene(TGameSceneValue newScene) {
+  if (SceneTransition.Running() || newScene == GameScene.Value()) return;
+  SceneTransition.Start(GameScene.Value(), newScene);
+}
+
+void TFormMain::GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newScene) {
+  auto from = [&](std::initializer_list<TGameSceneValue> list) {
+    for (auto s : list)
+      if (oldScene == s) return true;
+    return false;
+  };
+  auto to = [&](std::initializer_list<TGameSceneValue> list) {
+    for (auto s : list)
+      if (newScene == s) return true;
+    return false;
+  };
+
+  // Leaving.
+  switch (oldScene) {
+    case gsCompanyLogos:
+      for (const char* name : {"CompanyLogo1", "CompanyLogo2", "CompanyLogo3", "WhiteRect"})
+        OmegaImageList1.Release(name);
+      break;
+    case gsMenu:
+      if (to({gsOpeningStory, gsWorldMap})) {
+        AssetLoader.ReleaseFolder(afMenu);
+        AssetLoader.ReleasePicture("MenuBG");
+      }
+      break;
+    case gsTrophies:
+      AssetLoader.ReleaseFolder(afTrophies);
+      break;
+    case gsOpeningStory:
+      AssetLoader.ReleaseFolder(afStory);
+      break;
+    case gsWorldMap:
+      AssetLoader.ReleaseFolder(afWorldMap);
+      AssetLoader.ReleasePicture("WorldMapBG");
+      if (newScene != gsMenu) {
+        AssetLoader.SelectCity(SelectedCity);
+        for (int city = 1; city <= kCityCount; ++city)
+          AssetLoader.ReleasePicture("MainBG" + std::to_string(city));
+      }
+      break;
+    case gsNewModelInfo:
+      AssetLoader.ReleaseFolder(afNewCustomers);
+      break;
+    case gsLevelWin:
+      AssetLoader.ReleaseFolder(afFlowerBouquets);
+      AssetLoader.ReleaseFolder(afSmallCustomerBouquets);
+      AssetLoader.ReleaseFolder(afTrophyNotice);
+      break;
+    case gsCutScene:
+      AssetLoader.ReleaseFolder(afCutScenes);
+      break;
+    case gsCityMap:
+      if (to({gsMainGame, gsNewUnlockWindow, gsNewModelInfo, gsNewConceptInfo, gsUpgradeShop}) &&
+          OnPrepareLevel)
+        OnPrepareLevel();
+      break;
+    case gsCityVictoryPortrait:
+      AssetLoader.ReleaseFolder(afCityVictory);
+      AssetLoader.ReleaseFolder(afTrophyNotice);
+      break;
+    case gsFinalEnding:
+      AssetLoader.ReleasePicture("FinalEnding");
+      break;
+    default:
+      break;
+  }
+
+  // Entering.
+  switch (newScene) {
+    case gsMenu:
+      if (oldScene == gsCompanyLogos) {
+        if (OnLoadProgress) {
+          OnLoadProgress();
+        } else {
+          CurrentProgress = DefaultProgress;
+          CurrentProgress.FullScreen = IsFullScreen();
+          ProgressLoaded = true;
+          ApplyOptions();
+        }
+      }
+      if (from({gsCompanyLogos, gsWorldMap, gsMainGame, gsFinalEnding})) {
+        AssetLoader.LoadFolderIfEmpty(afMenu);
+        MusicBox.Request(0);
+      }
+      break;
+    case gsTrophies:
+      AssetLoader.LoadFolderIfEmpty(afTrophies);
+      break;
+    case gsOpeningStory:
+      AssetLoader.LoadFolderIfEmpty(afStory);
+      MusicBox.Request(1);
+      break;
+    case gsWorldMap:
+      AssetLoader.LoadFolderIfEmpty(afWorldMap);
+      MusicBox.Request(0);
+      break;
+    case gsMainGame:
+      if (from({gsNewUnlockWindow, gsNewModelInfo, gsNewConceptInfo, gsCityMap, gsUpgradeShop}))
+        MusicBox.Request(LevelMusicKind(SelectedCity, CurrentLevel));
+      break;
+    case gsVaseMiniGame:
+    case gsFlowerMiniGame:
+    case gsAccessoriesMiniGame:
+    case gsLevelWin:
+    case gsUpgradeShopBuyWindow:
+      ScreenDarkener.Darken();
+      break;
+    case gsNewModelInfo:
+    case gsNewConceptInfo:
+      ScreenDarkener.Darken();
+      MusicBox.Request(LevelMusicKind(SelectedCity, CurrentLevel));
+      break;
+    case gsNewUnlockWindow:
+      MusicBox.Request(LevelMusicKind(SelectedCity, CurrentLevel));
+      break;
+    case gsCutScene:
+      AssetLoader.LoadFolderIfEmpty(afCutScenes);
+      break;
+    case gsCityMap:
+      MusicBox.Request(0);
+      break;
+    case gsCityVictoryPortrait:
+      AssetLoader.LoadFolderIfEmpty(afCityVictory);
+      MusicBox.Request(0);
+      break;
+    case gsUpgradeShop:
+      if (oldScene != gsUpgradeShopBuyWindow) MusicBox.Request(2);
+      break;
+    case gsFinalEnding:
+      MusicBox.Request(1);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace karvo

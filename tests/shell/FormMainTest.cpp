@@ -1,0 +1,239 @@
+#include "shell/FormMain.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "render/NullGraphicsDevice.h"
+#include "shell/KeyCodes.h"
+
+namespace karvo {
+namespace {
+
+class FakeClock final : public IClock {
+ public:
+  int64_t Now = 1'000'000;
+  int64_t Counter() override { return Now; }
+  int64_t Frequency() override { return 1'000'000; }
+  void AdvanceMs(int ms) { Now += ms * 1000; }
+};
+
+// A form on the null surface with an empty program folder: no pictures, no sounds.
+struct FormFixture : ::testing::Test {
+  FakeClock clock;
+  TNullGameWindow window;
+  TRecordingMessageBox messages;
+  NullGraphicsDevice device;
+  std::unique_ptr<TFormMain> form;
+
+  void SetUp() override {
+    TFormDeps deps;
+    deps.Window = &window;
+    deps.MessageBox = &messages;
+    deps.Clock = &clock;
+    deps.Graphics = &device;
+    deps.Folders.Program = ::testing::TempDir() + "/karvo-no-content";
+    form = std::make_unique<TFormMain>(deps);
+    form->FormCreate();
+    form->FormShow();
+  }
+  void Go(TGameSceneValue scene) { form->GameScene.SetValue(scene); }
+};
+
+TEST_F(FormFixture, AThrowingTickIsSwallowedAndTheNextOneRuns) {
+  int runs = 0;
+  form->SceneTick(gsMenu) = [&] {
+    if (++runs == 1) throw std::runtime_error("broken scene");
+  };
+  Go(gsMenu);
+  form->OmegaTimer1Timer();
+  EXPECT_TRUE(form->OmegaScreen1.InFrame()) << "the failed tick left its frame open";
+  form->OmegaTimer1Timer();
+  EXPECT_EQ(runs, 2);
+  EXPECT_FALSE(form->OmegaScreen1.InFrame());
+}
+
+TEST_F(FormFixture, WithoutASurfaceTheTickOnlyStepsTheMusic) {
+  form->OmegaScreen1.SetDevice(nullptr);
+  bool drawn = false;
+  form->SceneTick(gsCompanyLogos) = [&] { drawn = true; };
+  form->OmegaTimer1Timer();
+  EXPECT_FALSE(drawn);
+}
+
+TEST_F(FormFixture, TheFirstLogosFrameEntersFullScreenAndPicksTheWideSurface) {
+  window.WidestWidth = 1366;
+  ASSERT_TRUE(form->StartFullScreen) << "a new player's default is full screen";
+  form->OmegaTimer1Timer();
+  EXPECT_TRUE(window.FullScreen);
+  EXPECT_EQ(form->OmegaScreen1.Width, 1366);
+  EXPECT_EQ(form->OmegaScreen1.OffsetX, 171);
+  EXPECT_EQ(window.SurfaceWidth, 1366);
+  EXPECT_TRUE(form->CurrentProgress.FullScreen);
+  form->OmegaTimer1Timer();
+  EXPECT_TRUE(form->StartFullScreenDone);
+}
+
+TEST_F(FormFixture, EnteringTheMenuFromTheLogosLoadsTheOptions) {
+  Go(gsMenu);
+  EXPECT_TRUE(form->ProgressLoaded);
+  EXPECT_EQ(form->SFXPlayer.Volume(), 70);
+  EXPECT_EQ(form->MusicBox.Volume(), 50);
+}
+
+TEST_F(FormFixture, MouseReachesTheSceneInGamePixelsAndNotDuringATransition) {
+  window.WidestWidth = 1366;
+  form->ChooseScreenWidth(true);
+  Go(gsWorldMap);
+  std::vector<std::pair<int, int>> downs;
+  int moves = 0, ups = 0;
+  form->SceneInput(gsWorldMap) = {};
+  form->SceneInput(gsWorldMap).MouseDown = [&](int x, int y, TMouseButton) { downs.emplace_back(x, y); };
+  form->SceneInput(gsWorldMap).MouseMove = [&](int, int) {
+    ++moves;
+    form->HandPointer.Request();
+  };
+  form->SceneInput(gsWorldMap).MouseUp = [&](int, int, TMouseButton) { ++ups; };
+
+  form->FormMouseDown(TMouseButton::mbLeft, 171, 10);
+  form->FormMouseDown(TMouseButton::mbLeft, 20, 10);  // on the left border
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(downs[0], std::make_pair(0, 10));
+  EXPECT_EQ(downs[1], std::make_pair(-151, 10));
+  form->FormMouseMove(500, 500);
+  EXPECT_EQ(window.Cursor, TCursorShape::HandPoint);
+
+  form->SwitchScene(gsMenu);
+  ASSERT_TRUE(form->SceneTransition.Running());
+  const int cursorSets = window.CursorSets;
+  form->FormMouseDown(TMouseButton::mbLeft, 300, 300);
+  form->FormMouseMove(300, 300);
+  form->FormMouseUp(TMouseButton::mbLeft, 300, 300);
+  EXPECT_EQ(downs.size(), 2u);
+  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(ups, 0);
+  EXPECT_EQ(window.CursorSets, cursorSets) << "the cursor keeps its shape while input is blocked";
+}
+
+TEST_F(FormFixture, AMoveOverNothingResetsTheCursorToTheArrow) {
+  Go(gsWorldMap);
+  form->SceneInput(gsWorldMap).MouseMove = [&](int x, int) {
+    if (x < 100) form->HandPointer.Request();
+  };
+  form->FormMouseMove(50, 50);
+  EXPECT_EQ(window.Cursor, TCursorShape::HandPoint);
+  form->FormMouseMove(500, 50);
+  EXPECT_EQ(window.Cursor, TCursorShape::Arrow);
+}
+
+TEST_F(FormFixture, KeysAndTypedCharacters) {
+  int cheats = 0;
+  form->OnCheatKey = [&](int) { ++cheats; };
+  EXPECT_TRUE(form->FormKeyDown(vkF10));
+  EXPECT_FALSE(form->FormKeyDown('A'));
+  EXPECT_TRUE(form->FormKeyDown(vkF2));
+  EXPECT_EQ(cheats, 1);
+
+  std::string typed;
+  form->SceneInput(gsAddPlayer).KeyPress = [&](char c) { typed += c; };
+  Go(gsAddPlayer);
+  form->FormKeyPress('J');
+  form->FormKeyPress('o');
+  Go(gsMenu);
+  form->FormKeyPress('x');  // the menu ignores typing
+  EXPECT_EQ(typed, "Jo");
+
+  Go(gsMainGame);
+  form->FormKeyPress(kCharEscape);
+  EXPECT_EQ(form->GameScene.Value(), gsInGameMenu);
+  EXPECT_EQ(form->InGameMenuReturnScene, gsMainGame);
+}
+
+TEST_F(FormFixture, ClosingDuringALevelAsksFirstAndClosesAtOnceElsewhere) {
+  bool paused = false;
+  form->IsLevelPaused = [&] { return paused; };
+  form->SetLevelPaused = [&](bool p) { paused = p; };
+  Go(gsMenu);
+  EXPECT_TRUE(form->FormCloseQuery());
+
+  Go(gsMainGame);
+  EXPECT_FALSE(form->FormCloseQuery());
+  EXPECT_EQ(form->GameScene.Value(), gsConfirmWindow);
+  EXPECT_EQ(form->ConfirmWindow.ConfirmKind(), ckQuitLevelClosing);
+  EXPECT_EQ(form->CloseQueryReturnScene, gsMainGame);
+  EXPECT_TRUE(paused);
+  EXPECT_FALSE(form->FormCloseQuery()) << "a second close while asking does not close either";
+
+  // "No": once the window has gone the level comes back unpaused.
+  form->ConfirmWindow.OnHidingComplete(form->ConfirmWindow, false);
+  EXPECT_EQ(form->GameScene.Value(), gsMainGame);
+  EXPECT_FALSE(paused);
+
+  Go(gsFlowerMiniGame);
+  EXPECT_FALSE(form->FormCloseQuery());
+  form->ConfirmWindow.OnPositiveButtonClick(form->ConfirmWindow);
+  EXPECT_TRUE(window.Closed);
+  EXPECT_TRUE(form->CloseRequested());
+  EXPECT_FALSE(form->OmegaTimer1.Enabled());
+}
+
+TEST_F(FormFixture, LosingFocusInFullScreenDropsToAMinimizedWindowAfter100Ms) {
+  Go(gsMenu);
+  form->CurrentProgress.FullScreen = true;
+  window.FullScreen = true;
+  form->ApplicationDeactivate();
+  EXPECT_FALSE(form->OmegaTimer1.Enabled());
+  EXPECT_EQ(form->SFXPlayer.Volume(), 0);
+  EXPECT_TRUE(form->Timer1Running());
+  clock.AdvanceMs(99);
+  form->Idle();
+  EXPECT_TRUE(window.FullScreen);
+  clock.AdvanceMs(1);
+  form->Idle();
+  EXPECT_FALSE(window.FullScreen);
+  EXPECT_TRUE(window.Minimized);
+  EXPECT_TRUE(form->CurrentProgress.FullScreen) << "the option itself is kept";
+
+  // Restoring resumes and returns to full screen.
+  window.Minimized = false;
+  form->ApplicationRestore();
+  EXPECT_TRUE(form->OmegaTimer1.Enabled());
+  EXPECT_TRUE(window.FullScreen);
+  EXPECT_EQ(form->SFXPlayer.Volume(), 70);
+}
+
+TEST_F(FormFixture, ComingBackWithin100MsKeepsFullScreenAndRuns) {
+  Go(gsMenu);
+  form->CurrentProgress.FullScreen = true;
+  window.FullScreen = true;
+  form->ApplicationDeactivate();
+  clock.AdvanceMs(50);
+  form->ApplicationActivate();
+  EXPECT_FALSE(form->Timer1Running());
+  EXPECT_TRUE(form->OmegaTimer1.Enabled());
+  clock.AdvanceMs(200);
+  form->Idle();
+  EXPECT_TRUE(window.FullScreen);
+  EXPECT_FALSE(window.Minimized);
+}
+
+TEST_F(FormFixture, WindowedFocusLossOnlyPauses) {
+  Go(gsMenu);
+  form->ApplicationDeactivate();
+  EXPECT_FALSE(form->Timer1Running());
+  EXPECT_EQ(form->MsUntilNextWork(), -1) << "nothing to do until the window is back";
+  form->ApplicationActivate();
+  EXPECT_TRUE(form->OmegaTimer1.Enabled());
+}
+
+TEST(LevelMusic, SpecialLevelsAndCities) {
+  struct Case {
+    int city, level, kind;
+  };
+  for (auto c : {Case{1, 1, 3}, Case{1, 2, 3}, Case{1, 3, 4}, Case{1, 5, 6}, Case{1, 10, 6}, Case{2, 1, 5},
+                 Case{2, 8, 6}, Case{3, 7, 6}, Case{6, 4, 6}, Case{6, 5, 5}})
+    EXPECT_EQ(LevelMusicKind(c.city, c.level), c.kind) << c.city << ":" << c.level;
+}
+
+}  // namespace
+}  // namespace karvo
