@@ -1,6 +1,7 @@
 #pragma once
 // TSpriteTileCount: the fixed table of how many frames (columns x rows) each picture is cut into.
 // Pictures not in the table are one frame. A name listed twice resolves to its first row.
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,9 @@ struct TSpriteTileCountRow {
 class TSpriteTileCount {
  public:
   TSpriteTileCount();  // fills the game's table
+  // The same, with the rows built from customer kind names ("K_Head", "K_Body", "K_BodyLow",
+  // "K_Limbs" for each name K) added where the table lists them.
+  explicit TSpriteTileCount(std::span<const std::string_view> customerKindNames);
 
   // (columns, rows) of the first row named exactly `name`; (1, 1) when there is none.
   std::pair<int, int> TileCountOf(std::string_view name) const;
