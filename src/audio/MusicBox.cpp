@@ -88,7 +88,10 @@ void TMusicBox::Tick() {
       }
     }
   }
-  if (FadingIn_) Level_ = std::min(Level_ + kFadeInStep, Volume_);
+  if (FadingIn_) Level_ += kFadeInStep;
+  // Never above the volume, fading out included: pausing the game sets the volume to 0
+  // and runs one step, which must silence the music even in the middle of a switch.
+  Level_ = std::min(Level_, Volume_);
   for (auto track : Tracks) Device->SetVolume(track, Level_);
 }
 

@@ -202,6 +202,22 @@ TEST_F(MusicBoxTest, LoweringTheVolumeActsOnTheNextTickRaisingGlidesAndZeroKeeps
   EXPECT_EQ(box.Level(), 100);
 }
 
+TEST_F(MusicBoxTest, VolumeZeroSilencesAtOnceEvenDuringAFadeOut) {
+  box.Request(0);
+  Ticks(20);
+  box.Request(2);
+  box.Tick();
+  ASSERT_EQ(AppliedVolume(TMusicBox::kTrackMenu), 25);
+  box.SetVolume(0);  // the game loses focus in the middle of the switch
+  box.Tick();
+  for (int t = 0; t < TMusicBox::kTrackCount; ++t) EXPECT_EQ(AppliedVolume(t), 0);
+
+  box.SetVolume(30);  // back again: the switch completes and the new track glides in
+  box.Tick();
+  EXPECT_EQ(Playing(), "Shop.ogg");
+  EXPECT_EQ(box.Level(), 2);
+}
+
 TEST_F(MusicBoxTest, StopAllSilencesTheTrackAndAFadeStillRestartsLater) {
   box.Request(0);
   Ticks(5);
