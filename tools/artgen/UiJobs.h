@@ -1,8 +1,11 @@
 #pragma once
 // The UI picture files of artgen's top level each add their jobs here.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "ArtJob.h"
+#include "Canvas.h"
 
 namespace artgen {
 
@@ -13,5 +16,16 @@ void AddMenuJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           //
 void AddLogoJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           // Logos.cpp
 void AddGameUiJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);         // GameUi.cpp
 void AddMiniGameFrameJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);  // MiniGameFrame.cpp
+
+enum class FileKind { Png, Jpeg };
+
+// Adds a job drawing one width x height picture into <images>/<folder>/<name>.png (or
+// .jpg); folder "" is the Images folder itself. The job is named "<folder>/<name>".
+void AddPicture(std::vector<ArtJob>& jobs, const OutputDirs& out, const std::string& folder,
+                const std::string& name, int width, int height, std::function<void(Canvas&)> draw,
+                FileKind kind = FileKind::Png);
+
+// A deterministic seed from a picture name, so every picture has its own random stream.
+uint64_t SeedOf(const std::string& name);
 
 }  // namespace artgen
