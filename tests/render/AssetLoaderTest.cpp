@@ -1,0 +1,253 @@
+#include "render/AssetLoader.h"
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "render/LoadingBar.h"
+#include "render/NullGraphicsDevice.h"
+#include "render/OmegaImageList.h"
+#include "render/OmegaScreen.h"
+#include "render/Picture.h"
+#include "render/SpriteTileCount.h"
+
+namespace karvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TPicture Solid(int w, int h) {
+  TPicture p;
+  p.Width = w;
+  p.Height = h;
+  p.Rgba.assign(static_cast<size_t>(w) * h * 4, 200);
+  return p;
+}
+
+std::vector<uint8_t> EncodeJpegForTest(int w, int h) {
+  jpeg_compress_struct cinfo{};
+  jpeg_error_mgr jerr{};
+  cinfo.err = jpeg_std_error(&jerr);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = static_cast<JDIMENSION>(w);
+  cinfo.image_height = static_cast<JDIMENSION>(h);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(w) * 3, 128);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  std::vector<uint8_t> out(buffer, buffer + size);
+  jpeg_destroy_compress(&cinfo);
+  free(buffer);
+  return out;
+}
+
+// A program folder in a temporary directory, with pictures written on demand.
+class AssetFolderTest : public ::testing::Test {
+ protected:
+  AssetFolderTest() {
+    static int serial = 0;
+    root = fs::temp_directory_path() /
+           ("karvo-assets-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    fs::create_directories(root / "Images");
+    screen.SetDevice(&device);
+    images.OmegaScreen = &screen;
+    loader.SetProgramFolder(root);
+    loader.OmgImgList = &images;
+    loader.TileCounts = &tiles;
+    loader.LoadingBar = &bar;
+  }
+  ~AssetFolderTest() override {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+
+  void Write(const fs::path& rel, const std::vector<uint8_t>& bytes) {
+    fs::create_directories((root / "Images" / rel).parent_path());
+    std::ofstream(root / "Images" / rel, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  void Png(const fs::path& rel, int w = 4, int h = 4) { Write(rel, EncodePng(Solid(w, h))); }
+  void Jpeg(const fs::path& rel) { Write(rel, EncodeJpegForTest(8, 8)); }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < images.Count(); ++i) names.push_back(images.Item(i)->Name);
+    return names;
+  }
+
+  fs::path root;
+  NullGraphicsDevice device;
+  TOmegaScreen screen;
+  TOmegaImageList images;
+  TSpriteTileCount tiles;
+  TLoadingBar bar;
+  TAssetLoader loader;
+};
+
+TEST_F(AssetFolderTest, FolderPlanLivesUnderTheProgramFolder) {
+  EXPECT_EQ(loader.Folder(afImages), root / "Images");
+  EXPECT_EQ(loader.Folder(afSmallCustomerBouquets), root / "Images" / "FlowerBouquets" / "SmallCustomer");
+  EXPECT_EQ(loader.Folder(afTrophyNotice), loader.Folder(afTrophies));
+  EXPECT_EQ(loader.Folder(CityFolder(3)), root / "Images" / "Cities" / "3");
+  EXPECT_EQ(loader.Folder(afOfficeBoy + 4), root / "Images" / "Assistants" / "Gardener");
+  EXPECT_EQ(loader.Folder(CustomerFolder(17)), root / "Images" / "Customers" / "17");
+  EXPECT_EQ(loader.LateLoadFolder(), root / "Images" / "LateLoad");
+  EXPECT_EQ(loader.DataFolder(), root / "Data");
+  int pngOnly = 0;
+  for (const TAssetFolderPlanRow& row : AssetFolderPlan()) pngOnly += row.PngOnly ? 1 : 0;
+  EXPECT_EQ(pngOnly, 2 + 6 + 5 + 17);  // menu, world map, cities, assistants, customers
+}
+
+TEST_F(AssetFolderTest, MainSetFillsTheBarExactlyAfterItsLastPicture) {
+  Png("b.png");
+  Png("LoadingBarText.png", 6, 10);
+  Jpeg("z.jpg");
+  Jpeg("c.JPG");
+  Png("Menu/inner.png");          // a sub-folder is not part of the main set
+  Write("notes.txt", {1, 2, 3});  // nor is anything else
+  Write("LateLoad/MenuBG.jpg", EncodeJpegForTest(8, 8));
+
+  bar.ImageCountToLoad = loader.CountImagesToLoad();
+  ASSERT_EQ(bar.ImageCountToLoad, 4 + 1);
+
+  std::vector<bool> finishedAfter;
+  int finishedEvents = 0;
+  bar.OnLoadingFinished = [&](TLoadingBar&) { ++finishedEvents; };
+  loader.OnPictureLoaded = [&] { finishedAfter.push_back(bar.LoadingFinished()); };
+
+  loader.DrawLazy("MenuBG", 0, 0, true);  // the menu's first frame: the first step
+  EXPECT_EQ(bar.LoadedCount(), 1);
+  loader.LoadMainSet();
+  EXPECT_EQ(finishedAfter, (std::vector<bool>{false, false, false, false, true}));
+  EXPECT_EQ(finishedEvents, 1);
+  EXPECT_EQ(bar.LoadedCount(), 5);
+  // JPEG files by name, then PNG files by name, each under its name without the extension.
+  EXPECT_EQ(Names(), (std::vector<std::string>{"MenuBG", "c", "z", "LoadingBarText", "b"}));
+  const TImageListItem* text = images.Find("LoadingBarText");
+  EXPECT_EQ(text->Rows, 2);
+  EXPECT_EQ(text->TileHeight, 5);
+
+  loader.LoadMainSet();  // only once
+  EXPECT_EQ(images.Count(), 5);
+
+  // Coming back to the menu: the background loads again, the full bar stays full and reports again.
+  loader.ReleasePicture("MenuBG");
+  loader.DrawLazy("MenuBG", 0, 0, true);
+  EXPECT_EQ(bar.LoadedCount(), 5);
+  EXPECT_EQ(finishedEvents, 2);
+  EXPECT_EQ(images.Count(), 5);
+}
+
+TEST_F(AssetFolderTest, DamagedPictureEndsTheMainLoadAtThatFile) {
+  Png("a.png");
+  Write("b.png", {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 1, 2});
+  Png("c.png");
+  bar.ImageCountToLoad = loader.CountImagesToLoad();
+  EXPECT_THROW(loader.LoadMainSet(), DecodeError);
+  EXPECT_EQ(Names(), std::vector<std::string>{"a"});
+  EXPECT_EQ(bar.LoadedCount(), 1);
+  EXPECT_FALSE(bar.LoadingFinished());
+  EXPECT_NO_THROW(loader.LoadMainSet()) << "not retried every frame";
+  EXPECT_EQ(images.Count(), 1);
+}
+
+TEST_F(AssetFolderTest, LazyPictures) {
+  Png("LateLoad/Help1.png");
+  Write("LateLoad/Broken.jpg", {0xFF, 0xD8, 0xFF, 0x00});
+  bar.ImageCountToLoad = 10;
+  int nested = 0;
+  loader.OnPictureLoaded = [&] {
+    ++nested;
+    // The nested frame draws another lazy picture: it loads and steps, without a frame of its own.
+    loader.DrawLazy("Help1", 5, 5, false);
+  };
+
+  loader.DrawLazy("Missing", 0, 0, true);
+  EXPECT_EQ(bar.LoadedCount(), 0) << "a missing file draws nothing and is no step";
+  EXPECT_EQ(images.Count(), 0);
+
+  Png("LateLoad/Outer.png");
+  loader.DrawLazy("Outer", 0, 0, false);
+  EXPECT_EQ(nested, 1);
+  EXPECT_EQ(bar.LoadedCount(), 2);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Outer", "Help1"}));
+  loader.DrawLazy("Outer", 0, 0, false);
+  EXPECT_EQ(bar.LoadedCount(), 2) << "loaded once";
+
+  EXPECT_THROW(loader.DrawLazy("Broken", 0, 0, true), DecodeError);
+  EXPECT_FALSE(images.Find("Broken"));
+}
+
+TEST_F(AssetFolderTest, FoldersLoadAndReleaseAsGroups) {
+  Png("Menu/MenuPlay.png");
+  Jpeg("Menu/MenuPhoto.jpg");  // the menu folder holds PNG only
+  Png("Story/Strip1.png");
+  Jpeg("Story/Strip2.jpg");
+
+  loader.LoadFolderIfEmpty(afMenu);
+  loader.LoadFolderIfEmpty(afMenu);
+  EXPECT_EQ(Names(), std::vector<std::string>{"MenuPlay"});
+  EXPECT_EQ(bar.LoadedCount(), 0) << "only the main set steps the bar";
+
+  loader.LoadFolder(afStory);
+  EXPECT_EQ(loader.LoadedImages.Names(afStory), (std::vector<std::string>{"Strip2", "Strip1"}));
+  loader.ReleaseFolder(afMenu);
+  EXPECT_FALSE(loader.IsFolderLoaded(afMenu));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Strip2", "Strip1"}));
+
+  EXPECT_NO_THROW(loader.LoadFolder(afTrophies)) << "a missing folder loads nothing";
+  EXPECT_FALSE(loader.IsFolderLoaded(afTrophies));
+  loader.ReleaseFolder(afTrophies);
+  loader.LoadFolder(afLogos);
+  EXPECT_FALSE(loader.IsFolderLoaded(afLogos));
+}
+
+TEST_F(AssetFolderTest, LevelPreparationKeepsExactlyTheGroupsItNeeds) {
+  for (int kind = 1; kind <= 6; ++kind)
+    Png("Customers/" + std::to_string(kind) + "/Cust" + std::to_string(kind) + ".png");
+  Png("Assistants/OfficeBoy/OfficeBoy.png");
+  Png("Assistants/Gardener/Gardener.png");
+  for (int kind : {3, 4, 6}) loader.LoadFolder(CustomerFolder(kind));  // from an earlier level
+  loader.LoadFolder(afOfficeBoy);
+
+  std::array<bool, kCustomerKindCount> kinds{};
+  kinds[0] = kinds[1] = kinds[4] = true;  // kinds 1, 2 and 5
+  std::array<bool, kAssistantFolderCount> bought{};
+  bought[4] = true;  // only the gardener
+  loader.PrepareLevelGroups(bought, kinds);
+
+  std::vector<int> loaded;
+  for (int index = 0; index < kFolderCount; ++index)
+    if (loader.IsFolderLoaded(index)) loaded.push_back(index);
+  EXPECT_EQ(loaded,
+            (std::vector<int>{afOfficeBoy + 4, CustomerFolder(1), CustomerFolder(2), CustomerFolder(5)}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Gardener", "Cust1", "Cust2", "Cust5"}));
+}
+
+TEST_F(AssetFolderTest, ChoosingACityReleasesTheOthers) {
+  for (int city = 1; city <= 6; ++city)
+    Png("Cities/" + std::to_string(city) + "/City" + std::to_string(city) + ".png");
+  loader.SelectCity(1);
+  loader.SelectCity(3);
+  loader.SelectCity(3);
+  EXPECT_EQ(Names(), std::vector<std::string>{"City3"});
+  EXPECT_TRUE(loader.IsFolderLoaded(CityFolder(3)));
+}
+
+}  // namespace
+}  // namespace karvo
