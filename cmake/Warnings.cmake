@@ -29,6 +29,9 @@ function(karvo_test_folder name folder)
   target_link_libraries(${name} PRIVATE karvo_warnings GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
   target_compile_definitions(${name} PRIVATE KARVO_GAME_DIR="${KARVO_GAME_DIR}"
                                              KARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # PRE_TEST discovery (CMake 3.25) splits a list-valued ENVIRONMENT and keeps only its first
+  # entry, so the second variable goes through ENVIRONMENT_MODIFICATION.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+                                  ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
