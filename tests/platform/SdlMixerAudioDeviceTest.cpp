@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -81,6 +82,8 @@ bool WriteTone(const std::filesystem::path& file, double seconds) {
 class SdlMixerAudioDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Headless by default; a driver chosen by whoever runs the test is kept.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     folder = std::filesystem::temp_directory_path() / ("karvo-mixer-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
   }
