@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace karvo {
 
@@ -36,10 +37,11 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (auto& [handle, s] : Streams) {
-      if (s.Chunk != nullptr) Mix_FreeChunk(s.Chunk);
       if (s.Music != nullptr) Mix_FreeMusic(s.Music);
     }
+    for (auto& [file, shared] : Chunks) Mix_FreeChunk(shared.Chunk);
     Streams.clear();
+    Chunks.clear();
     Mix_CloseAudio();
     Mix_Quit();
   }
@@ -54,6 +56,32 @@ SdlMixerAudioDevice::TStream* SdlMixerAudioDevice::Find(TAudioHandle stream) {
 const SdlMixerAudioDevice::TStream* SdlMixerAudioDevice::Find(TAudioHandle stream) const {
   auto it = Streams.find(stream);
   return it == Streams.end() ? nullptr : &it->second;
+}
+
+Mix_Chunk* SdlMixerAudioDevice::AcquireChunk(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto canonical = std::filesystem::weakly_canonical(file, ec);
+  const std::string key = (ec ? file : canonical).string();
+  auto it = Chunks.find(key);
+  if (it == Chunks.end()) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (chunk == nullptr) return nullptr;
+    it = Chunks.emplace(key, TSharedChunk{chunk, 0}).first;
+  }
+  ++it->second.Users;
+  return it->second.Chunk;
+}
+
+void SdlMixerAudioDevice::ReleaseChunk(Mix_Chunk* chunk) {
+  for (auto it = Chunks.begin(); it != Chunks.end(); ++it) {
+    if (it->second.Chunk != chunk) continue;
+    // Freeing a chunk halts every channel that plays it, so only the last user frees.
+    if (--it->second.Users == 0) {
+      Mix_FreeChunk(chunk);
+      Chunks.erase(it);
+    }
+    return;
+  }
 }
 
 int SdlMixerAudioDevice::TakeChannel() {
@@ -75,7 +103,7 @@ TAudioHandle SdlMixerAudioDevice::Keep(TStream stream) {
 
 TAudioHandle SdlMixerAudioDevice::OpenEffect(const std::filesystem::path& file) {
   if (!Open_) return kNoAudio;
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+  Mix_Chunk* chunk = AcquireChunk(file);
   if (chunk == nullptr) return kNoAudio;
   TStream s;
   s.Chunk = chunk;
@@ -146,7 +174,7 @@ void SdlMixerAudioDevice::Free(TAudioHandle stream) {
   TStream& s = it->second;
   if (s.Chunk != nullptr) {
     Mix_HaltChannel(s.Channel);
-    Mix_FreeChunk(s.Chunk);
+    ReleaseChunk(s.Chunk);
     FreeChannels.push_back(s.Channel);
   } else {
     if (s.Music == CurrentMusic) {

@@ -2,7 +2,8 @@
 // The audio device on SDL2_mixer. Music tracks are SDL_mixer music (streamed from the
 // file; one sounds at a time, which is all the music box ever asks for). Effects are
 // decoded chunks, each on a mixer channel of its own, so restarting an effect restarts
-// exactly that stream and never cuts another.
+// exactly that stream and never cuts another. Streams of the same file share one decoded
+// chunk.
 //
 // When the audio device cannot be opened the object stays usable and silent: every
 // stream fails to open and the game runs without sound.
@@ -49,6 +50,13 @@ class SdlMixerAudioDevice final : public IAudioDevice {
     int Volume = 100;
   };
 
+  struct TSharedChunk {
+    Mix_Chunk* Chunk = nullptr;
+    int Users = 0;
+  };
+
+  Mix_Chunk* AcquireChunk(const std::filesystem::path& file);
+  void ReleaseChunk(Mix_Chunk* chunk);
   TStream* Find(TAudioHandle stream);
   const TStream* Find(TAudioHandle stream) const;
   int TakeChannel();
@@ -57,6 +65,8 @@ class SdlMixerAudioDevice final : public IAudioDevice {
   bool Open_ = false;
   bool SubsystemStarted = false;
   std::unordered_map<TAudioHandle, TStream> Streams;
+  // Copies of one effect (the overlapping ones) share their decoded samples.
+  std::unordered_map<std::string, TSharedChunk> Chunks;
   TAudioHandle NextHandle = 1;
   Mix_Music* CurrentMusic = nullptr;
   int ChannelCount = 0;

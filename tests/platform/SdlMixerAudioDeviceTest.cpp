@@ -121,8 +121,10 @@ TEST_F(SdlMixerAudioDeviceTest, PlaysAnOggEffectAndTrackOnTheDefaultDevice) {
   device.Stop(a);
   EXPECT_FALSE(device.IsPlaying(a));
   EXPECT_TRUE(device.IsPlaying(b));
-  device.Free(b);
+  device.PlayFromStart(a);
+  device.Free(b);  // the two share their samples: freeing one leaves the other sounding
   EXPECT_FALSE(device.IsPlaying(b));
+  EXPECT_TRUE(device.IsPlaying(a));
   device.PlayFromStart(b);  // a freed handle is a no-op
   EXPECT_FALSE(device.IsPlaying(b));
 
