@@ -103,6 +103,8 @@ void TGlobalGameText::DrawText(int x, int y, std::string_view text, double size,
   const int halfW = RoundHalfEven(size / 2 * OrigLetterWidth);
   const int halfH = RoundHalfEven(size / 2 * OrigLetterHeight);
   TImageListItem* font = OmgImgList->Item(FontIndex);
+  // A stale or unset position would cut glyphs out of some other picture.
+  if (font == nullptr || font->Name != GameFontPicture(FontKind)) return;
   TOmegaScreen* screen = OmgImgList->OmegaScreen;
   const uint8_t r = ClampColor(red), g = ClampColor(green), b = ClampColor(blue), a = ClampColor(alpha);
   const auto scale = static_cast<float>(size);

@@ -36,7 +36,8 @@ class TGlobalGameText {
   // (X, Y) is the centre of the first glyph cell. Spacing is extra width per glyph in
   // font pixels, Size the scale. A MaxWidth other than 0 stops before the first
   // character that would end past it; nothing is drawn partially. Colour values are
-  // clamped to 0..255; alpha 0 draws nothing.
+  // clamped to 0..255; alpha 0 draws nothing, and so does a FontIndex that does not hold
+  // the font picture.
   void DrawText(int x, int y, std::string_view text, double size, int spacing, int maxWidth, int red,
                 int green, int blue, int alpha);
   // The same text offset by one pixel down and right in black first, as a shadow.

@@ -209,9 +209,12 @@ TEST_F(GlobalGameTextDraw, TheFontIsFoundAgainWhenPicturesMoveAndBindTakesItsCel
   EXPECT_EQ(text.FontIndex, 1);
   rec.Images.Release("Backdrop");
   text.DrawText(0, 0, "A", 1, 0, 0, 255, 255, 255, 255);
-  EXPECT_NE(rec.Drawn.at(0).Picture, "GlobalFontWhite");  // the stale position
+  EXPECT_TRUE(rec.Drawn.empty());  // the stale position holds another picture
   text.RefreshFontIndex();
   EXPECT_EQ(text.FontIndex, 0);
+  text.DrawText(0, 0, "A", 1, 0, 0, 255, 255, 255, 255);
+  ASSERT_EQ(rec.Drawn.size(), 1u);
+  EXPECT_EQ(rec.Drawn[0].Picture, "GlobalFontWhite");
 
   text.BindPictures();
   EXPECT_EQ(text.OrigLetterWidth, 19);
@@ -220,6 +223,9 @@ TEST_F(GlobalGameTextDraw, TheFontIsFoundAgainWhenPicturesMoveAndBindTakesItsCel
   rec.Images.Release("GlobalFontWhite");
   text.RefreshFontIndex();
   EXPECT_EQ(text.FontIndex, 0);
+  rec.Drawn.clear();
+  text.DrawText(0, 0, "A", 1, 0, 0, 255, 255, 255, 255);  // position 0 is the comment font now
+  EXPECT_TRUE(rec.Drawn.empty());
   text.OrigLetterWidth = 5;
   text.BindPictures();  // nothing to bind to: the cell stays
   EXPECT_EQ(text.OrigLetterWidth, 5);
