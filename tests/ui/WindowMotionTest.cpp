@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 #include "ui/GameMenuWindow.h"
+#include "ui/GameWindowPresets.h"
 #include "ui/PanelMover.h"
 #include "ui/ScreenDarkener.h"
 
@@ -230,6 +231,45 @@ TEST(ScreenDarkener, DarkensInSixFramesAndLightensInSeven) {
   ASSERT_EQ(surface.Quads.size(), 1u);
   EXPECT_TRUE(surface.Quads[0].Smooth);
   EXPECT_EQ(surface.Quads[0].Alpha, 140 * 255 / 256);
+}
+
+}  // namespace
+}  // namespace karvo
+
+namespace karvo {
+namespace {
+
+TEST(GameWindowPresets, EveryWindowComesInFromItsEdgeAndStopsAtItsPlace) {
+  for (TMenuWindowKind kind :
+       {TMenuWindowKind::ProfileList, TMenuWindowKind::Credits, TMenuWindowKind::NameEntry,
+        TMenuWindowKind::Options, TMenuWindowKind::InGameMenu, TMenuWindowKind::Confirmation}) {
+    TGameMenuWindow w;
+    ApplyMenuWindowPreset(w, kind);
+    const TMenuWindowPreset& p = MenuWindowPreset(kind);
+    EXPECT_EQ(w.State(), TMenuWindowState::Hidden);
+    w.Show();
+    const TPoint start = w.Position();
+    const bool horizontal = p.ShowDir == sdToRight;
+    EXPECT_EQ(start, horizontal ? (TPoint{p.Hidden, p.Top}) : (TPoint{p.Left, p.Hidden})) << p.WindowImg;
+    EXPECT_GT(FramesToShown(w), 0) << p.WindowImg;
+    EXPECT_EQ(w.Position(), (TPoint{p.Left, p.Top})) << p.WindowImg;
+    w.Hide();
+    for (int i = 0; i < 30; ++i) w.Update();
+    EXPECT_EQ(w.Position(), start) << p.WindowImg;
+  }
+}
+
+TEST(GameWindowPresets, PanelsSlideOnePixelAFrame) {
+  TPanelMover panel;
+  ApplyPanelPreset(panel, TPanelKind::CityMapTop);
+  panel.Show();
+  int frames = 0;
+  while (panel.State() != TPanelState::Shown && frames < 100) {
+    panel.Update();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 35);
+  EXPECT_EQ(panel.Position(), (TPoint{0, 0}));
 }
 
 }  // namespace
