@@ -20,9 +20,11 @@ uniform vec2 uSurfaceSize;
 out vec2 vTexCoord;
 out vec4 vColor;
 void main() {
-  // Game pixels have their centres on whole numbers; GL's sit half a pixel further on.
+  // Game pixels have their centres on whole numbers; GL's sit half a pixel further on. Game row r
+  // is GL row r (the surface is upside down in GL terms), so the edge rule that drops a quad's
+  // right and bottom edges when they run through pixel centres matches the game's.
   vec2 p = (aPosition + 0.5) / uSurfaceSize;
-  gl_Position = vec4(p.x * 2.0 - 1.0, 1.0 - p.y * 2.0, 0.0, 1.0);
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
   vTexCoord = aTexCoord;
   vColor = aColor;
 }
@@ -199,8 +201,8 @@ struct GlGraphicsDevice::Impl {
     gl.Viewport(0, 0, dw, dh);
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT);
-    // Rows of the surface run top-down in game terms and bottom-up in GL's; the window's too.
-    gl.BlitFramebuffer(0, 0, surfaceWidth, surfaceHeight, v.X, dh - v.Y - v.Height, v.X + v.Width, dh - v.Y,
+    // The surface's row 0 is the game's top row; the window's row 0 is its bottom: flip.
+    gl.BlitFramebuffer(0, 0, surfaceWidth, surfaceHeight, v.X, dh - v.Y, v.X + v.Width, dh - v.Y - v.Height,
                        GL_COLOR_BUFFER_BIT, GL_LINEAR);
     context.Swap();
     gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -364,14 +366,10 @@ bool GlGraphicsDevice::ReadPixels(int x, int y, int width, int height, std::vect
   if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > impl_->surfaceWidth ||
       y + height > impl_->surfaceHeight)
     return false;
-  const size_t stride = static_cast<size_t>(width) * 4;
-  std::vector<uint8_t> bottomUp(stride * height);
+  // GL reads rows upwards from y; the surface's rows already run top-down in game terms.
+  rgba.resize(static_cast<size_t>(width) * height * 4);
   gl.BindFramebuffer(GL_READ_FRAMEBUFFER, impl_->framebuffer);
-  gl.ReadPixels(x, impl_->surfaceHeight - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                bottomUp.data());
-  rgba.resize(bottomUp.size());
-  for (int row = 0; row < height; ++row)
-    std::memcpy(rgba.data() + row * stride, bottomUp.data() + (height - 1 - row) * stride, stride);
+  gl.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   return true;
 }
 
