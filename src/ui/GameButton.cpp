@@ -42,8 +42,8 @@ void TGameButton::MouseMove(int x, int y) {
   }
 }
 
-void TGameButton::MouseUp(int x, int y) {
-  if (!Visible || !Enabled) return;
+void TGameButton::MouseUp(int x, int y, TMouseButton button) {
+  if (!Visible || !Enabled || button != TMouseButton::mbLeft) return;
   Highlighted_ = HitTest(x, y);
   const bool click = Highlighted_ && Pressed_;
   Pressed_ = false;

@@ -38,7 +38,8 @@ class TGameButton {
 
   void MouseDown(int x, int y, TMouseButton button);
   void MouseMove(int x, int y);
-  void MouseUp(int x, int y);
+  // Only the left button completes a click (a right release while the left is held does not).
+  void MouseUp(int x, int y, TMouseButton button = TMouseButton::mbLeft);
   void Draw(double alphaFactor);
   void DrawOpaque() { Draw(1.0); }
 

@@ -118,11 +118,11 @@ void TGameConfirmWindow::MouseMove(int x, int y) {
   Negative_.MouseMove(x, y);
 }
 
-void TGameConfirmWindow::MouseUp(int x, int y) {
+void TGameConfirmWindow::MouseUp(int x, int y, TMouseButton button) {
   if (!AcceptsInput()) return;
-  Positive_.MouseUp(x, y);
+  Positive_.MouseUp(x, y, button);
   // The positive click may have started the hiding; the negative button then stays quiet.
-  if (AcceptsInput()) Negative_.MouseUp(x, y);
+  if (AcceptsInput()) Negative_.MouseUp(x, y, button);
 }
 
 void TGameConfirmWindow::UpdateAndDraw() {

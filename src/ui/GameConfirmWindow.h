@@ -64,7 +64,7 @@ class TGameConfirmWindow {
 
   void MouseDown(int x, int y, TMouseButton button);
   void MouseMove(int x, int y);
-  void MouseUp(int x, int y);
+  void MouseUp(int x, int y, TMouseButton button = TMouseButton::mbLeft);
 
   int ConfirmKind() const { return ConfirmKind_; }
   bool PositiveAnswer() const { return PositiveAnswer_; }

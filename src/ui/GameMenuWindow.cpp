@@ -1,5 +1,7 @@
 #include "ui/GameMenuWindow.h"
 
+#include <algorithm>
+
 #include "audio/Sound.h"
 #include "common/GameTime.h"
 
@@ -34,12 +36,13 @@ void TGameMenuWindow::Update() {
   // Showing moves by +step toward the shown position along ShowDir; hiding moves back. The
   // motion stops only once a step has gone past the target, so a step that lands exactly on
   // it takes one more frame to finish.
+  const int step = std::max(MoveStep, 1);  // a zero step would never arrive
   const int sign = (ShowDir == sdToRight || ShowDir == sdToDown) ? 1 : -1;
   int& coord = Horizontal() ? Pos_.X : Pos_.Y;
   switch (State_) {
     case TMenuWindowState::Showing: {
       const int target = Horizontal() ? Left : Top;
-      coord += sign * MoveStep;
+      coord += sign * step;
       if (sign * (coord - target) > 0) {
         coord = target;
         State_ = TMenuWindowState::Shown;
@@ -49,7 +52,7 @@ void TGameMenuWindow::Update() {
     }
     case TMenuWindowState::Hiding: {
       const int target = Horizontal() ? HidingXPos : HidingYPos;
-      coord -= sign * MoveStep;
+      coord -= sign * step;
       if (sign * (target - coord) > 0) {
         coord = target;
         State_ = TMenuWindowState::Hidden;

@@ -42,7 +42,7 @@ struct ButtonFixture {
 };
 
 struct MouseEvent {
-  char Kind;  // d(own), D(own with the right button), m(ove), u(p)
+  char Kind;  // d(own), D(own with the right button), m(ove), u(p), U(p of the right button)
   int X, Y;
 };
 
@@ -52,6 +52,7 @@ void Feed(TGameButton& b, const std::vector<MouseEvent>& events) {
     if (e.Kind == 'D') b.MouseDown(e.X, e.Y, TMouseButton::mbRight);
     if (e.Kind == 'm') b.MouseMove(e.X, e.Y);
     if (e.Kind == 'u') b.MouseUp(e.X, e.Y);
+    if (e.Kind == 'U') b.MouseUp(e.X, e.Y, TMouseButton::mbRight);
   }
 }
 
@@ -69,6 +70,11 @@ TEST(GameButton, ClickNeedsPressAndReleaseInside) {
       {"out and back", {{'d', 120, 110}, {'m', 300, 300}, {'m', 120, 110}, {'u', 120, 110}}, true, true, 1},
       {"press outside, release inside", {{'d', 99, 110}, {'m', 120, 110}, {'u', 120, 110}}, true, true, 0},
       {"right button", {{'D', 120, 110}, {'u', 120, 110}}, true, true, 0},
+      {"a right release neither clicks nor cancels",
+       {{'d', 120, 110}, {'U', 120, 110}, {'u', 120, 110}},
+       true,
+       true,
+       1},
       {"second release", {{'d', 120, 110}, {'u', 120, 110}, {'u', 120, 110}}, true, true, 1},
       {"disabled", {{'m', 120, 110}, {'d', 120, 110}, {'u', 120, 110}}, false, true, 0},
       {"invisible", {{'m', 120, 110}, {'d', 120, 110}, {'u', 120, 110}}, true, false, 0},
