@@ -31,6 +31,12 @@ void TFormMain::SetFullScreen(bool fullScreen, bool storeOption) {
   if (storeOption) CurrentProgress.FullScreen = fullScreen;
 }
 
+void TFormMain::ToggleFullScreen() {
+  const bool on = !IsFullScreen();
+  CurrentProgress.FullScreen = on;  // first, so the surface width follows the new option
+  SetFullScreen(on, true);
+}
+
 void TFormMain::DrawWideScreenBorders() {
   const int offset = OmegaScreen1.OffsetX;
   if (offset <= 0) return;

@@ -115,6 +115,8 @@ class TFormMain {
   void ApplicationRestore();
   void Timer1Timer();
   void SetFullScreen(bool fullScreen, bool storeOption);
+  // Alt+Enter: flips the full-screen option and the screen mode with it, as the options do.
+  void ToggleFullScreen();
   void ChooseScreenWidth(bool wide);
   void DrawWideScreenBorders();
   bool IsFullScreen() const { return Deps_.Window->IsFullScreen(); }

@@ -136,7 +136,12 @@ void TPlaceholderScenes::HoverButtons(int x, int y, std::initializer_list<const 
     if (b->Hit(x, y)) Form.HandPointer.Request();
 }
 
+bool TPlaceholderScenes::FontReady() const {
+  return Form.OmegaImageList1.Find(GameFontPicture(Form.GlobalGameText.FontKind)) != nullptr;
+}
+
 void TPlaceholderScenes::DrawTitle(std::string_view text, int y, double size) {
+  if (!FontReady()) return;
   auto& font = Form.GlobalGameText;
   const int x = font.CenterOffset(1024, text, size, 0);
   font.DrawTextShadowed(x, y, text, size, 0, 0, 255, 255, 255, 255);
@@ -145,6 +150,7 @@ void TPlaceholderScenes::DrawTitle(std::string_view text, int y, double size) {
 void TPlaceholderScenes::DrawButton(const TButton& b, bool enabled) {
   Form.FillRect(b.Left - 3, b.Top - 3, b.Width + 6, b.Height + 6, 0xFF1E2A38);
   Form.FillRect(b.Left, b.Top, b.Width, b.Height, enabled ? 0xFFF2A541 : 0xFF8A8A8A);
+  if (!FontReady()) return;
   auto& font = Form.GlobalGameText;
   font.DrawText(b.Left + font.CenterOffset(b.Width, b.Caption, 1.0, 0), b.Top + b.Height / 2, b.Caption, 1.0,
                 0, 0, 255, 255, 255, 255);

@@ -41,6 +41,7 @@ class TPlaceholderScenes {
   void MenuMouseDown(int x, int y, TMouseButton button);
   void HoverButtons(int x, int y, std::initializer_list<const TButton*> buttons);
   bool MenuReady() const;
+  bool FontReady() const;
 
   TFormMain& Form;
   int LogosMs_ = 0;

@@ -1,0 +1,288 @@
+#include "Harness.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "common/Random.h"
+#include "platform/GameStartup.h"
+#include "platform/GameWindow.h"
+#include "platform/SdlClock.h"
+#include "platform/SdlMixerAudioDevice.h"
+#include "render/Picture.h"
+#include "shell/FormMain.h"
+#include "shell/HarnessScript.h"
+#include "shell/HarnessState.h"
+
+namespace karvo {
+
+namespace fs = std::filesystem;
+
+const char* const kHarnessUsage =
+    "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--script FILE] [--ticks N]\n"
+    "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
+
+namespace {
+
+int64_t ParseCount(const std::string& flag, const std::string& value, int64_t lo, int64_t hi) {
+  int64_t v = 0;
+  const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+  if (ec != std::errc() || ptr != value.data() + value.size() || v < lo || v > hi)
+    throw std::invalid_argument(flag + " wants a whole number " + std::to_string(lo) + ".." +
+                                std::to_string(hi) + ", not \"" + value + "\"");
+  return v;
+}
+
+// The harness's clock. The game's "random from the clock" reads the tick count, which here
+// follows the seed and the tick, so a seed plus a script replays exactly; the counter that
+// paces frames is the real one only with --realtime.
+class THarnessClock final : public IClock {
+ public:
+  THarnessClock(uint64_t seed, const TFormMain* const& form, bool realtime)
+      : Seed_(seed), Form_(form), Realtime_(realtime) {}
+  int64_t Counter() override {
+    if (Realtime_) return Real_.Counter();
+    return Ticks() * (Frequency() / TFormMain::kTargetFPS);
+  }
+  int64_t Frequency() override { return Realtime_ ? Real_.Frequency() : 1'000'000; }
+  uint32_t TickCountMs() override {
+    uint64_t x = Seed_ * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(Ticks()) * 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 31;
+    return static_cast<uint32_t>(x);
+  }
+
+ private:
+  int64_t Ticks() const { return Form_ ? Form_->TickCount() : 0; }
+  uint64_t Seed_;
+  const TFormMain* const& Form_;
+  bool Realtime_;
+  TSdlClock Real_;
+};
+
+void WriteFile(const fs::path& file, const void* data, size_t size) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read the script " + file.string());
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class TTempFolder {
+ public:
+  fs::path Make() {
+    std::string pattern = (fs::temp_directory_path() / "karvo-play-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
+    Path_ = pattern;
+    return Path_;
+  }
+  ~TTempFolder() {
+    if (Path_.empty()) return;
+    std::error_code ec;
+    fs::remove_all(Path_, ec);
+  }
+
+ private:
+  fs::path Path_;
+};
+
+}  // namespace
+
+THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
+  THarnessOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+      return args[++i];
+    };
+    if (a == "--game-dir")
+      o.GameDir = fs::path(value());
+    else if (a == "--save-dir")
+      o.SaveDir = fs::path(value());
+    else if (a == "--seed")
+      o.Seed = static_cast<uint64_t>(ParseCount(a, value(), 0, INT64_MAX));
+    else if (a == "--script")
+      o.Script = fs::path(value());
+    else if (a == "--ticks")
+      o.Ticks = ParseCount(a, value(), 0, kMaxScriptTick);
+    else if (a == "--out")
+      o.Out = fs::path(value());
+    else if (a == "--render") {
+      const std::string& v = value();
+      if (v != "shots" && v != "all")
+        throw std::invalid_argument("--render is shots or all, not \"" + v + "\"");
+      o.RenderAll = v == "all";
+    } else if (a == "--window")
+      o.Window = true;
+    else if (a == "--realtime")
+      o.Realtime = true;
+    else
+      throw std::invalid_argument("unknown option \"" + a + "\"");
+  }
+  return o;
+}
+
+int RunHarness(const THarnessOptions& o) {
+  // Headless unless asked otherwise; a driver the caller chose is left alone.
+  if (!o.Window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+  std::vector<THarnessCommand> script;
+  if (o.Script) {
+    try {
+      script = ParseHarnessScript(ReadText(*o.Script));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "karvo-play: %s: %s\n", o.Script->string().c_str(), e.what());
+      return 2;
+    }
+  }
+  std::error_code ec;
+  fs::create_directories(o.Out, ec);
+
+  TTempFolder temp;
+  TStartupOptions startupOptions;
+  startupOptions.GameDir = o.GameDir;
+  startupOptions.SaveDir = o.SaveDir ? *o.SaveDir : temp.Make();
+  startupOptions.Headless = !o.Window;
+  TGameStartup startup;
+  if (auto code = startup.Run(startupOptions)) return *code;
+
+  TGameWindowOptions windowOptions;
+  windowOptions.Hidden = !o.Window;
+  TSdlGameWindow window(windowOptions);
+  GlGraphicsDevice& device = window.Device();
+  SdlMixerAudioDevice audio;
+
+  const TFormMain* formRef = nullptr;
+  THarnessClock clock(o.Seed, formRef, o.Realtime);
+  RandomSeed(o.Seed);
+
+  TFormDeps deps;
+  deps.Window = &window;
+  deps.MessageBox = &startup.MessageBox;
+  deps.Clock = &clock;
+  deps.Graphics = &device;
+  deps.Audio = &audio;
+  deps.Folders = startup.Folders;
+  TFormMain form(deps);
+  formRef = &form;
+
+  const bool rasterizeAll = o.RenderAll || o.Window;
+  device.SetRasterize(rasterizeAll);
+  form.FormCreate();
+  form.FormShow();
+
+  size_t next = 0;
+  int64_t tick = 0;
+  bool quit = false;
+  std::vector<const THarnessCommand*> capture;
+  while (tick < o.Ticks && !quit && !window.CloseRequested()) {
+    // This tick's input, in script order.
+    capture.clear();
+    for (; next < script.size() && script[next].Tick <= tick; ++next) {
+      const THarnessCommand& c = script[next];
+      const int sx = c.X + form.OmegaScreen1.OffsetX;
+      switch (c.Kind) {
+        case THarnessCommandKind::Move:
+          form.FormMouseMove(sx, c.Y);
+          break;
+        case THarnessCommandKind::Down:
+          form.FormMouseDown(c.Button, sx, c.Y);
+          break;
+        case THarnessCommandKind::Up:
+          form.FormMouseUp(c.Button, sx, c.Y);
+          break;
+        case THarnessCommandKind::Key:
+          form.FormKeyDown(c.KeyCode);
+          if (c.Character) form.FormKeyPress(c.Character);
+          break;
+        case THarnessCommandKind::Char:
+          form.FormKeyPress(c.Character);
+          break;
+        case THarnessCommandKind::Shot:
+        case THarnessCommandKind::State:
+        case THarnessCommandKind::DumpQuads:
+          capture.push_back(&c);
+          break;
+        case THarnessCommandKind::Quit:
+          quit = true;
+          break;
+      }
+      if (quit) break;
+    }
+    if (quit) break;
+
+    bool wantsPicture = false;
+    for (const auto* c : capture) wantsPicture |= c->Kind == THarnessCommandKind::Shot;
+    device.SetRasterize(rasterizeAll || wantsPicture);
+
+    std::vector<std::string> quads;
+    const bool dumping = std::any_of(capture.begin(), capture.end(),
+                                     [](const auto* c) { return c->Kind == THarnessCommandKind::DumpQuads; });
+    if (dumping) {
+      form.OmegaScreen1.OnQuadSubmitted = [&quads](const TSubmittedQuad& q) {
+        std::ostringstream line;
+        line << (q.Source.Name.empty() ? "-" : std::string(q.Source.Name)) << ' ' << q.Source.Rect.Left << ' '
+             << q.Source.Rect.Top << ' ' << q.Source.Rect.Right << ' ' << q.Source.Rect.Bottom;
+        for (const TVertex& v : q.Corners)
+          line << ' ' << v.X << ' ' << v.Y << ' ' << int(v.R) << ' ' << int(v.G) << ' ' << int(v.B) << ' '
+               << int(v.A);
+        line << ' ' << q.BlendMode << ' ' << (q.Filter == TTextureFilter::Linear ? "linear" : "point")
+             << (q.Skipped ? " skipped" : "");
+        quads.push_back(line.str());
+      };
+    }
+
+    if (o.Realtime) {
+      // The frame timer paces, as in the game; events of a shown window are still handled.
+      while (!form.Idle()) {
+        SDL_Event e;
+        const int wait = form.MsUntilNextWork();
+        if (SDL_WaitEventTimeout(&e, wait < 0 ? 10 : std::max(1, wait)) && e.type == SDL_QUIT) quit = true;
+        if (quit) break;
+      }
+    } else {
+      SDL_PumpEvents();
+      form.OmegaTimer1Timer();
+    }
+    form.OmegaScreen1.OnQuadSubmitted = nullptr;
+
+    for (const auto* c : capture) {
+      const fs::path base = o.Out / c->Name;
+      if (c->Kind == THarnessCommandKind::Shot) {
+        TPicture picture = form.OmegaScreen1.ReadGamePicture();
+        if (picture.Width != 1024 || picture.Height != 768)
+          throw std::runtime_error("the frame of tick " + std::to_string(tick) + " could not be read back");
+        const std::vector<uint8_t> png = EncodePng(picture);
+        WriteFile(fs::path(base) += ".png", png.data(), png.size());
+      } else if (c->Kind == THarnessCommandKind::State) {
+        const std::string text = GameStateJson(form, tick, o.Seed).dump(2) + "\n";
+        WriteFile(fs::path(base) += ".json", text.data(), text.size());
+      } else {
+        std::string text;
+        for (const auto& q : quads) text += q + "\n";
+        WriteFile(fs::path(base) += ".quads", text.data(), text.size());
+      }
+    }
+    ++tick;
+  }
+
+  std::cout << RunSummaryJson(form, tick).dump() << std::endl;
+  return 0;
+}
+
+}  // namespace karvo

@@ -1,0 +1,30 @@
+#pragma once
+// karvo-play: the game driven by a script instead of a person, headless by default.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace karvo {
+
+struct THarnessOptions {
+  std::optional<std::filesystem::path> GameDir;
+  std::optional<std::filesystem::path> SaveDir;  // default: a fresh temporary folder
+  uint64_t Seed = 1;
+  std::optional<std::filesystem::path> Script;
+  int64_t Ticks = 100'000;
+  std::filesystem::path Out = ".";
+  bool Window = false;
+  bool Realtime = false;
+  bool RenderAll = false;
+};
+
+// Parses the command line; throws std::invalid_argument with a message for the user.
+THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args);
+extern const char* const kHarnessUsage;
+
+// Runs the game; returns the process exit code.
+int RunHarness(const THarnessOptions& options);
+
+}  // namespace karvo

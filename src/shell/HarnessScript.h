@@ -1,0 +1,45 @@
+#pragma once
+// The input scripts of the headless harness: one event per line, "TICK COMMAND ARGS", run
+// before that tick. Commands: move X Y, down X Y [left|right|middle], up X Y [...],
+// key NAME (Escape, Return, BackSpace, F2, F3, F10), char C, shot NAME, state NAME,
+// dumpquads NAME, quit. "#" starts a comment. Scripts come from outside, so every token is
+// checked and a bad line is rejected with its number.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/MouseButton.h"
+
+namespace karvo {
+
+struct THarnessScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+enum class THarnessCommandKind { Move, Down, Up, Key, Char, Shot, State, DumpQuads, Quit };
+
+struct THarnessCommand {
+  int64_t Tick = 0;
+  THarnessCommandKind Kind = THarnessCommandKind::Quit;
+  int X = 0, Y = 0;
+  TMouseButton Button = TMouseButton::mbLeft;
+  int KeyCode = 0;     // the form's key code (Key)
+  char Character = 0;  // the typed character (Char; also Key for the keys that type one)
+  std::string Name;    // Shot, State, DumpQuads: a plain file name without extension
+  int Line = 0;        // 1-based line of the script
+  bool operator==(const THarnessCommand&) const = default;
+};
+
+inline constexpr int64_t kMaxScriptTick = 100'000'000;
+inline constexpr int kMaxScriptCoordinate = 100'000;
+
+// Parses a whole script. The result is ordered by tick; commands of one tick keep their
+// order in the file. Throws THarnessScriptError("line N: ...") on the first bad line.
+std::vector<THarnessCommand> ParseHarnessScript(std::string_view text);
+
+// The key names a script may use and their key codes; false for any other name.
+bool HarnessKeyCode(std::string_view name, int& keyCode, char& typed);
+
+}  // namespace karvo
