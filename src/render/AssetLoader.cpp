@@ -139,6 +139,16 @@ void TAssetLoader::LoadFolderIfEmpty(int index) {
   if (!LoadedImages.IsLoaded(index)) LoadFolder(index);
 }
 
+void TAssetLoader::LoadNamedPicturesIfEmpty(int index, const std::vector<std::string>& names, bool isJpeg) {
+  if (LoadedImages.IsLoaded(index)) return;
+  const fs::path folder = Folder(index);
+  for (const std::string& name : names) {
+    const std::string fileName = name + (isJpeg ? ".jpg" : ".png");
+    std::error_code ec;
+    if (fs::is_regular_file(folder / fileName, ec)) LoadPicture(index, fileName, false, isJpeg);
+  }
+}
+
 void TAssetLoader::ReleaseFolder(int index) {
   for (const std::string& name : LoadedImages.Take(index)) {
     if (OmgImgList) OmgImgList->Release(name);

@@ -91,6 +91,10 @@ class TAssetLoader {
   // A missing folder loads nothing; a damaged file ends the load there by throwing.
   void LoadFolder(int index);
   void LoadFolderIfEmpty(int index);
+  // When the group has nothing loaded: the named pictures of its folder (name + ".png" or ".jpg"),
+  // in the order given. A name without a file is skipped; a damaged file throws. The level's
+  // bouquet pictures come in this way.
+  void LoadNamedPicturesIfEmpty(int index, const std::vector<std::string>& names, bool isJpeg = false);
   void ReleaseFolder(int index);
   bool IsFolderLoaded(int index) const { return LoadedImages.IsLoaded(index); }
 

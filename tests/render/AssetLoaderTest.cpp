@@ -217,6 +217,18 @@ TEST_F(AssetFolderTest, FoldersLoadAndReleaseAsGroups) {
   EXPECT_FALSE(loader.IsFolderLoaded(afLogos));
 }
 
+TEST_F(AssetFolderTest, NamedPicturesLoadOncePerGroup) {
+  Png("FlowerBouquets/Vase03.png");
+  Png("FlowerBouquets/Stem01.png");
+  Png("FlowerBouquets/Stem02.png");  // not asked for
+  loader.LoadNamedPicturesIfEmpty(afFlowerBouquets, {"Vase03", "Vase04", "Stem01"});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Vase03", "Stem01"})) << "a name without a file is skipped";
+  loader.LoadNamedPicturesIfEmpty(afFlowerBouquets, {"Stem02"});
+  EXPECT_EQ(images.Count(), 2) << "the group is already loaded";
+  loader.ReleaseFolder(afFlowerBouquets);
+  EXPECT_EQ(images.Count(), 0);
+}
+
 TEST_F(AssetFolderTest, LevelPreparationKeepsExactlyTheGroupsItNeeds) {
   for (int kind = 1; kind <= 6; ++kind)
     Png("Customers/" + std::to_string(kind) + "/Cust" + std::to_string(kind) + ".png");
