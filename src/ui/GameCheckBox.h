@@ -28,7 +28,7 @@ class TGameCheckBox {
   bool Enabled() const { return Enabled_; }
   // Writing Enabled clears the highlight.
   void SetEnabled(bool enabled);
-  // The hit rectangle relative to (Left, Top), bounds included.
+  // The hit rectangle as left, top, right, bottom relative to (Left, Top), bounds included.
   void SetHitRect(TRect rect) { HitRect_ = rect; }
 
   void MouseMove(int x, int y);
