@@ -16,15 +16,13 @@ namespace karvo::test {
 class GlTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    std::string why;
+    GlContext* context = SharedContext(why);
+    if (!context) GTEST_SKIP() << "no OpenGL 3.3 context here: " << why;
     try {
-      GlContextOptions options;
-      options.Hidden = true;
-      options.Width = 64;
-      options.Height = 64;
-      context_ = GlContext::Create(options);
-      device_ = std::make_unique<GlGraphicsDevice>(*context_);
+      device_ = std::make_unique<GlGraphicsDevice>(*context);
     } catch (const std::exception& e) {
-      GTEST_SKIP() << "no OpenGL 3.3 context here: " << e.what();
+      GTEST_SKIP() << "no usable OpenGL 3.3 device here: " << e.what();
     }
     device_->PresentToWindow = false;
     screen.Width = 64;
@@ -36,7 +34,26 @@ class GlTest : public ::testing::Test {
     list.Clear();
     screen.SetDevice(nullptr);
     device_.reset();
-    context_.reset();
+  }
+
+  // One hidden window for the whole program, made on first use and kept to the end: a driver
+  // loaded and unloaded per test costs time and leaves its own allocations behind.
+  static GlContext* SharedContext(std::string& why) {
+    static std::string failure;
+    static GlContext* context = [] {
+      try {
+        GlContextOptions options;
+        options.Hidden = true;
+        options.Width = 64;
+        options.Height = 64;
+        return GlContext::Create(options).release();
+      } catch (const std::exception& e) {
+        failure = e.what();
+        return static_cast<GlContext*>(nullptr);
+      }
+    }();
+    why = failure;
+    return context;
   }
 
   GlGraphicsDevice& Device() { return *device_; }
@@ -51,7 +68,6 @@ class GlTest : public ::testing::Test {
   TOmegaImageList list;
 
  private:
-  std::unique_ptr<GlContext> context_;
   std::unique_ptr<GlGraphicsDevice> device_;
 };
 

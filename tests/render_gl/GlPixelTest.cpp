@@ -71,13 +71,12 @@ TEST_F(GlTest, EveryBlendModeMatchesItsFactors) {
   for (int mode = 0; mode < kBlendModeCount; ++mode) {
     screen.BeginFrame();
     screen.Clear(60, 180, 120, 200);
-    list.Draw(item, 0, 0, 0);  // establishes nothing: mode set below
-    screen.Clear(60, 180, 120, 200);
     screen.SetBlendMode(mode);
     // White vertex colour at full alpha: the texel arrives scaled by 254/255 (the 8-bit global scaling).
     list.DrawColor(item, 4, 4, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0, -1);
     screen.EndFrame();
-    const uint8_t* px = PixelAt(Surface(), 6, 6);
+    const TPicture surface = Surface();
+    const uint8_t* px = PixelAt(surface, 6, 6);
     const TBlendFactors f = BlendFactorsOf(mode);
     const double sa = src[3] / 255 * 254 / 255;
     for (int c = 0; c < 4; ++c) {
