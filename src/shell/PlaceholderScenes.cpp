@@ -83,6 +83,20 @@ TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene) {
 }
 
 void TPlaceholderScenes::Install() {
+  for (TGameButton* b : {&PlayButton_, &QuitButton_}) {
+    b->OmgImgList = &Form.OmegaImageList1;
+    b->HandPointer = &Form.HandPointer;
+  }
+  PlayButton_.ImageName = "PlayButton";
+  PlayButton_.Left = 148;
+  PlayButton_.Top = 493;
+  PlayButton_.SetHitAdjust({15, 14, -14, -14});
+  PlayButton_.OnClick = [this](TGameButton&) { MenuClick(true); };
+  QuitButton_.ImageName = "QuitButton";
+  QuitButton_.Left = 884;
+  QuitButton_.Top = 727;
+  QuitButton_.OnClick = [this](TGameButton&) { MenuClick(false); };
+
   for (int i = 0; i < kGameSceneCount; ++i) {
     const auto scene = static_cast<TGameSceneValue>(i);
     auto& tick = Form.SceneTick(scene);
@@ -93,9 +107,8 @@ void TPlaceholderScenes::Install() {
     } else if (scene == gsMenu) {
       tick = [this] { MenuTick(); };
       input.MouseDown = [this](int x, int y, TMouseButton b) { MenuMouseDown(x, y, b); };
-      input.MouseMove = [this](int x, int y) {
-        if (MenuReady()) HoverButtons(x, y, {&Play_, &Quit_});
-      };
+      input.MouseMove = [this](int x, int y) { MenuMouseMove(x, y); };
+      input.MouseUp = [this](int x, int y, TMouseButton b) { MenuMouseUp(x, y, b); };
     } else if (scene == gsConfirmWindow) {
       tick = [this] { ConfirmTick(); };
       input.MouseDown = [this](int x, int y, TMouseButton b) { Form.ConfirmWindow.MouseDown(x, y, b); };
@@ -178,20 +191,70 @@ void TPlaceholderScenes::MenuTick() {
     Form.GlobalGameText.RefreshFontIndex();
     Form.LoadingBar.BindPictures();
   }
-  DrawTitle("Karvo!", 200, 3.0);
   const bool ready = MenuReady();
-  DrawButton(Play_, ready);
-  DrawButton(Quit_, ready);
+  if (MenuPictures()) {
+    if (!MenuButtonsBound_) {
+      PlayButton_.BindPictures();
+      QuitButton_.BindPictures();
+      Form.LoadingBar.BindPictures();
+      MenuButtonsBound_ = true;
+    }
+    PlayButton_.Enabled = QuitButton_.Enabled = ready;
+    PlayButton_.DrawOpaque();
+    QuitButton_.DrawOpaque();
+  } else {
+    DrawTitle("Karvo!", 200, 3.0);
+    DrawButton(Play_, ready);
+    DrawButton(Quit_, ready);
+  }
   Form.LoadingBar.Draw();
 }
 
-void TPlaceholderScenes::MenuMouseDown(int x, int y, TMouseButton button) {
-  if (button != TMouseButton::mbLeft || !MenuReady()) return;
-  if (Play_.Hit(x, y)) Form.SwitchScene(gsWorldMap);
-  if (Quit_.Hit(x, y) && Form.FormCloseQuery()) {
+bool TPlaceholderScenes::MenuPictures() const {
+  return Form.OmegaImageList1.Find("PlayButton") && Form.OmegaImageList1.Find("QuitButton");
+}
+
+void TPlaceholderScenes::MenuClick(bool play) {
+  if (play) {
+    if (Form.LoadingBar.LoadingFinished() && !Form.LoadingBar.IsHidingOrHidden()) Form.LoadingBar.StartHide();
+    Form.SwitchScene(gsWorldMap);
+    return;
+  }
+  if (Form.FormCloseQuery()) {
     Form.FormClose();
     Form.Deps_.Window->Close();
   }
+}
+
+// The menu's buttons wake up only once the main set is in.
+void TPlaceholderScenes::MenuMouseDown(int x, int y, TMouseButton button) {
+  if (!MenuReady()) return;
+  if (MenuPictures()) {
+    PlayButton_.MouseDown(x, y, button);
+    QuitButton_.MouseDown(x, y, button);
+    return;
+  }
+  if (button != TMouseButton::mbLeft) return;
+  if (Play_.Hit(x, y))
+    MenuClick(true);
+  else if (Quit_.Hit(x, y))
+    MenuClick(false);
+}
+
+void TPlaceholderScenes::MenuMouseMove(int x, int y) {
+  if (!MenuReady()) return;
+  if (MenuPictures()) {
+    PlayButton_.MouseMove(x, y);
+    QuitButton_.MouseMove(x, y);
+  } else {
+    HoverButtons(x, y, {&Play_, &Quit_});
+  }
+}
+
+void TPlaceholderScenes::MenuMouseUp(int x, int y, TMouseButton button) {
+  if (!MenuReady() || !MenuPictures()) return;
+  PlayButton_.MouseUp(x, y, button);
+  QuitButton_.MouseUp(x, y, button);
 }
 
 void TPlaceholderScenes::FullSceneTick(TGameSceneValue scene) {

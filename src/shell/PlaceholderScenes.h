@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shell/GameScene.h"
+#include "ui/GameButton.h"
 #include "ui/MouseButton.h"
 
 namespace karvo {
@@ -39,6 +40,8 @@ class TPlaceholderScenes {
   void DrawTitle(std::string_view text, int y, double size);
   void DrawButton(const TButton& button, bool enabled);
   void MenuMouseDown(int x, int y, TMouseButton button);
+  void MenuMouseMove(int x, int y);
+  void MenuMouseUp(int x, int y, TMouseButton button);
   void HoverButtons(int x, int y, std::initializer_list<const TButton*> buttons);
   bool MenuReady() const;
   bool FontReady() const;
@@ -46,8 +49,13 @@ class TPlaceholderScenes {
   TFormMain& Form;
   int LogosMs_ = 0;
   int MenuFrames_ = 0;
-  TButton Play_{412, 420, 200, 56, "Play"};
-  TButton Quit_{412, 496, 200, 56, "Quit"};
+  // Where the menu's picture buttons stand, so a click lands the same with or without them.
+  TButton Play_{163, 507, 271, 82, "Play"};
+  TButton Quit_{884, 727, 140, 40, "Quit"};
+  TGameButton PlayButton_, QuitButton_;
+  bool MenuButtonsBound_ = false;
+  bool MenuPictures() const;
+  void MenuClick(bool play);
   TButton Back_{412, 640, 200, 56, "Menu"};
   TButton Close_{412, 560, 200, 56, "Back"};
 };
