@@ -63,7 +63,8 @@ bool JpegDecodeToRgba(JpegDecodeRequest* request) noexcept {
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
   if (info.image_width == 0 || info.image_height == 0 ||
       info.image_width > static_cast<JDIMENSION>(request->MaxSide) ||
-      info.image_height > static_cast<JDIMENSION>(request->MaxSide)) {
+      info.image_height > static_cast<JDIMENSION>(request->MaxSide) ||
+      int64_t{info.image_width} * info.image_height > request->MaxPixels) {
     Fail(request, "unsupported picture size");
     jpeg_destroy_decompress(&info);
     return false;

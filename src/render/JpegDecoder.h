@@ -10,6 +10,7 @@ struct JpegDecodeRequest {
   const uint8_t* Data;
   size_t Size;
   int MaxSide;
+  int64_t MaxPixels;
   void* Context;
   // Returns room for width * height * 4 bytes, or nullptr; must not throw.
   uint8_t* (*Allocate)(void* context, int width, int height) noexcept;

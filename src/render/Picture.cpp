@@ -38,7 +38,7 @@ TPicture DecodePng(std::span<const uint8_t> bytes) {
   if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()))
     throw DecodeError(std::string("PNG: ") + png.image.message);
   if (png.image.width == 0 || png.image.height == 0 || png.image.width > kMaxPictureSide ||
-      png.image.height > kMaxPictureSide)
+      png.image.height > kMaxPictureSide || int64_t{png.image.width} * png.image.height > kMaxPicturePixels)
     throw DecodeError("PNG: unsupported picture size");
   png.image.format = PNG_FORMAT_RGBA;
   TPicture picture;
@@ -59,6 +59,7 @@ TPicture DecodeJpeg(std::span<const uint8_t> bytes) {
   request.Data = bytes.data();
   request.Size = bytes.size();
   request.MaxSide = kMaxPictureSide;
+  request.MaxPixels = kMaxPicturePixels;
   request.Context = &target;
   // Called from inside the decoder; must not throw (the decoder's frame holds a setjmp buffer).
   request.Allocate = [](void* context, int width, int height) noexcept -> uint8_t* {

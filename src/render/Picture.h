@@ -21,8 +21,10 @@ struct DecodeError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Largest picture side either decoder accepts; anything bigger is refused as damaged data.
+// Largest picture either decoder accepts (a side, and the whole area); anything bigger is refused
+// as damaged data before any pixel memory is taken.
 inline constexpr int kMaxPictureSide = 16384;
+inline constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
 
 TPicture DecodePng(std::span<const uint8_t> bytes);   // throws DecodeError
 TPicture DecodeJpeg(std::span<const uint8_t> bytes);  // throws DecodeError

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstdio>
 // clang-format off
 #include <jpeglib.h>
@@ -108,6 +110,19 @@ TEST(PictureCodecTest, DamagedDataThrowsInsteadOfJumping) {
       {"jpeg cut in its header", {jpeg.begin(), jpeg.begin() + 40}, false},
       {"not a jpeg", {png.begin(), png.end()}, false},
   };
+  // A well-formed header that claims 16000 x 16000 pixels: refused before any memory is taken.
+  std::vector<uint8_t> huge = png;
+  for (int at : {16, 20}) {
+    huge[at] = 0, huge[at + 1] = 0, huge[at + 2] = 0x3E, huge[at + 3] = 0x80;
+  }
+  const uLong crc = crc32(0, huge.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+  try {
+    DecodePng(huge);
+    ADD_FAILURE() << "a 16000 x 16000 picture was accepted";
+  } catch (const DecodeError& e) {
+    EXPECT_NE(std::string(e.what()).find("size"), std::string::npos) << e.what();
+  }
   std::vector<uint8_t> badCrc = png;
   badCrc[20] ^= 0xFF;  // inside the header chunk
   cases.push_back({"png header damaged", badCrc, true});
