@@ -1,0 +1,34 @@
+// The sound module of artgen: one job per effect file and per music track.
+#include "ArtJob.h"
+#include "Music.h"
+#include "OggWriter.h"
+#include "SoundTable.h"
+
+namespace artgen {
+
+namespace {
+// Vorbis quality: effects are tiny anyway, the music is what weighs.
+constexpr float kEffectQuality = 0.4f;
+constexpr float kMusicQuality = 0.3f;
+}  // namespace
+
+std::vector<ArtJob> SoundJobs(const OutputDirs& out) {
+  using namespace sound;
+  std::vector<ArtJob> jobs;
+  // Long tracks first, so the pool never waits on one at the end.
+  for (const TrackSpec& spec : TrackTable()) {
+    const std::filesystem::path path = out.music / spec.file;
+    jobs.push_back({"music " + spec.file, [path, spec] {
+                      StereoBuffer b = spec.loops ? RenderTrack(spec) : RenderWinJingle();
+                      WriteOggStereo(path, b.left, b.right, kMusicQuality, HashName(spec.file.c_str()));
+                    }});
+  }
+  for (const EffectEntry& e : EffectTable()) {
+    const std::filesystem::path path = out.sounds / (e.id + ".ogg");
+    jobs.push_back({"sound " + e.id,
+                    [path, &e] { WriteOggMono(path, e.render(), kEffectQuality, HashName(e.id.c_str())); }});
+  }
+  return jobs;
+}
+
+}  // namespace artgen
