@@ -107,7 +107,17 @@ void TOmegaScreen::SubmitQuad(TTextureHandle texture, const TQuadCorner (&corner
   // Quads that cannot change a pixel: no visible texel, or no alpha, under a mode that keeps the
   // destination for a transparent source.
   const bool canCut = SkipInvisible && BlendModeIgnoresTransparent(blendMode_);
-  const bool invisible = canCut && (trim.Empty || (v[0].A == 0 && v[1].A == 0 && v[2].A == 0 && v[3].A == 0));
+  bool invisible = canCut && (trim.Empty || (v[0].A == 0 && v[1].A == 0 && v[2].A == 0 && v[3].A == 0));
+  // Quads wholly off the surface reach no pixel centre whatever the mode (a pixel of margin for
+  // the edge rules).
+  if (SkipInvisible && !invisible) {
+    float minX = v[0].X, maxX = v[0].X, minY = v[0].Y, maxY = v[0].Y;
+    for (int i = 1; i < 4; ++i) {
+      minX = std::min(minX, v[i].X), maxX = std::max(maxX, v[i].X);
+      minY = std::min(minY, v[i].Y), maxY = std::max(maxY, v[i].Y);
+    }
+    invisible = maxX < -1 || maxY < -1 || minX > surfaceWidth_ + 1 || minY > surfaceHeight_ + 1;
+  }
 
   if (OnQuadSubmitted) {
     TSubmittedQuad quad;

@@ -70,6 +70,25 @@ TEST(BatchingTest, ClearAndOneCallPerQuadFlush) {
   EXPECT_EQ(s.Device.DrawCallsThisFrame(), 3);
 }
 
+TEST(BatchingTest, QuadsOffTheSurfaceAreSkippedInAnyMode) {
+  struct Case {
+    int X, Y;
+    float Angle;
+    bool Skipped;
+  };
+  const Case
+      cases[] = {{-40, 10, 0, true},   {-31, 10, 0, false}, {1030, 10, 0, true},
+                 {1020, 10, 0, false}, {10, -40, 0, true},  {10, 775, 0, true},
+                 {10, 760, 0, false},  {-35, 10, 45, false}};  // turned about its middle, a corner reaches in
+  for (const Case& c : cases) {
+    Stage s;
+    s.List.DrawColor(s.List.Add("P", SolidPicture(32, 32)), c.X, c.Y, c.Angle, 0.5f, 0.5f, 1, 1, 255, 255,
+                     255, 255, 0, 1);
+    s.Finish();
+    EXPECT_EQ(s.Screen.LastFrameStats().QuadsSkipped, c.Skipped ? 1 : 0) << c.X << "," << c.Y;
+  }
+}
+
 TEST(BatchingTest, QuadsThatCannotChangeAPixelAreSkipped) {
   struct Case {
     const char* What;
