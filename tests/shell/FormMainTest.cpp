@@ -226,6 +226,54 @@ TEST_F(FormFixture, WindowedFocusLossOnlyPauses) {
   EXPECT_TRUE(form->OmegaTimer1.Enabled());
 }
 
+TPicture Opaque(int w, int h) {
+  TPicture p;
+  p.Width = w;
+  p.Height = h;
+  p.Rgba.assign(static_cast<size_t>(w) * h * 4, 255);
+  return p;
+}
+
+TEST_F(FormFixture, EveryTickDrawsSceneShineAndBordersInThatOrder) {
+  form->OmegaImageList1.Add("SceneMark", Opaque(4, 4));
+  form->OmegaImageList1.Add("GlobalScreenShine", Opaque(8, 8));
+  form->OmegaImageList1.Add("WideScreenBorder", Opaque(342, 384), 2, 1);
+  std::vector<std::string> drawn;
+  std::vector<std::pair<float, float>> borderSpans;  // device x from..to of each border quad
+  form->OmegaScreen1.OnQuadSubmitted = [&](const TSubmittedQuad& q) {
+    if (q.Source.Name != "ShellSolidFill") drawn.emplace_back(q.Source.Name);
+    if (q.Source.Name == "WideScreenBorder") {
+      float lo = 1e9f, hi = -1e9f;
+      for (const auto& c : q.Corners) lo = std::min(lo, c.X), hi = std::max(hi, c.X);
+      borderSpans.emplace_back(lo, hi);
+    }
+  };
+  for (auto scene : {gsCompanyLogos, gsMenu})
+    form->SceneTick(scene) = [&] { form->OmegaImageList1.DrawByName("SceneMark", 0, 0, 0); };
+  window.WidestWidth = 1366;
+  form->ChooseScreenWidth(true);
+
+  form->OmegaTimer1Timer();  // the logos: wide, but never the shine
+  EXPECT_EQ(drawn, (std::vector<std::string>{"SceneMark", "WideScreenBorder", "WideScreenBorder"}));
+  // The borders fill the side strips of the 1366-wide surface exactly.
+  ASSERT_EQ(borderSpans.size(), 2u);
+  EXPECT_NEAR(borderSpans[0].first, 0, 1);
+  EXPECT_NEAR(borderSpans[0].second, 171, 1);
+  EXPECT_NEAR(borderSpans[1].first, 1195, 1);
+  EXPECT_NEAR(borderSpans[1].second, 1366, 1);
+  drawn.clear();
+  Go(gsMenu);
+  form->OmegaTimer1Timer();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"SceneMark", "GlobalScreenShine", "WideScreenBorder",
+                                             "WideScreenBorder"}));
+  drawn.clear();
+  form->CurrentProgress.FullScreen = false;
+  form->ChooseScreenWidth(false);
+  form->OmegaTimer1Timer();
+  EXPECT_EQ(drawn, (std::vector<std::string>{"SceneMark", "GlobalScreenShine"}))
+      << "no borders without side strips";
+}
+
 TEST(LevelMusic, SpecialLevelsAndCities) {
   struct Case {
     int city, level, kind;
