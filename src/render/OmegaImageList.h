@@ -47,6 +47,8 @@ class TOmegaImageList {
   TOmegaImageList(const TOmegaImageList&) = delete;
   TOmegaImageList& operator=(const TOmegaImageList&) = delete;
 
+  // The screen whose device holds the textures. Clear (or destroy) the list before that device
+  // goes away: releasing a picture frees its texture on it.
   TOmegaScreen* OmegaScreen = nullptr;
 
   TImageListItem* Find(std::string_view name) const;  // first item of that name, nullptr if none

@@ -72,8 +72,9 @@ class TOmegaScreen {
   uint8_t Red = 255, Green = 255, Blue = 255, Alpha = 255;
   // Benchmark switch: one draw call per quad, as an unbatched renderer would.
   bool OneCallPerQuad = false;
-  // Drop quads that cannot change a pixel and draw frames as their tight quads. Off only for
-  // comparisons; the picture is the same either way.
+  // Drop quads that cannot change a pixel (transparent under modes 0, 2 and 8, or wholly off the
+  // surface) and draw frames as their tight quads. Off only for comparisons; the picture is the
+  // same either way.
   bool SkipInvisible = true;
 
   // Called for every submitted quad (quad dumps of the harness); unset costs nothing.
