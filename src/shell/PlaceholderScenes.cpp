@@ -115,17 +115,12 @@ void TPlaceholderScenes::Install() {
       input.MouseMove = [this](int x, int y) { Form.ConfirmWindow.MouseMove(x, y); };
       input.MouseUp = [this](int x, int y, TMouseButton) { Form.ConfirmWindow.MouseUp(x, y); };
     } else if (IsFullScene(scene)) {
+      // A scene that is not built yet shows where the game is and takes no input.
       tick = [this, scene] { FullSceneTick(scene); };
-      input.MouseDown = [this](int x, int y, TMouseButton b) {
-        if (b == TMouseButton::mbLeft && Back_.Hit(x, y)) Form.SwitchScene(gsMenu);
-      };
-      input.MouseMove = [this](int x, int y) { HoverButtons(x, y, {&Back_}); };
+      input = {};
     } else {
       tick = [this, scene] { LayeredSceneTick(scene); };
-      input.MouseDown = [this, scene](int x, int y, TMouseButton b) {
-        if (b == TMouseButton::mbLeft && Close_.Hit(x, y)) Form.GameScene.SetValue(SceneBelow(Form, scene));
-      };
-      input.MouseMove = [this](int x, int y) { HoverButtons(x, y, {&Close_}); };
+      input = {};
     }
   }
   // Escape during a level opens the in-game menu.
@@ -260,7 +255,6 @@ void TPlaceholderScenes::MenuMouseUp(int x, int y, TMouseButton button) {
 void TPlaceholderScenes::FullSceneTick(TGameSceneValue scene) {
   Form.FillRect(0, 0, 1024, 768, SceneColour(scene));
   DrawTitle(GameSceneName(scene), 360, 1.5);
-  DrawButton(Back_, true);
 }
 
 void TPlaceholderScenes::LayeredSceneTick(TGameSceneValue scene) {
@@ -268,8 +262,7 @@ void TPlaceholderScenes::LayeredSceneTick(TGameSceneValue scene) {
   if (below != scene) Form.DrawScene(below);
   if (!DrawsBelowUndimmed(scene)) Form.DimScreen(128);
   Form.FillRect(262, 200, 500, 440, 0xE0202C3C);
-  DrawTitle(GameSceneName(scene), 300, 1.2);
-  DrawButton(Close_, true);
+  DrawTitle(GameSceneName(scene), 400, 1.2);
 }
 
 void TPlaceholderScenes::ConfirmTick() {

@@ -56,8 +56,6 @@ class TPlaceholderScenes {
   bool MenuButtonsBound_ = false;
   bool MenuPictures() const;
   void MenuClick(bool play);
-  TButton Back_{412, 640, 200, 56, "Menu"};
-  TButton Close_{412, 560, 200, 56, "Back"};
 };
 
 }  // namespace karvo

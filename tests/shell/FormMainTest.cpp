@@ -274,6 +274,46 @@ TEST_F(FormFixture, EveryTickDrawsSceneShineAndBordersInThatOrder) {
       << "no borders without side strips";
 }
 
+TEST_F(FormFixture, PlaceholderWindowsDrawTheSceneTheySitOn) {
+  std::vector<TGameSceneValue> drawn;
+  for (auto full : {gsMenu, gsMainGame, gsCityMap, gsUpgradeShop})
+    form->SceneTick(full) = [&drawn, full] { drawn.push_back(full); };
+  struct Case {
+    TGameSceneValue Scene, Below;
+  };
+  const Case cases[] = {
+      {gsPlayerSelect, gsMenu},
+      {gsOptions, gsMenu},
+      {gsAddInitialPlayer, gsMenu},
+      {gsAddPlayer, gsMenu},  // through the profile window
+      {gsInGameMenu, gsMainGame},
+      {gsInGameOptions, gsMainGame},
+      {gsVaseMiniGame, gsMainGame},
+      {gsLevelWin, gsMainGame},
+      {gsNewUnlockWindow, gsMainGame},
+      {gsCityVictoryPortrait, gsCityMap},
+      {gsUpgradeShopBuyWindow, gsUpgradeShop},
+  };
+  for (const auto& c : cases) {
+    Go(c.Scene);
+    drawn.clear();
+    form->OmegaTimer1Timer();
+    EXPECT_EQ(drawn, std::vector<TGameSceneValue>{c.Below}) << GameSceneName(c.Scene);
+  }
+  // The credits and the quit question follow where they were opened from.
+  form->CreditsReturnScene = gsMenu;
+  Go(gsCredits);
+  drawn.clear();
+  form->OmegaTimer1Timer();
+  EXPECT_EQ(drawn, std::vector<TGameSceneValue>{gsMenu});
+  Go(gsAccessoriesMiniGame);
+  ASSERT_FALSE(form->FormCloseQuery());
+  drawn.clear();
+  form->OmegaTimer1Timer();
+  EXPECT_EQ(drawn, std::vector<TGameSceneValue>{gsMainGame})
+      << "confirmation over the mini-game over the floor";
+}
+
 TEST(LevelMusic, SpecialLevelsAndCities) {
   struct Case {
     int city, level, kind;
