@@ -138,8 +138,8 @@ Buffer RenderNote(Inst inst, double midi, double seconds, float vel, Rng& rng) {
       b = Fm(f, seconds, 1.0, 2.6, 0.07, 0.35, 0.06);
       break;
     case Inst::kEPiano: {
-      b = Fm(f, seconds, 1.0, 1.6, 0.35, 0.9, 0.15, 0.003);
-      Mix(b, Fm(f, std::min(seconds, 0.2), 14.0, 0.8, 0.02, 0.05, 0.05), 0.12f);  // the tine's ping
+      b = Fm(f, seconds, 1.0, 2.2, 0.35, 0.9, 0.15, 0.003);
+      Mix(b, Fm(f, std::min(seconds, 0.2), 14.0, 0.8, 0.02, 0.05, 0.05), 0.2f);  // the tine's ping
       break;
     }
     case Inst::kGlock:
@@ -155,7 +155,7 @@ Buffer RenderNote(Inst inst, double midi, double seconds, float vel, Rng& rng) {
       for (int i = 0; i < g.Length(); ++i) {
         double t = static_cast<double>(i) / kSampleRate;
         ph += f * Vibrato(t, 5.0, 14, 0.18) / kSampleRate;
-        double s = FastSin(ph) + 0.22 * FastSin(2 * ph) + 0.07 * FastSin(3 * ph);
+        double s = FastSin(ph) + 0.35 * FastSin(2 * ph) + 0.14 * FastSin(3 * ph) + 0.05 * FastSin(4 * ph);
         double chiff = i < Samples(0.05) ? 0.6 : 0.12;
         s += breath.Process(rng.Bipolar()) * chiff;
         b[i] = static_cast<float>(s * g.At(i));
@@ -169,10 +169,10 @@ Buffer RenderNote(Inst inst, double midi, double seconds, float vel, Rng& rng) {
       b = Sustained(SoftSquareTable(), f, seconds, 2, 4, 0.03, 0.08, 4.0, 4.8, 8, 2.0, rng);
       break;
     case Inst::kPad:
-      b = Sustained(SoftSawTable(), f, seconds, 3, 9, 0.35, 0.5, 3.0, 0.3, 6, 4.0, rng);
+      b = Sustained(SoftSawTable(), f, seconds, 3, 9, 0.35, 0.5, 5.0, 0.3, 6, 4.0, rng);
       break;
     case Inst::kStrings:
-      b = Sustained(SoftSawTable(), f, seconds, 3, 7, 0.14, 0.3, 5.0, 5.3, 10, 3.0, rng);
+      b = Sustained(SoftSawTable(), f, seconds, 3, 7, 0.14, 0.3, 7.0, 5.3, 10, 3.0, rng);
       break;
     case Inst::kOrgan:
       b = Sustained(OrganTable(), f, seconds, 2, 3, 0.01, 0.06, 10.0, 6.5, 4, 1e9, rng);

@@ -23,7 +23,7 @@ struct Event {
 // Mix levels of the parts, chosen by ear-less arithmetic: tune on top, bass and kick
 // solid, accompaniment beneath, percussion light.
 constexpr float kLeadLevel = 0.5f, kCompLevel = 0.22f, kPadLevel = 0.13f, kBassLevel = 0.36f,
-                kSparkleLevel = 0.16f;
+                kSparkleLevel = 0.2f;
 
 int Bars(const TrackSpec& s) {
   const int cycle = static_cast<int>(s.progression.size());

@@ -414,12 +414,12 @@ std::vector<EffectEntry> BuildTable() {
     AddSparkles(b, 0.4, 0.5, 8, 3000, 8000, 0.2f, r);
   }));
   t.push_back(Fx("levelcomplete", 0.9f, 0.3, [](Buffer& b, Rng& r) {
-    Brass(b, 0.0, 67, 0.14, 0.6f);
-    Brass(b, 0.15, 72, 0.14, 0.6f);
-    Brass(b, 0.30, 76, 0.14, 0.6f);
+    Brass(b, 0.0, 67, 0.14, 0.9f);
+    Brass(b, 0.15, 72, 0.14, 0.9f);
+    Brass(b, 0.30, 76, 0.14, 0.9f);
     Brass(b, 0.45, 79, 1.1, 0.7f, 14);
     for (double n : {60.0, 64.0, 67.0}) Brass(b, 0.45, n, 1.1, 0.35f);
-    Thump(b, 0.45, 98, 92, 0.25, 0.8f, r);
+    Thump(b, 0.45, 98, 92, 0.18, 0.45f, r);
     NoiseSpec cym;
     cym.dur = 1.3;
     cym.decay = 0.45;

@@ -28,6 +28,7 @@ std::vector<TrackSpec> Build() {
   s.kick = "x.......x.......";
   s.rim = "....x.......x...";
   s.shaker = "x.o.x.o.x.o.x.o.";
+  s.hat = "..o...o...o...o.";
   s.swing = 0.1;
   s.density = 0.45;
   s.reverb = 0.3;
