@@ -63,12 +63,14 @@ PangoGlyph Shape(cairo_t* cr, const std::string& text, double px) {
 void DrawGlyph(const Canvas& c, const std::string& text, int width, const GlyphLayout& g) {
   if (text == " ") return;
   PangoGlyph pg = Shape(c.cr(), text, g.fontPx);
-  // Scale the glyph so its ink fills the advance less a small gap on both sides; keep the
-  // distortion mild, and centre glyphs that would need more than that.
-  double room = std::max(2.0, width - 2.0 - 2 * g.outline);
-  double sx = std::clamp(room / std::max(1.0, pg.inkW), 0.72, 1.32);
+  // Scale the glyph so its ink fills its advance less a small gap on both sides; narrow
+  // glyphs are stretched at most a little and centred instead.
+  // The outline's soft halo reaches outline + 1.25 px past the glyph, so it counts too.
+  double pad = g.outline > 0 ? g.outline + 1.5 : 1.0;
+  double room = std::max(2.0, width - 2 * pad);
+  double sx = std::min(1.32, room / std::max(1.0, pg.inkW));
   double inkW = pg.inkW * sx;
-  double left = g.originX + g.outline + 1.0 + std::max(0.0, (room - inkW) / 2);
+  double left = g.originX + pad + std::max(0.0, (room - inkW) / 2);
   cairo_t* cr = c.cr();
   cairo_save(cr);
   cairo_translate(cr, left, g.baseline);
