@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/GameWindow.h"
+#include "platform/SdlEvents.h"
+#include "shell/FormMain.h"
+
+namespace karvo {
+namespace {
+
+class StillClock final : public IClock {
+ public:
+  int64_t Counter() override { return 1000; }
+  int64_t Frequency() override { return 1000; }
+};
+
+// The real edge: SDL events into a form on a hidden GL window.
+struct SdlEdgeFixture : ::testing::Test {
+  static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError(); }
+  static void TearDownTestSuite() { SDL_Quit(); }
+
+  StillClock clock;
+  TRecordingMessageBox messages;
+  std::unique_ptr<TSdlGameWindow> window;
+  std::unique_ptr<TFormMain> form;
+  std::vector<std::tuple<char, int, int, TMouseButton>> mouse;  // 'd', 'm', 'u'
+  std::string typed;
+
+  void SetUp() override {
+    window = std::make_unique<TSdlGameWindow>(TGameWindowOptions{.Hidden = true});
+    TFormDeps deps;
+    deps.Window = window.get();
+    deps.MessageBox = &messages;
+    deps.Clock = &clock;
+    deps.Graphics = &window->Device();
+    deps.Folders.Program = ::testing::TempDir() + "/karvo-no-content";
+    form = std::make_unique<TFormMain>(deps);
+    form->FormCreate();
+    form->FormShow();
+    auto& in = form->SceneInput(gsWorldMap);
+    in.MouseDown = [this](int x, int y, TMouseButton b) { mouse.emplace_back('d', x, y, b); };
+    in.MouseMove = [this](int x, int y) { mouse.emplace_back('m', x, y, TMouseButton::mbLeft); };
+    in.MouseUp = [this](int x, int y, TMouseButton b) { mouse.emplace_back('u', x, y, b); };
+    form->SceneInput(gsAddPlayer).KeyPress = [this](char c) { typed += c; };
+  }
+  void TearDown() override {
+    form.reset();
+    window.reset();
+  }
+  void Send(const SDL_Event& e) { DispatchSdlEvent(e, *form, *window); }
+  void Button(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    Send(e);
+  }
+  void Key(SDL_Keycode key, Uint16 mod = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    Send(e);
+  }
+  void WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    Send(e);
+  }
+};
+
+TEST_F(SdlEdgeFixture, MouseButtonsAndMotionReachTheSceneInGamePixels) {
+  form->GameScene.SetValue(gsWorldMap);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50);
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 101;
+  move.motion.y = 52;
+  Send(move);
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1023, 767);
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 5, 5);  // the game has no such button
+  ASSERT_EQ(mouse.size(), 3u);
+  EXPECT_EQ(mouse[0], std::make_tuple('d', 100, 50, TMouseButton::mbLeft));
+  EXPECT_EQ(mouse[1], std::make_tuple('m', 101, 52, TMouseButton::mbLeft));
+  EXPECT_EQ(mouse[2], std::make_tuple('u', 1023, 767, TMouseButton::mbRight));
+}
+
+TEST_F(SdlEdgeFixture, KeysTypingAndAltEnter) {
+  form->GameScene.SetValue(gsAddPlayer);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::strcpy(text.text.text, "Ann\xC3\xA9 ");
+  Send(text);
+  Key(SDLK_BACKSPACE);
+  EXPECT_EQ(typed, "Ann \b") << "plain characters and the control keys; others are dropped";
+
+  const bool before = form->IsFullScreen();
+  Key(SDLK_RETURN, KMOD_LALT);
+  EXPECT_NE(form->IsFullScreen(), before);
+  EXPECT_EQ(form->CurrentProgress.FullScreen, form->IsFullScreen());
+  EXPECT_EQ(typed, "Ann \b") << "Alt+Enter types nothing";
+
+  form->GameScene.SetValue(gsMainGame);
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(form->GameScene.Value(), gsInGameMenu);
+}
+
+TEST_F(SdlEdgeFixture, CloseRequestsAndFocus) {
+  form->GameScene.SetValue(gsMainGame);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Send(quit);
+  EXPECT_FALSE(window->CloseRequested()) << "a level asks first";
+  EXPECT_EQ(form->GameScene.Value(), gsConfirmWindow);
+
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_FALSE(form->OmegaTimer1.Enabled());
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_TRUE(form->OmegaTimer1.Enabled());
+
+  form->GameScene.SetValue(gsWorldMap);
+  WindowEvent(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_TRUE(window->CloseRequested());
+  EXPECT_FALSE(form->OmegaTimer1.Enabled());
+}
+
+}  // namespace
+}  // namespace karvo
