@@ -96,8 +96,8 @@ struct TuneNote {
   int degree;
 };
 
-// One four-bar phrase of the tune starting at `bar`. A "question" ends away from home
-// (the fifth or second), an "answer" comes home (the tonic).
+// One four-bar phrase of the tune starting at `bar`. A "question" ends open, on the fifth
+// of the phrase's last chord; an "answer" comes to rest on that chord's root.
 std::vector<TuneNote> MakePhrase(const TrackSpec& s, int bar, int lift, bool answer, Rng& rng) {
   std::vector<TuneNote> out;
   const int cycle = static_cast<int>(s.progression.size());
@@ -122,7 +122,8 @@ std::vector<TuneNote> MakePhrase(const TrackSpec& s, int bar, int lift, bool ans
       if (next > hi) next = deg - 1;
       if (next < lo) next = deg + 1;
       if (last) {
-        const int home = answer ? 0 : 4;
+        // Settle on the last chord: its root for an answer, its fifth for a question.
+        const int home = chord + (answer ? 0 : 4);
         int best = home;
         for (int h : {home - 7, home, home + 7}) {
           if (std::abs(h - deg) < std::abs(best - deg) && h >= lo - 1 && h <= hi + 1) best = h;
