@@ -60,9 +60,13 @@ TSdlGameWindow::~TSdlGameWindow() {
 
 void TSdlGameWindow::SetFullScreen(bool on) {
   if (on == FullScreen_) return;
-  FullScreen_ = on;
-  if (Options_.Hidden) return;
-  SDL_SetWindowFullscreen(Context_->Window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (Options_.Hidden) {
+    FullScreen_ = on;
+    return;
+  }
+  // A window manager that refuses leaves the mode as it was; the form asks IsFullScreen.
+  if (SDL_SetWindowFullscreen(Context_->Window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    FullScreen_ = on;
 }
 
 void TSdlGameWindow::Minimize() {

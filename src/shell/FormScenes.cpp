@@ -30,6 +30,12 @@ void TFormMain::Tick() {
   ++TickCount_;
   MusicBox.Tick();
   if (!OmegaScreen1.IsReady()) return;
+  // The start-up switch to full screen comes before anything of the logos is drawn, so the
+  // very first picture already has the final surface size.
+  if (GameScene.Value() == gsCompanyLogos && StartFullScreen && !StartFullScreenDone) {
+    StartFullScreenDone = true;
+    SetFullScreen(true, true);
+  }
   OmegaScreen1.Clear(0, 0, 0, 255);
   OmegaScreen1.BeginFrame();
   OmegaScreen1.SetSmoothFilter(false);

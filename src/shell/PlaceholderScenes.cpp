@@ -165,10 +165,6 @@ void TPlaceholderScenes::DrawButton(const TButton& b, bool enabled) {
 }
 
 void TPlaceholderScenes::LogosTick() {
-  if (Form.StartFullScreen && !Form.StartFullScreenDone) {
-    Form.StartFullScreenDone = true;
-    Form.SetFullScreen(true, true);
-  }
   Form.FillRect(0, 0, 1024, 768, 0xFFFFFFFF);
   if (TImageListItem* logo = Form.OmegaImageList1.Find("CompanyLogo1"))
     Form.OmegaImageList1.Draw(logo, (1024 - logo->TileWidth) / 2, (768 - logo->TileHeight) / 2, 0);
