@@ -329,6 +329,13 @@ std::vector<Event> Arrange(const TrackSpec& s, int bars) {
       }
     }
   }
+  // Players are never exactly on the grid: a few milliseconds of looseness on the pitched
+  // parts (the drums stay tight, they hold the groove). Never before the loop start.
+  Rng feel(s.seed * 977 + 3);
+  const double jitter = 0.004 * s.bpm / 60.0;  // +-4 ms, in beats
+  for (Event& e : ev) {
+    if (!IsDrum(e.inst)) e.beat = std::max(0.0, e.beat + feel.Range(-jitter, jitter));
+  }
   return ev;
 }
 
