@@ -1,0 +1,219 @@
+// The boutique floor's pictures: every one the floor relies on is drawn at the size its
+// table promises and with the game's tile grid, and the anchors the floor code counts on
+// hold in the pixels (feet on the depth line, expressions over the face, the stage
+// opening left clear, animation frames that really move).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "ArtJob.h"
+#include "common/BinaryIO.h"
+#include "floor/FloorSizes.h"
+#include "render/Picture.h"
+#include "render/SpriteTileCount.h"
+
+namespace fs = std::filesystem;
+using artgen::floor::FloorPicture;
+
+namespace {
+
+class ArtFloorPictures : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = new fs::path(fs::temp_directory_path() / ("karvo-artfloor-" + std::to_string(getpid())));
+    artgen::OutputDirs dirs{*root_ / "Images", *root_ / "Sounds", *root_ / "Music"};
+    auto jobs = artgen::FloorJobs(dirs);
+    errors_ = new std::vector<std::string>(jobs.size());
+    std::vector<std::thread> pool;
+    unsigned n = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned t = 0; t < n; ++t)
+      pool.emplace_back([&jobs, t, n] {
+        for (size_t i = t; i < jobs.size(); i += n) try {
+            jobs[i].run();
+          } catch (const std::exception& e) {
+            (*errors_)[i] = jobs[i].name + ": " + e.what();
+          }
+      });
+    for (auto& th : pool) th.join();
+    std::erase(*errors_, std::string());
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*root_);
+    delete root_;
+    delete errors_;
+  }
+
+  static fs::path PathOf(const FloorPicture& p) {
+    fs::path dir = *root_ / "Images";
+    if (!p.folder.empty()) dir /= p.folder;
+    return dir / (p.name + (p.jpeg ? ".jpg" : ".png"));
+  }
+  static karvo::TPicture Load(const std::string& folder, const std::string& name) {
+    return Load(FloorPicture{folder, name, 1, 1, 0, 0});
+  }
+  static karvo::TPicture Load(const FloorPicture& p) {
+    return karvo::DecodePicture(karvo::ReadWholeFile(PathOf(p).string()));
+  }
+
+  static fs::path* root_;
+  static std::vector<std::string>* errors_;
+};
+fs::path* ArtFloorPictures::root_ = nullptr;
+std::vector<std::string>* ArtFloorPictures::errors_ = nullptr;
+
+// The game's tile-count table with the cut-scene characters' names.
+karvo::TSpriteTileCount GameTable() {
+  static const std::vector<std::string_view> names(std::begin(artgen::floor::kPuppetNames) + 1,
+                                                   std::end(artgen::floor::kPuppetNames));
+  return karvo::TSpriteTileCount(names);
+}
+
+// Lowest row with an opaque pixel in the frame at (fx, fy, fw, fh), or -1.
+int LowestOpaqueRow(const karvo::TPicture& p, int fx, int fy, int fw, int fh) {
+  for (int y = fy + fh - 1; y >= fy; --y)
+    for (int x = fx; x < fx + fw; ++x)
+      if (p.AlphaAt(x, y) > 128) return y - fy;
+  return -1;
+}
+
+bool FramesEqual(const karvo::TPicture& p, int fw, int fh, int a, int b) {
+  for (int y = 0; y < fh; ++y)
+    for (int x = 0; x < fw; ++x)
+      for (int c = 0; c < 4; ++c)
+        if (p.Rgba[(size_t(y) * p.Width + a * fw + x) * 4 + c] !=
+            p.Rgba[(size_t(y) * p.Width + b * fw + x) * 4 + c])
+          return false;
+  return true;
+}
+
+TEST_F(ArtFloorPictures, EveryListedPictureHasItsSizeAndTheGamesTileGrid) {
+  for (const auto& e : *errors_) ADD_FAILURE() << e;
+  karvo::TSpriteTileCount table = GameTable();
+  for (const FloorPicture& p : artgen::floor::FloorPictures()) {
+    SCOPED_TRACE(p.name);
+    ASSERT_TRUE(fs::exists(PathOf(p))) << PathOf(p);
+    karvo::TPicture pic = Load(p);
+    EXPECT_EQ(pic.Width, p.columns * p.frameW);
+    EXPECT_EQ(pic.Height, p.rows * p.frameH);
+    EXPECT_EQ(table.TileCountOf(p.name), std::make_pair(p.columns, p.rows));
+  }
+}
+
+TEST_F(ArtFloorPictures, EveryFileDividesIntoItsGridAndNoNameIsInTwoFolders) {
+  karvo::TSpriteTileCount table = GameTable();
+  std::map<std::string, fs::path> seen;
+  for (const auto& e : fs::recursive_directory_iterator(*root_ / "Images")) {
+    if (!e.is_regular_file()) continue;
+    std::string name = e.path().stem().string();
+    auto [it, fresh] = seen.emplace(name, e.path());
+    EXPECT_TRUE(fresh) << name << " is both " << it->second << " and " << e.path();
+    karvo::TPicture pic = karvo::DecodePicture(karvo::ReadWholeFile(e.path().string()));
+    auto [cols, rows] = table.TileCountOf(name);
+    EXPECT_EQ(pic.Width % cols, 0) << name;
+    EXPECT_EQ(pic.Height % rows, 0) << name;
+  }
+  // the covers the depth pass draws per city
+  for (const char* cover : {"Cities/1/BG1Cover2.png", "Cities/2/BG2Cover5.png", "Cities/3/BG3Cover5.png",
+                            "Cities/4/BG4Cover4.png", "Cities/5/BG5Cover3.png", "Cities/6/BG6Cover4.png"})
+    EXPECT_TRUE(fs::exists(*root_ / "Images" / cover)) << cover;
+}
+
+// Customers stand with their feet on the depth line (ModelBodyHeight_Stand 163 below their
+// top) and sit with them on the seat's floor line (145); the manager's feet meet the
+// waypoint 143 below her position and her depth line 149.
+TEST_F(ArtFloorPictures, FeetStandOnTheDepthLines) {
+  using namespace artgen::floor;
+  for (int kind = 1; kind <= 17; ++kind) {
+    SCOPED_TRACE(kind);
+    karvo::TPicture body = Load("Customers/" + std::to_string(kind), "CustBody" + std::to_string(kind));
+    for (int frame : {0, 1, 3}) {
+      int foot = LowestOpaqueRow(body, frame * kCustFrameW, 0, kCustFrameW, kCustFrameH);
+      EXPECT_GE(foot, 163) << "frame " << frame;
+      EXPECT_LE(foot, 172) << "frame " << frame;
+    }
+    int sit = LowestOpaqueRow(body, 2 * kCustFrameW, 0, kCustFrameW, kCustFrameH);
+    EXPECT_GE(sit, 138);
+    EXPECT_LE(sit, 148);
+  }
+  struct Case {
+    const char* name;
+    int frameW, offsetY;  // the pose's drawing offset
+  };
+  for (Case c : {Case{"ManagerStandby", kMgrW, 0}, Case{"ManagerWalkFront", kMgrW, 1},
+                 Case{"ManagerWalkSide", kMgrSideW, 4}, Case{"ManagerWalkSide_Tray", kMgrSideTrayW, 4},
+                 Case{"ManagerActionBack", kMgrW, 1}, Case{"ManagerActivateFront", kMgrActFrontW, 1}}) {
+    SCOPED_TRACE(c.name);
+    karvo::TPicture p = Load("", c.name);
+    int foot = LowestOpaqueRow(p, 0, 0, c.frameW, kMgrH) + c.offsetY;
+    EXPECT_GE(foot, 143);
+    EXPECT_LE(foot, 151);
+  }
+}
+
+// The expression pictures share the body frame, so whatever they draw must lie on the
+// face: inside the head's box of the body frame, for every kind and frame.
+TEST_F(ArtFloorPictures, ExpressionsStayOnTheFace) {
+  using namespace artgen::floor;
+  for (int kind = 1; kind <= 17; ++kind) {
+    karvo::TPicture head = Load("Customers/" + std::to_string(kind), "CustHead" + std::to_string(kind));
+    for (int frame = 0; frame < 4; ++frame) {
+      int opaque = 0;
+      for (int y = 0; y < kCustFrameH; ++y)
+        for (int x = 0; x < kCustFrameW; ++x) {
+          if (head.AlphaAt(frame * kCustFrameW + x, y) < 40) continue;
+          ++opaque;
+          ASSERT_TRUE(x >= 20 && x <= 52 && y >= 10 && y <= 44)
+              << "kind " << kind << " frame " << frame << " draws at " << x << "," << y;
+        }
+      EXPECT_GT(opaque, 60) << "kind " << kind << " frame " << frame << " is nearly empty";
+    }
+  }
+}
+
+// The paying customers are drawn before the shop front: its pictures must leave the stage
+// opening clear (the customer stands with her top-left at 376, 30) and be solid around it.
+TEST_F(ArtFloorPictures, TheStageOpeningIsClearInTheStreetAndTheShopFront) {
+  for (int city = 1; city <= 6; ++city) {
+    SCOPED_TRACE(city);
+    std::string folder = "Cities/" + std::to_string(city), n = std::to_string(city);
+    karvo::TPicture street = Load(folder, "MainBGTopTiming" + n);
+    karvo::TPicture front = Load(folder, "MainBGTopGlass" + n);
+    int frameH = street.Height / 3;
+    for (int frame = 0; frame < 3; ++frame)
+      for (auto [x, y] : {std::pair{411, 60}, std::pair{400, 150}, std::pair{420, 190}})
+        EXPECT_EQ(street.AlphaAt(x, frame * frameH + y), 0)
+            << "street frame " << frame << " at " << x << "," << y;
+    for (auto [x, y] : {std::pair{411, 60}, std::pair{400, 150}, std::pair{420, 190}})
+      EXPECT_EQ(front.AlphaAt(x, y), 0) << x << "," << y;
+    EXPECT_EQ(street.AlphaAt(100, 100), 255);
+    EXPECT_EQ(front.AlphaAt(360, front.Height - 3), 255);  // the wall under the windows
+  }
+}
+
+// Each frame of a walk or work cycle must differ from the next, or the animation stands still.
+TEST_F(ArtFloorPictures, AnimationFramesDiffer) {
+  struct Sheet {
+    const char* name;
+    int frames, frameW, frameH;
+  };
+  using namespace artgen::floor;
+  for (Sheet s :
+       {Sheet{"ManagerWalkFront", 12, kMgrW, kMgrH}, Sheet{"ManagerWalkBack_Tray", 12, kMgrW, kMgrH},
+        Sheet{"ManagerWalkSide", 10, kMgrSideW, kMgrH}, Sheet{"ManagerActionBack", 11, kMgrW, kMgrH},
+        Sheet{"ManagerActivateBack", 3, kMgrW, kMgrH}, Sheet{"ProcessingClock", 9, 32, 32},
+        Sheet{"SpotOrder", 9, 26, 26}, Sheet{"WalkDustEffect", 3, 24, 24}}) {
+    karvo::TPicture p = Load("", s.name);
+    for (int f = 0; f + 1 < s.frames; ++f)
+      EXPECT_FALSE(FramesEqual(p, s.frameW, s.frameH, f, f + 1)) << s.name << " " << f;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,892 @@
+#include "floor/Figure.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace artgen::floor {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kCx = 35;
+constexpr double kHeadY = 27;
+constexpr double kHeadRx = 13;
+constexpr double kHeadRy = 14.5;
+
+void SetRgba(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+void FillOutlined(cairo_t* cr, Rgba fill, double outline = 1.2) {
+  SetRgba(cr, fill);
+  cairo_fill_preserve(cr);
+  SetRgba(cr, Outline(fill));
+  cairo_set_line_width(cr, outline);
+  cairo_stroke(cr);
+}
+
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+}
+
+// A two-segment limb (upper and lower) with a joint, outlined, round ends.
+void Limb2(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double w, Rgba c) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  SetRgba(cr, Outline(c));
+  cairo_set_line_width(cr, w + 2.2);
+  cairo_stroke_preserve(cr);
+  SetRgba(cr, c);
+  cairo_set_line_width(cr, w);
+  cairo_stroke(cr);
+}
+
+struct Frame {
+  double sw, waist, hip;  // half widths
+  double legW;
+};
+
+Frame BodyFrame(const Look& l) {
+  Frame f;
+  f.sw = (l.male ? 14.5 : 12.5) * l.build;
+  f.waist = (l.male ? 11.5 : 9.0) * l.build;
+  f.hip = (l.male ? 11.5 : 12.0) * l.build;
+  f.legW = l.male ? 8.5 : 7.5;
+  return f;
+}
+
+bool LongLegwear(const Look& l) {
+  return l.legwear == Legwear::Trousers || l.legwear == Legwear::Jeans || l.legwear == Legwear::Overalls;
+}
+
+Rgba LegColour(const Look& l) { return LongLegwear(l) ? l.bottom : l.skin; }
+
+// ---- hair -------------------------------------------------------------------------------
+
+void HairBack(cairo_t* cr, const Look& l, View v) {
+  double cx = v == View::Side ? kCx + 1 : kCx;
+  switch (l.hair_style) {
+    case Hair::LongStraight:
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx - 15, 22);
+      cairo_curve_to(cr, cx - 17, 45, cx - 18, 58, cx - 12, 64);
+      cairo_line_to(cr, cx + 12, 64);
+      cairo_curve_to(cr, cx + 18, 58, cx + 17, 45, cx + 15, 22);
+      cairo_close_path(cr);
+      FillOutlined(cr, l.hair);
+      break;
+    case Hair::Bob:
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx - 15, 20);
+      cairo_curve_to(cr, cx - 18, 36, cx - 17, 44, cx - 12, 46);
+      cairo_line_to(cr, cx + 12, 46);
+      cairo_curve_to(cr, cx + 17, 44, cx + 18, 36, cx + 15, 20);
+      cairo_close_path(cr);
+      FillOutlined(cr, l.hair);
+      break;
+    case Hair::Ponytail:
+      if (v == View::Side) {
+        Ellipse(cr, cx - 16, 34, 5, 13);
+      } else {
+        Ellipse(cr, cx + 15, 36, 4.5, 12);
+      }
+      FillOutlined(cr, l.hair);
+      break;
+    case Hair::Bun:
+      Ellipse(cr, cx, 10, 8, 7);
+      FillOutlined(cr, l.hair);
+      break;
+    case Hair::Pigtails:
+      if (v != View::Side) {
+        Ellipse(cr, cx - 18, 38, 5, 11);
+        FillOutlined(cr, l.hair);
+        Ellipse(cr, cx + 18, 38, 5, 11);
+        FillOutlined(cr, l.hair);
+      } else {
+        Ellipse(cr, cx - 12, 40, 5, 11);
+        FillOutlined(cr, l.hair);
+      }
+      break;
+    case Hair::AfroPuff:
+      Ellipse(cr, cx, 12, 14, 11);
+      FillOutlined(cr, l.hair);
+      break;
+    case Hair::Curly:
+      for (int i = 0; i < 9; ++i) {
+        double a = kPi * (0.95 + i * 0.14);
+        Ellipse(cr, cx + 16 * std::cos(a) * 1.0, 30 + 19 * std::sin(a) * 0.9 + (i % 2) * 2, 7, 7);
+        FillOutlined(cr, l.hair, 1.0);
+      }
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx - 18, 30);
+      cairo_curve_to(cr, cx - 20, 48, cx - 14, 52, cx - 8, 50);
+      cairo_line_to(cr, cx + 8, 50);
+      cairo_curve_to(cr, cx + 14, 52, cx + 20, 48, cx + 18, 30);
+      cairo_close_path(cr);
+      FillOutlined(cr, l.hair, 1.0);
+      break;
+    default:
+      break;
+  }
+}
+
+// The hair over the top of the head. Back view covers the whole head.
+void HairFront(cairo_t* cr, const Look& l, View v) {
+  if (v == View::Back) {
+    Ellipse(cr, kCx, kHeadY - 1, kHeadRx + 1.5, kHeadRy + 0.5);
+    FillOutlined(cr, l.hair);
+    if (l.hair_style == Hair::Cap) {
+      cairo_new_path(cr);
+      Ellipse(cr, kCx, 19, 14.5, 9);
+      FillOutlined(cr, l.accent);
+    }
+    if (l.hair_style == Hair::Ponytail) {
+      Ellipse(cr, kCx, 42, 4.5, 12);
+      FillOutlined(cr, l.hair);
+    }
+    if (l.hair_style == Hair::LongStraight) {
+      cairo_rectangle(cr, kCx - 13, 30, 26, 32);
+      SetRgba(cr, l.hair);
+      cairo_fill(cr);
+    }
+    return;
+  }
+  double cx = v == View::Side ? kCx + 2 : kCx;
+  double top = 11.5;
+  cairo_new_path(cr);
+  if (v == View::Side && l.hair_style != Hair::Cap && l.hair_style != Hair::Spiky) {
+    // profile: the hair covers the top and the back of the head, the face stays clear
+    bool shortHair = l.male || l.hair_style == Hair::Bun || l.hair_style == Hair::AfroPuff;
+    cairo_save(cr);
+    cairo_move_to(cr, cx - 22, -4);
+    cairo_line_to(cr, cx + 18, -4);
+    cairo_line_to(cr, cx + 15, 16);
+    cairo_line_to(cr, cx + 5, 18.5);
+    cairo_line_to(cr, cx - 1, 25);
+    cairo_line_to(cr, cx - 3, shortHair ? 34 : 44);
+    cairo_line_to(cr, cx - 22, shortHair ? 34 : 44);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    double grow = l.hair_style == Hair::Shaved ? 0.3 : (l.hair_style == Hair::Curly ? 3 : 1.5);
+    Ellipse(cr, cx - 0.5, kHeadY - 1, kHeadRx + grow, kHeadRy + grow * 0.6);
+    FillOutlined(cr, l.hair);
+    cairo_restore(cr);
+    if (l.hair_style == Hair::AfroPuff || l.hair_style == Hair::Bun) {
+      Ellipse(cr, cx - 3, l.hair_style == Hair::Bun ? 10 : 12, l.hair_style == Hair::Bun ? 7 : 12,
+              l.hair_style == Hair::Bun ? 6.5 : 10);
+      FillOutlined(cr, l.hair);
+    }
+    if (l.hair_style == Hair::LongStraight && l.accent.a > 0) {
+      cairo_new_path(cr);
+      cairo_arc(cr, cx, 26, 14.5, kPi * 1.05, kPi * 1.62);
+      SetRgba(cr, l.accent);
+      cairo_set_line_width(cr, 2.4);
+      cairo_stroke(cr);
+    }
+    return;
+  }
+  switch (l.hair_style) {
+    case Hair::Shaved:
+      // a close crop: a thin cap
+      cairo_move_to(cr, cx - 13, 22);
+      cairo_curve_to(cr, cx - 13, 9, cx + 13, 9, cx + 13, 22);
+      cairo_curve_to(cr, cx + 6, 16, cx - 6, 16, cx - 13, 22);
+      FillOutlined(cr, l.hair, 0.8);
+      return;
+    case Hair::Spiky: {
+      cairo_move_to(cr, cx - 14, 25);
+      double xs[] = {-14, -11, -8, -4, 0, 4, 8, 11, 14};
+      for (int i = 0; i < 9; ++i) {
+        double y = (i % 2 == 0) ? 14 : 4 + std::abs(i - 4) * 0.8;
+        cairo_line_to(cr, cx + xs[i], y);
+      }
+      cairo_line_to(cr, cx + 14, 25);
+      cairo_curve_to(cr, cx + 8, 18, cx - 8, 18, cx - 14, 25);
+      FillOutlined(cr, l.hair);
+      return;
+    }
+    case Hair::Quiff:
+      cairo_move_to(cr, cx - 14, 25);
+      cairo_curve_to(cr, cx - 15, 10, cx - 4, 2, cx + 8, 5);
+      cairo_curve_to(cr, cx + 16, 8, cx + 15, 16, cx + 14, 25);
+      cairo_curve_to(cr, cx + 6, 16, cx - 8, 18, cx - 14, 25);
+      FillOutlined(cr, l.hair);
+      return;
+    case Hair::Cap:
+      cairo_move_to(cr, cx - 14, 24);
+      cairo_curve_to(cr, cx - 14, 6, cx + 14, 6, cx + 14, 24);
+      cairo_close_path(cr);
+      FillOutlined(cr, l.hair);
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx - 14.5, 20);
+      cairo_curve_to(cr, cx - 14, 4, cx + 14, 4, cx + 14.5, 20);
+      cairo_close_path(cr);
+      FillOutlined(cr, l.accent);
+      cairo_new_path(cr);
+      if (v == View::Side) {
+        Ellipse(cr, cx + 16, 19.5, 9, 2.5);
+      } else {
+        Ellipse(cr, cx, 20, 15, 3.2);
+      }
+      FillOutlined(cr, Shade(l.accent, -0.15));
+      return;
+    case Hair::Grey:
+      cairo_move_to(cr, cx - 14, 27);
+      cairo_curve_to(cr, cx - 15, 12, cx - 6, 9, cx, 10);
+      cairo_curve_to(cr, cx + 6, 9, cx + 15, 12, cx + 14, 27);
+      cairo_curve_to(cr, cx + 12, 19, cx + 9, 15, cx + 5, 15);
+      cairo_curve_to(cr, cx + 2, 13, cx - 2, 13, cx - 5, 15);
+      cairo_curve_to(cr, cx - 9, 15, cx - 12, 19, cx - 14, 27);
+      FillOutlined(cr, l.hair);
+      return;
+    case Hair::ShortMale:
+    case Hair::SidePart:
+      cairo_move_to(cr, cx - 14, 27);
+      cairo_curve_to(cr, cx - 16, 8, cx + 16, 6, cx + 14, 26);
+      cairo_curve_to(cr, cx + 10, 17, cx + 2, 16, cx - 4, 18);
+      cairo_curve_to(cr, cx - 8, 19, cx - 11, 21, cx - 14, 27);
+      FillOutlined(cr, l.hair);
+      if (l.hair_style == Hair::SidePart) {
+        cairo_move_to(cr, cx - 6, 11);
+        cairo_curve_to(cr, cx - 3, 14, cx + 4, 14, cx + 10, 16);
+        SetRgba(cr, Outline(l.hair));
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+      }
+      return;
+    case Hair::Curly:
+      for (int i = 0; i < 6; ++i) {
+        Ellipse(cr, cx - 11 + i * 4.4, 14 + (i % 2) * 3 - (i > 1 && i < 4 ? 2 : 0), 5.5, 5.5);
+        FillOutlined(cr, l.hair, 0.9);
+      }
+      return;
+    case Hair::AfroPuff:
+      cairo_move_to(cr, cx - 13.5, 25);
+      cairo_curve_to(cr, cx - 14, 12, cx + 14, 12, cx + 13.5, 25);
+      cairo_curve_to(cr, cx + 7, 19, cx - 7, 19, cx - 13.5, 25);
+      FillOutlined(cr, l.hair);
+      cairo_new_path(cr);
+      cairo_rectangle(cr, cx - 6, 17.5, 12, 3);
+      FillOutlined(cr, l.accent, 0.8);
+      return;
+    case Hair::Bob:
+      // straight fringe
+      cairo_move_to(cr, cx - 15, 30);
+      cairo_curve_to(cr, cx - 17, 7, cx + 17, 7, cx + 15, 30);
+      cairo_line_to(cr, cx + 13, 21);
+      cairo_line_to(cr, cx - 13, 21);
+      cairo_close_path(cr);
+      FillOutlined(cr, l.hair);
+      return;
+    default:
+      // side-swept fringe for the long styles
+      cairo_move_to(cr, cx - 14.5, 32);
+      cairo_curve_to(cr, cx - 17, top - 3, cx + 17, top - 4, cx + 14.5, 32);
+      cairo_curve_to(cr, cx + 12, 22, cx + 8, 19, cx + 2, 20);
+      cairo_curve_to(cr, cx - 4, 21, cx - 9, 18, cx - 11, 23);
+      cairo_curve_to(cr, cx - 12.5, 26, cx - 13.5, 28, cx - 14.5, 32);
+      FillOutlined(cr, l.hair);
+      if (l.hair_style == Hair::Pigtails) {
+        for (int s : {-1, 1}) {
+          Ellipse(cr, cx + s * 16, 28, 2.5, 2.5);
+          FillOutlined(cr, l.accent, 0.8);
+        }
+      }
+      if (l.hair_style == Hair::LongStraight && l.accent.a > 0) {
+        // a hair band
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, 26, 15, kPi * 1.12, kPi * 1.88);
+        SetRgba(cr, l.accent);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+      }
+      return;
+  }
+}
+
+// ---- body ---------------------------------------------------------------------------------
+
+void Shoe(cairo_t* cr, double x, double y, Rgba c, bool side) {
+  if (side)
+    Ellipse(cr, x + 3, y, 6.5, 3.2);
+  else
+    Ellipse(cr, x, y, 5, 3.4);
+  FillOutlined(cr, c, 1.0);
+}
+
+struct LegPts {
+  double hx, hy, kx, ky, ax, ay;
+};
+
+void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
+  Rgba legc = LegColour(l);
+  double w = LongLegwear(l) ? f.legW + 1.5 : f.legW - 1;
+  if (p.view == View::Side) {
+    // stride: each leg swings about the hip
+    double s = p.stride ? std::sin(2 * kPi * p.phase) : 0;
+    if (p.sitting) {
+      Limb2(cr, kCx, 98, kCx + 20, 100, kCx + 20, 138, w, legc);
+      Shoe(cr, kCx + 21, 140, l.shoes, true);
+      return;
+    }
+    for (int leg = 0; leg < 2; ++leg) {
+      double a = (leg == 0 ? -s : s) * 0.42;  // leg 0 drawn first (far leg)
+      double bend = std::max(0.0, (leg == 0 ? -s : s)) * 0.0 +
+                    std::max(0.0, std::cos(2 * kPi * p.phase + (leg ? 0 : kPi))) * 0.35;
+      double kx = kCx + 34 * std::sin(a), ky = 98 + 34 * std::cos(a);
+      double a2 = a - bend;
+      double ax = kx + 32 * std::sin(a2), ay = ky + 32 * std::cos(a2);
+      Rgba c = leg == 0 ? Shade(legc, -0.12) : legc;
+      Limb2(cr, kCx, 98, kx, ky, ax, ay, w, c);
+      Shoe(cr, ax + 1, ay + 2, leg == 0 ? Shade(l.shoes, -0.15) : l.shoes, true);
+    }
+    return;
+  }
+  for (int side : {-1, 1}) {
+    double hx = kCx + side * 6, hy = 96;
+    if (p.sitting) {
+      // thighs come towards us: short and wide, then the shins hang down
+      double kx = kCx + side * 8, ky = 110;
+      Ellipse(cr, (hx + kx) / 2, (hy + ky) / 2 + 1, w / 2 + 3, 9);
+      FillOutlined(cr, legc, 1.0);
+      Limb2(cr, kx, ky, kx, ky + 14, kx - side * 0.5, 138, w, legc);
+      Shoe(cr, kx, 141, l.shoes, false);
+      continue;
+    }
+    double lift = 0, sway = 0;
+    if (p.stride) {
+      double s = std::sin(2 * kPi * p.phase + (side > 0 ? kPi : 0));
+      lift = std::max(0.0, s) * 7;
+      sway = s * 1.2;
+    }
+    double ay = 160 - lift;
+    double ky = 130 - lift * 0.5;
+    Limb2(cr, hx, hy, hx + side * 0.5 + sway, ky, hx + sway, ay, w, legc);
+    Shoe(cr, hx + sway, ay + 3.5, l.shoes, false);
+  }
+}
+
+void TorsoPath(cairo_t* cr, const Frame& f, View v, double bottom) {
+  cairo_new_path(cr);
+  if (v == View::Side) {
+    cairo_move_to(cr, kCx - 3, 45);
+    cairo_curve_to(cr, kCx - 10, 46, kCx - 10, 52, kCx - 9, 60);
+    cairo_line_to(cr, kCx - 8, 84);
+    cairo_line_to(cr, kCx - 9, bottom);
+    cairo_line_to(cr, kCx + 9, bottom);
+    cairo_line_to(cr, kCx + 8, 84);
+    cairo_curve_to(cr, kCx + 10, 70, kCx + 10, 56, kCx + 7, 48);
+    cairo_curve_to(cr, kCx + 5, 46, kCx + 3, 45, kCx - 3, 45);
+    cairo_close_path(cr);
+    return;
+  }
+  cairo_move_to(cr, kCx - 4, 45);
+  cairo_curve_to(cr, kCx - f.sw + 2, 46, kCx - f.sw, 47, kCx - f.sw, 53);
+  cairo_line_to(cr, kCx - f.waist, 84);
+  cairo_line_to(cr, kCx - f.hip, bottom);
+  cairo_line_to(cr, kCx + f.hip, bottom);
+  cairo_line_to(cr, kCx + f.waist, 84);
+  cairo_line_to(cr, kCx + f.sw, 53);
+  cairo_curve_to(cr, kCx + f.sw, 47, kCx + f.sw - 2, 46, kCx + 4, 45);
+  cairo_close_path(cr);
+}
+
+void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
+  bool dress = l.legwear == Legwear::Dress;
+  // skirt or dress hem
+  if (l.legwear == Legwear::Skirt || dress) {
+    Rgba c = dress ? l.top : l.bottom;
+    cairo_new_path(cr);
+    if (p.view == View::Side) {
+      if (p.sitting) {
+        cairo_move_to(cr, kCx - 9, 84);
+        cairo_line_to(cr, kCx - 10, 104);
+        cairo_line_to(cr, kCx + 24, 106);
+        cairo_line_to(cr, kCx + 22, 96);
+        cairo_line_to(cr, kCx + 8, 84);
+      } else {
+        double flare = p.stride ? 2 * std::sin(2 * kPi * p.phase) : 0;
+        cairo_move_to(cr, kCx - 8, 84);
+        cairo_line_to(cr, kCx - 14 - flare, 126);
+        cairo_curve_to(cr, kCx - 4, 129, kCx + 6, 129, kCx + 15 + flare, 125);
+        cairo_line_to(cr, kCx + 8, 84);
+      }
+    } else if (p.sitting) {
+      cairo_move_to(cr, kCx - f.waist, 84);
+      cairo_line_to(cr, kCx - f.hip - 6, 112);
+      cairo_curve_to(cr, kCx - 6, 116, kCx + 6, 116, kCx + f.hip + 6, 112);
+      cairo_line_to(cr, kCx + f.waist, 84);
+    } else {
+      cairo_move_to(cr, kCx - f.waist, 84);
+      cairo_line_to(cr, kCx - f.hip - 6, 124);
+      cairo_curve_to(cr, kCx - 6, 128, kCx + 6, 128, kCx + f.hip + 6, 124);
+      cairo_line_to(cr, kCx + f.waist, 84);
+    }
+    cairo_close_path(cr);
+    FillOutlined(cr, c);
+  } else {
+    // trousers: a hip block joining the legs
+    cairo_new_path(cr);
+    if (p.view == View::Side)
+      cairo_rectangle(cr, kCx - 9, 82, 18, 20);
+    else
+      cairo_rectangle(cr, kCx - f.hip, 82, 2 * f.hip, 18);
+    FillOutlined(cr, l.bottom);
+  }
+  // upper body
+  double bottom = (l.legwear == Legwear::Skirt || dress) ? 88 : 88;
+  TorsoPath(cr, f, p.view, bottom);
+  FillOutlined(cr, l.top);
+  cairo_save(cr);
+  TorsoPath(cr, f, p.view, bottom);
+  cairo_clip(cr);
+  // soft shading down one side
+  cairo_pattern_t* g = cairo_pattern_create_linear(kCx - 16, 0, kCx + 16, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.18);
+  cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, 0.12);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  if (l.stripes) {
+    SetRgba(cr, WithAlpha(l.accent, 0.9));
+    for (double y = 54; y < 88; y += 7) cairo_rectangle(cr, 0, y, 70, 2.6);
+    cairo_fill(cr);
+  }
+  if (l.jacket && p.view == View::Front) {
+    // the shirt shows down the middle
+    cairo_move_to(cr, kCx - 4, 45);
+    cairo_line_to(cr, kCx + 4, 45);
+    cairo_line_to(cr, kCx + 3, 90);
+    cairo_line_to(cr, kCx - 3, 90);
+    cairo_close_path(cr);
+    SetRgba(cr, l.accent);
+    cairo_fill(cr);
+    SetRgba(cr, Outline(l.top));
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, kCx - 4, 46);
+    cairo_line_to(cr, kCx - 6, 60);
+    cairo_line_to(cr, kCx - 3, 90);
+    cairo_move_to(cr, kCx + 4, 46);
+    cairo_line_to(cr, kCx + 6, 60);
+    cairo_line_to(cr, kCx + 3, 90);
+    cairo_stroke(cr);
+  }
+  if (l.legwear == Legwear::Overalls && p.view != View::Back) {
+    SetRgba(cr, l.bottom);
+    double bx = p.view == View::Side ? kCx - 6 : kCx - 8;
+    cairo_rectangle(cr, bx, 64, p.view == View::Side ? 14 : 16, 26);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, bx + 1, 64);
+    cairo_line_to(cr, kCx - 9, 46);
+    cairo_move_to(cr, bx + 15, 64);
+    cairo_line_to(cr, kCx + 9, 46);
+    cairo_stroke(cr);
+  }
+  if (l.apron) {
+    double aw = p.view == View::Side ? 8 : 10;
+    if (p.view != View::Back) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, kCx - aw + (p.view == View::Side ? 4 : 0), 58);
+      cairo_line_to(cr, kCx + aw + (p.view == View::Side ? 4 : 0), 58);
+      cairo_line_to(cr, kCx + aw + 3 + (p.view == View::Side ? 4 : 0), 100);
+      cairo_line_to(cr, kCx - aw - 3 + (p.view == View::Side ? 4 : 0), 100);
+      cairo_close_path(cr);
+      FillOutlined(cr, l.accent, 1.0);
+    } else {
+      // the apron's bow at the back
+      SetRgba(cr, l.accent);
+      cairo_set_line_width(cr, 3);
+      cairo_move_to(cr, kCx - f.waist, 80);
+      cairo_line_to(cr, kCx + f.waist, 80);
+      cairo_stroke(cr);
+      Ellipse(cr, kCx - 4, 82, 4, 2.5);
+      Ellipse(cr, kCx + 4, 82, 4, 2.5);
+      FillOutlined(cr, l.accent, 0.8);
+    }
+  }
+  cairo_restore(cr);
+  // the apron's skirt below the top, over the legwear
+  if (l.apron && p.view != View::Back && !p.sitting) {
+    double off = p.view == View::Side ? 4 : 0;
+    cairo_new_path(cr);
+    cairo_move_to(cr, kCx - 11 + off, 86);
+    cairo_line_to(cr, kCx + 11 + off, 86);
+    cairo_line_to(cr, kCx + 13 + off, 118);
+    cairo_curve_to(cr, kCx + 4 + off, 121, kCx - 4 + off, 121, kCx - 13 + off, 118);
+    cairo_close_path(cr);
+    FillOutlined(cr, l.accent, 1.0);
+    Ellipse(cr, kCx + off, 100, 4, 3);
+    FillOutlined(cr, Hex(0xff7aa8), 0.8);
+  }
+  // collar
+  if (p.view == View::Front) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, kCx - 6, 45);
+    cairo_line_to(cr, kCx, 52);
+    cairo_line_to(cr, kCx + 6, 45);
+    SetRgba(cr, l.jacket ? Shade(l.accent, -0.1) : Shade(l.accent, 0.0));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+}
+
+struct ArmPts {
+  double sx, sy, ex, ey, hx, hy;
+};
+
+ArmPts ArmFor(const Pose& p, const Frame& f, int side) {
+  double sx = kCx + side * (f.sw - 2), sy = 50;
+  ArmPts a{sx, sy, sx + side * 3, 74, sx + side * 2, 97};
+  double sw = f.sw;
+  switch (p.arms) {
+    case Arms::Down:
+      break;
+    case Arms::Swing: {
+      double s = std::sin(2 * kPi * p.phase + (side > 0 ? 0 : kPi));
+      a.ey = 74 - std::abs(s) * 1.5;
+      a.hx = sx + side * 2 + s * 3;
+      a.hy = 97 - std::abs(s) * 5;
+      break;
+    }
+    case Arms::HoldFront:
+      a = {sx, sy, kCx + side * (sw + 1), 74, kHoldX + side * 4, kHoldY};
+      break;
+    case Arms::Clasp:
+      a = {sx, sy, kCx + side * (sw + 1), 76, kCx + side * 2.5, 95};
+      break;
+    case Arms::Lap:
+      a = {sx, sy, kCx + side * (sw + 1), 76, kCx + side * 9, 104};
+      break;
+    case Arms::Tray:
+      a = {sx, sy, kCx + side * (sw + 1), 72, kCx + side * 11, 76};
+      break;
+    case Arms::Hips:
+      a = {sx, sy, kCx + side * (sw + 8), 70, kCx + side * (sw - 3), 86};
+      break;
+    case Arms::Cheer:
+      a = {sx, sy, kCx + side * (sw + 7), 34, kCx + side * (sw + 4), 15};
+      break;
+    case Arms::Reach: {
+      double r = p.reach;
+      a.ex = sx + side * (3 + 9 * r);
+      a.ey = 74 - 12 * r;
+      a.hx = sx + side * (2 + 18 * r);
+      a.hy = 97 - 28 * r;
+      break;
+    }
+    case Arms::Work: {
+      double s = std::sin(2 * kPi * p.phase + (side > 0 ? 0 : kPi));
+      a = {sx, sy, kCx + side * (sw + 5), 64 + s * 3, kCx + side * (sw - 1), 54 - s * 5};
+      break;
+    }
+    case Arms::TrayHigh:
+      if (side > 0)
+        a = {sx, sy, kCx + sw + 6, 50, kCx + sw + 2, 36};
+      else
+        a = {sx, sy, sx - 3, 74, sx - 2, 97};
+      break;
+  }
+  return a;
+}
+
+void Arm(cairo_t* cr, const Look& l, const ArmPts& a, double w) {
+  Limb2(cr, a.sx, a.sy, a.ex, a.ey, a.hx, a.hy, w, l.top);
+  // the forearm shows skin below a short sleeve for the summery looks
+  Blob(cr, a.hx, a.hy, 3.2, 3.2, l.skin, 1.0);
+}
+
+void SideArm(cairo_t* cr, const Look& l, const Pose& p, bool far) {
+  double s = p.stride ? std::sin(2 * kPi * p.phase) : 0;
+  Rgba c = far ? Shade(l.top, -0.15) : l.top;
+  double sx = kCx + 1, sy = 52;
+  double ex, ey, hx, hy;
+  if (p.arms == Arms::HoldFront && !far) {
+    ex = kCx + 4, ey = 76, hx = kCx + 15, hy = 84;
+  } else if (p.arms == Arms::Tray && !far) {
+    ex = kCx + 6, ey = 74, hx = kCx + 18, hy = 72;
+  } else if (p.arms == Arms::Lap) {
+    ex = kCx + 5, ey = 76, hx = kCx + 16, hy = 96;
+  } else {
+    double a = (far ? s : -s) * 0.5;
+    ex = sx + 22 * std::sin(a), ey = sy + 22 * std::cos(a);
+    double a2 = a + 0.25 + (far ? 0 : 0.1);
+    hx = ex + 21 * std::sin(a2), hy = ey + 21 * std::cos(a2);
+  }
+  Limb2(cr, sx, sy, ex, ey, hx, hy, 6.5, c);
+  Blob(cr, hx, hy, 3, 3, far ? Shade(l.skin, -0.1) : l.skin, 1.0);
+}
+
+void Head(cairo_t* cr, const Look& l, View v) {
+  double cx = v == View::Side ? kCx + 2 : kCx;
+  // neck
+  cairo_new_path(cr);
+  cairo_rectangle(cr, cx - 4, 36, 8, 12);
+  FillOutlined(cr, l.skin, 1.0);
+  // ears
+  if (v == View::Front) {
+    Blob(cr, cx - 13, 29, 2.6, 3.6, l.skin, 1.0);
+    Blob(cr, cx + 13, 29, 2.6, 3.6, l.skin, 1.0);
+  } else if (v == View::Side) {
+    Blob(cr, cx - 3, 29, 2.8, 3.8, l.skin, 1.0);
+  }
+  cairo_new_path(cr);
+  Ellipse(cr, cx, kHeadY, kHeadRx, kHeadRy);
+  FillOutlined(cr, l.skin);
+  if (v == View::Side) {
+    // a small nose on the profile
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + 12.5, 26);
+    cairo_curve_to(cr, cx + 16.5, 30, cx + 15, 31.5, cx + 12.5, 32);
+    SetRgba(cr, l.skin);
+    cairo_fill_preserve(cr);
+    SetRgba(cr, Outline(l.skin));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+  }
+}
+
+}  // namespace
+
+Rgba Outline(Rgba c) {
+  Rgba o = Shade(c, -0.55);
+  o.a = std::max(0.85, c.a);
+  return o;
+}
+
+void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba c) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  SetRgba(cr, Outline(c));
+  cairo_set_line_width(cr, width + 2.2);
+  cairo_stroke_preserve(cr);
+  SetRgba(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c, double outline) {
+  cairo_new_path(cr);
+  Ellipse(cr, cx, cy, rx, ry);
+  FillOutlined(cr, c, outline);
+}
+
+void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
+  if (v == View::Back) return;
+  Rgba ink = Hex(0x2b1d1a);
+  double ex[2] = {kCx - 5, kCx + 5};
+  int eyes = 2;
+  double mx = kCx, my = 35.5;
+  if (v == View::Side) {
+    ex[0] = kCx + 9;
+    eyes = 1;
+    mx = kCx + 11;
+  }
+  // cheeks
+  SetRgba(cr, Hex(0xff6f7d, mood == Mood::Happy ? 0.42 : 0.25));
+  for (int i = 0; i < eyes; ++i) {
+    Ellipse(cr, ex[i] + (v == View::Side ? 0 : (i ? 1.5 : -1.5)), 33, 2.8, 1.8);
+    cairo_fill(cr);
+  }
+  if (l.freckles) {
+    SetRgba(cr, Hex(0xa0522d, 0.7));
+    for (int i = 0; i < eyes; ++i)
+      for (int k = 0; k < 3; ++k) {
+        Ellipse(cr, ex[i] - 1.5 + k * 1.5, 32 + (k % 2), 0.5, 0.5);
+        cairo_fill(cr);
+      }
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < eyes; ++i) {
+    double x = ex[i], y = 28;
+    SetRgba(cr, ink);
+    switch (mood) {
+      case Mood::Happy:
+        cairo_set_line_width(cr, 1.5);
+        cairo_move_to(cr, x - 2.6, y + 0.8);
+        cairo_curve_to(cr, x - 1.2, y - 2.2, x + 1.2, y - 2.2, x + 2.6, y + 0.8);
+        cairo_stroke(cr);
+        break;
+      case Mood::Blink:
+        cairo_set_line_width(cr, 1.4);
+        cairo_move_to(cr, x - 2.6, y + 0.5);
+        cairo_curve_to(cr, x - 1, y + 2, x + 1, y + 2, x + 2.6, y + 0.5);
+        cairo_stroke(cr);
+        break;
+      case Mood::HalfBlink:
+        Ellipse(cr, x, y + 0.8, 2.0, 1.1);
+        cairo_fill(cr);
+        cairo_set_line_width(cr, 1.2);
+        cairo_move_to(cr, x - 2.5, y - 0.2);
+        cairo_line_to(cr, x + 2.5, y - 0.2);
+        cairo_stroke(cr);
+        break;
+      default:
+        Ellipse(cr, x, y, 1.9, 2.5);
+        cairo_fill(cr);
+        SetRgba(cr, Hex(0xffffff, 0.9));
+        Ellipse(cr, x + 0.6, y - 0.9, 0.65, 0.65);
+        cairo_fill(cr);
+        break;
+    }
+    // eyebrows
+    SetRgba(cr, Shade(l.hair, -0.3));
+    cairo_set_line_width(cr, 1.2);
+    double inner = (v == View::Side) ? -1 : (i == 0 ? 1 : -1);
+    if (mood == Mood::Worried) {
+      cairo_move_to(cr, x - inner * 2.8, y - 3.6);
+      cairo_line_to(cr, x + inner * 2.4, y - 5.6);
+    } else {
+      cairo_move_to(cr, x - 2.6, y - 4.6);
+      cairo_curve_to(cr, x - 1, y - 5.6, x + 1, y - 5.6, x + 2.6, y - 4.6);
+    }
+    cairo_stroke(cr);
+  }
+  // mouth
+  SetRgba(cr, Hex(0x8c2f39));
+  cairo_set_line_width(cr, 1.3);
+  switch (mood) {
+    case Mood::Happy:
+      cairo_new_path(cr);
+      cairo_move_to(cr, mx - 4, my - 1);
+      cairo_curve_to(cr, mx - 3, my + 4.5, mx + 3, my + 4.5, mx + 4, my - 1);
+      cairo_close_path(cr);
+      SetRgba(cr, Hex(0x9c2b3a));
+      cairo_fill_preserve(cr);
+      SetRgba(cr, Hex(0x5a1620));
+      cairo_set_line_width(cr, 0.8);
+      cairo_stroke(cr);
+      SetRgba(cr, Hex(0xff8fa0));
+      Ellipse(cr, mx, my + 2, 2, 1);
+      cairo_fill(cr);
+      break;
+    case Mood::Worried:
+      cairo_move_to(cr, mx - 3, my + 1.5);
+      cairo_curve_to(cr, mx - 1.5, my - 0.8, mx + 1.5, my - 0.8, mx + 3, my + 1.5);
+      cairo_stroke(cr);
+      // a drop of sweat
+      if (v == View::Front) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, kCx + 11, 18);
+        cairo_curve_to(cr, kCx + 13.5, 22, kCx + 13.5, 24, kCx + 11, 24);
+        cairo_curve_to(cr, kCx + 8.5, 24, kCx + 8.5, 22, kCx + 11, 18);
+        SetRgba(cr, Hex(0x7fd4ff, 0.95));
+        cairo_fill_preserve(cr);
+        SetRgba(cr, Hex(0x2d7fb0));
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+      }
+      break;
+    default:
+      cairo_move_to(cr, mx - 2.6, my);
+      cairo_curve_to(cr, mx - 1, my + 1.8, mx + 1, my + 1.8, mx + 2.6, my);
+      cairo_stroke(cr);
+      break;
+  }
+  if (l.glasses) {
+    SetRgba(cr, Hex(0x3a2a20));
+    cairo_set_line_width(cr, 1.1);
+    for (int i = 0; i < eyes; ++i) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, ex[i], 28.5, 4.2, 0, 2 * kPi);
+    }
+    if (eyes == 2) {
+      cairo_move_to(cr, ex[0] + 4.2, 28);
+      cairo_line_to(cr, ex[1] - 4.2, 28);
+    }
+    cairo_stroke(cr);
+  }
+  if (l.hair_style == Hair::Shaved) {
+    // beard along the jaw
+    cairo_new_path(cr);
+    double cx = v == View::Side ? kCx + 2 : kCx;
+    if (v == View::Side) {
+      cairo_move_to(cr, cx + 1, 31);
+      cairo_curve_to(cr, cx + 2, 40, cx + 10, 43, cx + 12, 37);
+      cairo_line_to(cr, cx + 9, 38.5);
+      cairo_curve_to(cr, cx + 6, 39, cx + 4, 36, cx + 4, 31);
+    } else {
+      cairo_move_to(cr, cx - 12.5, 30);
+      cairo_curve_to(cr, cx - 11, 44, cx + 11, 44, cx + 12.5, 30);
+      cairo_curve_to(cr, cx + 9, 36, cx + 6, 37.5, cx + 3.5, 37.5);
+      cairo_curve_to(cr, cx + 2, 34, cx - 2, 34, cx - 3.5, 37.5);
+      cairo_curve_to(cr, cx - 6, 37.5, cx - 9, 36, cx - 12.5, 30);
+    }
+    cairo_close_path(cr);
+    SetRgba(cr, WithAlpha(l.hair, 0.95));
+    cairo_fill(cr);
+  }
+}
+
+void DrawFaceOverlay(cairo_t* cr, const Look& l, View v, Mood mood) {
+  if (v == View::Back) return;
+  cairo_save(cr);
+  // clip the patch to the head so it never spills over the hair outline
+  double cx = v == View::Side ? kCx + 2 : kCx;
+  Ellipse(cr, cx, kHeadY, kHeadRx - 0.6, kHeadRy - 0.6);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  if (v == View::Side)
+    Ellipse(cr, kCx + 9.5, 30.5, 5.5, 8.5);
+  else
+    Ellipse(cr, kCx, 31, 10.8, 8.6);
+  SetRgba(cr, l.skin);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  DrawFaceFeatures(cr, l, v, mood);
+}
+
+void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
+  Frame f = BodyFrame(l);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  HairBack(cr, l, p.view);
+  if (p.view == View::Side) {
+    SideArm(cr, l, p, true);
+    Legs(cr, l, p, f);
+    Torso(cr, l, p, f);
+    Head(cr, l, p.view);
+    if (p.face) DrawFaceFeatures(cr, l, p.view, Mood::Neutral);
+    HairFront(cr, l, p.view);
+    SideArm(cr, l, p, false);
+    cairo_restore(cr);
+    return;
+  }
+  Legs(cr, l, p, f);
+  bool armsBehind =
+      p.view == View::Back && (p.arms == Arms::HoldFront || p.arms == Arms::Tray || p.arms == Arms::Clasp);
+  double aw = l.male ? 7.5 : 6.5;
+  if (armsBehind) {
+    // from behind, arms held in front are hidden but for the shoulders
+    for (int side : {-1, 1}) {
+      ArmPts a{kCx + side * (f.sw - 2), 50, kCx + side * (f.sw + 1), 70, kCx + side * (f.sw - 2), 78};
+      Arm(cr, l, a, aw);
+    }
+  }
+  bool armsOver =
+      p.arms == Arms::HoldFront || p.arms == Arms::Lap || p.arms == Arms::Tray || p.arms == Arms::Clasp;
+  if (!armsOver && !armsBehind && p.view == View::Front) {
+    for (int side : {-1, 1}) Arm(cr, l, ArmFor(p, f, side), aw);
+  }
+  Torso(cr, l, p, f);
+  if (p.view == View::Back && !armsBehind) {
+    for (int side : {-1, 1}) Arm(cr, l, ArmFor(p, f, side), aw);
+  }
+  Head(cr, l, p.view);
+  if (p.face && p.view == View::Front) DrawFaceFeatures(cr, l, p.view, Mood::Neutral);
+  HairFront(cr, l, p.view);
+  if (armsOver && p.view == View::Front) {
+    for (int side : {-1, 1}) Arm(cr, l, ArmFor(p, f, side), aw);
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace artgen::floor

@@ -1,0 +1,93 @@
+#pragma once
+// The people of the boutique floor: one parametric figure drawer shared by the customers,
+// the manager, the passers-by, the cut-scene puppets and the large portraits.
+//
+// A figure is drawn in "figure units": a front-facing customer 70 wide with her feet on
+// y = 166 and the top of her hair near y = 8, head centre (35, 27). Callers place and
+// scale that unit box with the cairo matrix, so every size of person shares one design.
+#include "Canvas.h"
+
+namespace artgen::floor {
+
+enum class Hair {
+  LongStraight,  // down to the shoulders and beyond
+  Bob,           // chin length with a fringe
+  Ponytail,
+  Bun,
+  Curly,
+  Pigtails,
+  AfroPuff,
+  ShortMale,
+  Spiky,
+  Shaved,  // very short, with a beard
+  SidePart,
+  Quiff,
+  Cap,  // short hair under a cap
+  Grey  // short grey hair, receding
+};
+
+enum class Legwear { Skirt, Dress, Trousers, Jeans, Overalls };
+
+struct Look {
+  Rgba skin;
+  Rgba hair;
+  Rgba top;     // shirt, blouse or the bodice of a dress
+  Rgba accent;  // collar, belt, stripes, buttons
+  Rgba bottom;  // skirt, trousers
+  Rgba shoes;
+  Hair hair_style = Hair::LongStraight;
+  Legwear legwear = Legwear::Skirt;
+  bool male = false;
+  bool glasses = false;
+  bool stripes = false;  // stripes across the top
+  bool jacket = false;   // an open jacket over the top (accent is the shirt below)
+  bool apron = false;    // the manager's shop apron
+  bool freckles = false;
+  double build = 1.0;  // shoulder and hip width factor
+};
+
+enum class View { Front, Back, Side };  // Side faces to the right
+
+enum class Arms {
+  Down,       // hanging at the sides
+  Swing,      // walking, swinging with `phase`
+  HoldFront,  // both hands together in front of the waist (holding a vase or bouquet)
+  Lap,        // sitting, hands on the knees
+  Tray,       // carrying a tray in front at waist height
+  TrayHigh,   // back view: tray raised beside the head
+  Work,       // back view: both hands raised in front, moving with `phase`
+  Reach,      // reaching forward / outward by `reach` (0..1)
+  Clasp,      // hands clasped in front (idle)
+  Hips,       // hands on hips
+  Cheer       // both arms up
+};
+
+struct Pose {
+  View view = View::Front;
+  Arms arms = Arms::Down;
+  bool sitting = false;
+  double phase = 0;     // walk phase in turns (0..1); also the work motion
+  double reach = 0;     // for Arms::Reach
+  bool stride = false;  // legs in a walking stride by `phase`
+  bool face = true;     // draw the neutral face (front and side views)
+};
+
+// Draws the figure with the current cairo matrix (figure units, see above).
+void DrawFigure(cairo_t* cr, const Look& look, const Pose& pose);
+
+// Face features over the face only, for the expression overlays.
+enum class Mood { Neutral, Worried, Happy, Blink, HalfBlink };
+// A skin patch covering the neutral features and new features drawn on it.
+void DrawFaceOverlay(cairo_t* cr, const Look& look, View view, Mood mood);
+// The figure's face features only (used by DrawFigure and the large portraits).
+void DrawFaceFeatures(cairo_t* cr, const Look& look, View view, Mood mood);
+
+// Where the front-view hands meet for Arms::HoldFront, in figure units.
+constexpr double kHoldX = 35, kHoldY = 92;
+
+// Helpers shared by the floor's pictures.
+void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba c);
+void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c, double outline = 1.2);
+Rgba Outline(Rgba c);
+
+}  // namespace artgen::floor
