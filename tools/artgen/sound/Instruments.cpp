@@ -90,9 +90,9 @@ Buffer Sustained(const Wavetable& table, double f, double seconds, int voices, d
   }
   Decay sustain(sustainTau);
   const double norm = 1.0 / std::sqrt(static_cast<double>(voices));
+  double fv = f;
   for (int i = 0; i < g.Length(); ++i) {
-    double t = static_cast<double>(i) / kSampleRate;
-    double fv = f * Vibrato(t, vibHz, vibCents, 0.15);
+    if (i % 16 == 0) fv = f * Vibrato(static_cast<double>(i) / kSampleRate, vibHz, vibCents, 0.15);
     double s = 0;
     for (int v = 0; v < voices; ++v) {
       phase[v] += fv * ratio[v] / kSampleRate;
@@ -152,9 +152,10 @@ Buffer RenderNote(Inst inst, double midi, double seconds, float vel, Rng& rng) {
       Biquad breath;
       breath.SetBandPass(f * 2.0, 2.0);
       double ph = rng.Uniform();
+      double fv = f;
       for (int i = 0; i < g.Length(); ++i) {
-        double t = static_cast<double>(i) / kSampleRate;
-        ph += f * Vibrato(t, 5.0, 14, 0.18) / kSampleRate;
+        if (i % 16 == 0) fv = f * Vibrato(static_cast<double>(i) / kSampleRate, 5.0, 14, 0.18);
+        ph += fv / kSampleRate;
         double s = FastSin(ph) + 0.35 * FastSin(2 * ph) + 0.14 * FastSin(3 * ph) + 0.05 * FastSin(4 * ph);
         double chiff = i < Samples(0.05) ? 0.6 : 0.12;
         s += breath.Process(rng.Bipolar()) * chiff;
@@ -191,9 +192,9 @@ Buffer RenderNote(Inst inst, double midi, double seconds, float vel, Rng& rng) {
       Gate g(0.035, seconds, 0.08);
       b.assign(g.Length(), 0.0f);
       double pc = 0, pm = 0;
+      double fv = f;
       for (int i = 0; i < g.Length(); ++i) {
-        double t = static_cast<double>(i) / kSampleRate;
-        double fv = f * Vibrato(t, 5.5, 10, 0.2);
+        if (i % 16 == 0) fv = f * Vibrato(static_cast<double>(i) / kSampleRate, 5.5, 10, 0.2);
         pc += fv / kSampleRate;
         pm += fv / kSampleRate;
         double e = g.At(i);
@@ -210,7 +211,7 @@ Buffer RenderNote(Inst inst, double midi, double seconds, float vel, Rng& rng) {
       for (int i = 0; i < g.Length(); ++i) {
         ph += f / kSampleRate;
         double bright = tone.Next();
-        lp.SetLowPass(f * (1.5 + 6.0 * bright));
+        if (i % 16 == 0) lp.SetLowPass(f * (1.5 + 6.0 * bright));
         double s = 0.7 * FastSin(ph) + 0.5 * lp.Process(SoftSawTable().At(ph));
         b[i] = static_cast<float>(s * (0.6 + 0.4 * amp.Next()) * g.At(i));
       }

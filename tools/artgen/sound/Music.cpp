@@ -361,7 +361,7 @@ class Reverb {
         float y = line[p];
         damp_[c][i] = y * 0.6f + damp_[c][i] * 0.4f;
         line[p] = in + damp_[c][i] * 0.8f;
-        p = (p + 1) % line.size();
+        if (++p == line.size()) p = 0;
         acc += y;
       }
       for (int i = 0; i < 2; ++i) {
@@ -370,7 +370,7 @@ class Reverb {
         float buf = line[p];
         float y = buf - acc;
         line[p] = acc + buf * 0.5f;
-        p = (p + 1) % line.size();
+        if (++p == line.size()) p = 0;
         acc = y;
       }
       out[c] = acc * 0.25f;
@@ -393,7 +393,7 @@ class Echo {
     float dl = l_[pos_], dr = r_[pos_];
     l_[pos_] = in + dr * 0.42f;
     r_[pos_] = dl * 0.9f;
-    pos_ = (pos_ + 1) % l_.size();
+    if (++pos_ == l_.size()) pos_ = 0;
     outL = dl;
     outR = dr;
   }
