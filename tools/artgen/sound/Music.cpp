@@ -459,8 +459,9 @@ void ApplyReturns(Mixdown& m, double reverbLevel, int echoDelay, bool wrap, doub
   }
 }
 
-// Gentle peak control, then normalisation leaving headroom for the encoder.
-void Master(StereoBuffer& b, float peak) {
+// Gentle peak control, then normalisation leaving headroom for the encoder; tracks whose
+// peaks allow it are held to one loudness, so switching music never jumps in level.
+void Master(StereoBuffer& b, float peak, double targetRms = 0.18) {
   float p = std::max(Peak(b.left), Peak(b.right));
   if (p <= 0) return;
   const float knee = 0.6f * p;
@@ -473,9 +474,11 @@ void Master(StereoBuffer& b, float peak) {
   };
   for (float& x : b.left) x = soft(x);
   for (float& x : b.right) x = soft(x);
-  float q = std::max(Peak(b.left), Peak(b.right));
-  for (float& x : b.left) x *= peak / q;
-  for (float& x : b.right) x *= peak / q;
+  const float q = std::max(Peak(b.left), Peak(b.right));
+  const double rms = std::sqrt(0.5 * (Rms(b.left) * Rms(b.left) + Rms(b.right) * Rms(b.right)));
+  const float g = static_cast<float>(std::min<double>(peak / q, targetRms / std::max(rms, 1e-9)));
+  for (float& x : b.left) x *= g;
+  for (float& x : b.right) x *= g;
 }
 
 }  // namespace
