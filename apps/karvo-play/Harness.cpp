@@ -162,6 +162,7 @@ int RunHarness(const THarnessOptions& o) {
   if (auto code = startup.Run(startupOptions)) return *code;
 
   TGameWindowOptions windowOptions;
+  windowOptions.Fixed = true;
   windowOptions.Hidden = !o.Window;
   TSdlGameWindow window(windowOptions);
   GlGraphicsDevice& device = window.Device();

@@ -37,10 +37,10 @@ TSdlGameWindow::TSdlGameWindow(const TGameWindowOptions& options) : Options_(opt
   GlContextOptions gl;
   gl.Title = "Karvo!";
   gl.Hidden = options.Hidden;
-  gl.Resizable = !options.Hidden;
+  gl.Resizable = !options.Hidden && !options.Fixed;
   gl.HighDpi = true;
   gl.VSync = options.VSync;
-  if (!options.Hidden) InitialWindowSize(gl.Width, gl.Height, FitsWindow_);
+  if (!options.Hidden && !options.Fixed) InitialWindowSize(gl.Width, gl.Height, FitsWindow_);
   Context_ = GlContext::Create(gl);
   Device_ = std::make_unique<GlGraphicsDevice>(*Context_);
   Device_->PresentToWindow = !options.Hidden;
@@ -60,7 +60,7 @@ TSdlGameWindow::~TSdlGameWindow() {
 
 void TSdlGameWindow::SetFullScreen(bool on) {
   if (on == FullScreen_) return;
-  if (Options_.Hidden) {
+  if (Options_.Hidden || Options_.Fixed) {
     FullScreen_ = on;
     return;
   }
@@ -70,7 +70,7 @@ void TSdlGameWindow::SetFullScreen(bool on) {
 }
 
 void TSdlGameWindow::Minimize() {
-  if (!Options_.Hidden) SDL_MinimizeWindow(Context_->Window());
+  if (!Options_.Hidden && !Options_.Fixed) SDL_MinimizeWindow(Context_->Window());
 }
 
 bool TSdlGameWindow::IsMinimized() const {
@@ -90,7 +90,7 @@ void TSdlGameWindow::SetCursorShape(TCursorShape shape) {
 }
 
 int TSdlGameWindow::WidestModeWidth() {
-  if (Options_.Hidden) return kGameWidth;
+  if (Options_.Hidden || Options_.Fixed) return kGameWidth;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(Context_->Window()));
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return kGameWidth;

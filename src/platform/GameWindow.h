@@ -13,8 +13,9 @@
 namespace karvo {
 
 struct TGameWindowOptions {
-  // Hidden: the harness's window. It is never shown, never goes full screen and keeps a
-  // 1024 x 768 surface, so every run draws the same picture whatever the display.
+  // The harness's window: it never really goes full screen and keeps a 1024 x 768 surface,
+  // so every run draws the same picture whatever the display. Hidden: not shown at all.
+  bool Fixed = false;
   bool Hidden = false;
   bool VSync = false;
 };

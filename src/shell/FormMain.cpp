@@ -28,15 +28,15 @@ TFormMain::~TFormMain() {
 void TFormMain::FormCreate() {
   if (Created_) return;
   Created_ = true;
-  // 1. The operating-system notice starts invisible and fades in on the menu.
+  // The operating-system notice starts invisible and fades in on the menu.
   OSNoticeAlpha = 0;
   OSNoticeTargetAlpha = 255;
 
-  // 2-6. The program and save folders were settled (and the single-instance guard taken)
+  // The program and save folders were settled (and the single-instance guard taken)
   // by the program entry before the form was made; the paths arrive in Deps_.Folders.
   AssetLoader.SetProgramFolder(Deps_.Folders.Program);
 
-  // 7. Form state.
+  // Form state.
   ResumeOnActivate = true;
   MinimizePending = false;
   StartFullScreen = StartWideBorders = StartFullScreenDone = false;
@@ -45,7 +45,7 @@ void TFormMain::FormCreate() {
   CurrentProgress = TProgressRec{};
   InGameMenuReturnScene = CloseQueryReturnScene = CreditsReturnScene = gsMainGame;
 
-  // 8. The surface on the device; a window starts at 1024 x 768.
+  // The surface on the device; a window starts at 1024 x 768.
   OmegaScreen1.Width = 1024;
   OmegaScreen1.Height = 768;
   OmegaScreen1.OffsetX = 0;
@@ -53,7 +53,7 @@ void TFormMain::FormCreate() {
   OmegaImageList1.OmegaScreen = &OmegaScreen1;
   Deps_.Window->SetSurfaceSize(OmegaScreen1.Width, OmegaScreen1.Height);
 
-  // 9-10. The tile-count table is built with the form; the logos load now, without bar steps.
+  // The tile-count table is built with the form; the logos load now, without bar steps.
   AssetLoader.OmgImgList = &OmegaImageList1;
   AssetLoader.TileCounts = &SpriteTileCount;
   AssetLoader.LoadingBar = &LoadingBar;
@@ -63,23 +63,23 @@ void TFormMain::FormCreate() {
     // A damaged logo only costs the logos; the game still starts.
   }
 
-  // 11. Every component, tuned and wired.
+  // Every component, tuned and wired.
   CreateComponents();
 
-  // 12. The default record a new profile starts from.
+  // The default record a new profile starts from.
   DefaultProgress = TProgressRec{};
   SetDefaultOptions(DefaultProgress);
 
-  // 13. No profile is loaded yet: everything is silent until the menu loads one.
+  // No profile is loaded yet: everything is silent until the menu loads one.
   ApplyOptions();
 
-  // 14-15. The profile list and the start-up screen options arrive with the profiles; until
+  // The profile list and the start-up screen options arrive with the profiles; until
   // then the default record decides.
   StartFullScreen = DefaultProgress.FullScreen;
   StartWideBorders = DefaultProgress.WideScreenBorders;
   if (!Deps_.Window->DesktopFitsWindow()) StartFullScreen = true;
 
-  // 16. The scene already is the logos, so no change event fires.
+  // The scene already is the logos, so no change event fires.
   GameScene.SetValue(gsCompanyLogos);
 }
 

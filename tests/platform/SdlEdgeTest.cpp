@@ -28,7 +28,7 @@ struct SdlEdgeFixture : ::testing::Test {
   std::string typed;
 
   void SetUp() override {
-    window = std::make_unique<TSdlGameWindow>(TGameWindowOptions{.Hidden = true});
+    window = std::make_unique<TSdlGameWindow>(TGameWindowOptions{.Fixed = true, .Hidden = true});
     TFormDeps deps;
     deps.Window = window.get();
     deps.MessageBox = &messages;
