@@ -29,7 +29,7 @@ uint64_t SeedOf(const std::string& name) {
 std::vector<ArtJob> PictureJobs(const OutputDirs& out) {
   std::vector<ArtJob> jobs;
   for (auto* add : {&AddFontJobs, &AddWidgetJobs, &AddWindowJobs, &AddMenuJobs, &AddLogoJobs, &AddGameUiJobs,
-                    &AddMiniGameFrameJobs})
+                    &AddMiniGameFrameJobs, &AddCampaignJobs})
     (*add)(out, jobs);
   return jobs;
 }

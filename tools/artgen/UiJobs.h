@@ -16,6 +16,7 @@ void AddMenuJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           //
 void AddLogoJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           // Logos.cpp
 void AddGameUiJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);         // GameUi.cpp
 void AddMiniGameFrameJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);  // MiniGameFrame.cpp
+void AddCampaignJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       // Campaign.cpp
 
 enum class FileKind { Png, Jpeg };
 

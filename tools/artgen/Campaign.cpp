@@ -1,0 +1,600 @@
+// The campaign screens: the world map and the city map with their panels and buttons.
+//
+// World map
+//   LateLoad/WorldMapBG     1024 x 768 JPEG: sea and soft continents under the six cities
+//   WorldMap/WorldMapCity1..6  2 x 1 frames of 160 x 250 (normal, highlighted) at the
+//                           cities' picture positions; landmark on a small town, base at the
+//                           bottom so the medal dots' arc (from y ~+210) sits under it
+//   WorldMap/WorldMapCityShine 2 x 1 frames of 160 x 160, turned about their centres
+//   WorldMap/WorldMapPanel  2 x 1 frames of 183 x 104: left at (0, y), right at (841, y);
+//                           MapToMenuButton (150 x 50, 1 x 3) at (12, y + 37) and
+//                           MapGoButton (140 x 66, 1 x 3) at (877, y + 27)
+//   WorldMap/WorldMapTitle  578 x 90 at (223, 59)
+//   WorldMap/WorldMapClouds 1024 x 170 at (0, 26), soft and see-through
+//   WorldMap/WorldMapDots   3 x 1 frames of 16 x 16: no medal, silver, gold
+//   WorldMap/WorldMapFlag   40 x 56, at the city's flag position
+//   WorldMap/WorldMapTransports 3 x 1 frames of 64 x 40: plane, ship, balloon
+//   WorldMap/WorldMapWaves  3 x 1 frames of 24 x 12
+//   WorldMap/RoundShine     128 x 128 glow
+// City map
+//   LateLoad/CityMapBG<c>-<s>  1024 x 768 JPEG, c = city 1..6, s = 1 spring/summer,
+//                           2 autumn, 3 winter
+//   CityRivalryPanel        540 x 180 at (0, y): city title at (1, 12), photos at (267, 1)
+//                           and (242, 80), bars at (361, 42) and (338, 123), level number and
+//                           best earning texts at (164, 82) and (155, 148)
+//   CityTitle               1 x 6 frames of 230 x 56
+//   CityRivalryPhoto        7 x 1 frames of 72 x 72: the heroine, then each city's rival
+//   RivalryBarGreen         150 x 20; RivalryBarGlass 150 x 20
+//   CityObjectivesPanel     260 x 150 at (764, y); CityObjectiveLines 1 x 4 frames of
+//                           196 x 22 at (+56, +63 + 24 i): three goals and the tick
+//   CityLevelsPanel         1024 x 103 at (0, 665); LevelDot 5 x 1, LevelDotSilver and
+//                           LevelDotGold 4 x 1 frames of 44 x 45 at x 157 + 68 i, y + 41
+//   CityToMapButton         135 x 50 (1 x 4) at (12, y + 36);
+//   CityStartButton         135 x 66 (1 x 4) at (879, y + 26)
+//   Season_Leaf 3 x 1 of 28 x 28, Season_Snow 20 x 20, Season_Shine 64 x 256 (a ray from
+//   its top middle)
+#include <cmath>
+
+#include "UiJobs.h"
+#include "UiStyle.h"
+
+namespace artgen {
+namespace {
+
+using namespace ui;
+
+const char* kCityNames[6] = {"USA", "France", "Netherlands", "Denmark", "Japan", "New Zealand"};
+// One palette per city: main and accent, shared with the city's map.
+const uint32_t kCityMain[6] = {0xe8574f, 0x4f7be8, 0xf28a2e, 0xd94a6a, 0xe0466e, 0x3fae6a};
+const uint32_t kCityAccent[6] = {0x3b5bb5, 0xf2d24f, 0x3a8fd9, 0xf5f0e6, 0xf7f0f0, 0x2f6fb0};
+
+void Landmark(const Canvas& c, int city, double cx, double base, double s) {
+  Rgba main = Hex(kCityMain[city]), accent = Hex(kCityAccent[city]), ink = Hex(0x3a1434);
+  auto fill = [&](Rgba col) {
+    c.Fill(col, true);
+    c.Stroke(ink, 2.5);
+  };
+  switch (city) {
+    case 0:  // Towers of a big city.
+      for (int i = 0; i < 4; ++i) {
+        double h = (110 + (i % 2) * 50 + i * 8) * s, w = 26 * s, x = cx - 58 * s + i * 30 * s;
+        c.PathRoundedRect(x, base - h, w, h, 3);
+        fill(i % 2 ? main : Shade(accent, 0.2));
+        for (int k = 0; k < 6; ++k) {
+          cairo_rectangle(c.cr(), x + 5 * s, base - h + 10 * s + k * 16 * s, w - 10 * s, 6 * s);
+          c.Fill(Hex(0xfff2a8, 0.8));
+        }
+      }
+      break;
+    case 1:  // A lattice tower.
+      c.PathPolygon({{cx - 40 * s, base},
+                     {cx - 8 * s, base - 120 * s},
+                     {cx - 3 * s, base - 180 * s},
+                     {cx + 3 * s, base - 180 * s},
+                     {cx + 8 * s, base - 120 * s},
+                     {cx + 40 * s, base}});
+      fill(Hex(0x8a6a4a));
+      c.PathEllipse(cx, base, 20 * s, 30 * s);
+      c.Fill(Hex(0xcfe9ff));
+      cairo_rectangle(c.cr(), cx - 28 * s, base - 70 * s, 56 * s, 8 * s);
+      fill(Hex(0x6b4f36));
+      break;
+    case 2:  // A windmill.
+      c.PathPolygon({{cx - 26 * s, base},
+                     {cx - 16 * s, base - 110 * s},
+                     {cx + 16 * s, base - 110 * s},
+                     {cx + 26 * s, base}});
+      fill(main);
+      for (int i = 0; i < 4; ++i) {
+        c.Save();
+        cairo_translate(c.cr(), cx, base - 110 * s);
+        cairo_rotate(c.cr(), i * M_PI / 2 + 0.4);
+        cairo_rectangle(c.cr(), -5 * s, -78 * s, 12 * s, 74 * s);
+        fill(Hex(0xfff6e8));
+        c.Restore();
+      }
+      c.PathCircle(cx, base - 110 * s, 7 * s);
+      fill(ink);
+      break;
+    case 3:  // Gabled harbour houses.
+      for (int i = 0; i < 4; ++i) {
+        double x = cx - 66 * s + i * 34 * s, h = (70 + (i % 3) * 18) * s;
+        Rgba col = i % 2 ? main : Hex(i == 2 ? 0xf2c94f : 0x4fa3d9);
+        c.PathPolygon({{x, base},
+                       {x, base - h},
+                       {x + 16 * s, base - h - 24 * s},
+                       {x + 32 * s, base - h},
+                       {x + 32 * s, base}});
+        fill(col);
+        cairo_rectangle(c.cr(), x + 10 * s, base - h + 12 * s, 12 * s, 14 * s);
+        c.Fill(Hex(0xffffff, 0.85));
+      }
+      break;
+    case 4:  // A pagoda.
+      for (int i = 0; i < 4; ++i) {
+        double y = base - 30 * s - i * 40 * s, w = (90 - i * 16) * s;
+        cairo_rectangle(c.cr(), cx - w * 0.32, y, w * 0.64, 30 * s);
+        fill(Hex(0xfff6e8));
+        c.PathPolygon({{cx - w / 2 - 8 * s, y + 2 * s},
+                       {cx + w / 2 + 8 * s, y + 2 * s},
+                       {cx + w * 0.3, y - 12 * s},
+                       {cx - w * 0.3, y - 12 * s}});
+        fill(main);
+      }
+      cairo_move_to(c.cr(), cx, base - 168 * s);
+      cairo_line_to(c.cr(), cx, base - 196 * s);
+      c.Stroke(ink, 3);
+      break;
+    default:  // Green hills under a snowy peak.
+      c.PathPolygon({{cx - 70 * s, base}, {cx - 10 * s, base - 150 * s}, {cx + 60 * s, base}});
+      fill(Hex(0x6f8fa8));
+      c.PathPolygon({{cx - 30 * s, base - 90 * s},
+                     {cx - 10 * s, base - 150 * s},
+                     {cx + 12 * s, base - 100 * s},
+                     {cx, base - 92 * s},
+                     {cx - 12 * s, base - 104 * s}});
+      c.Fill(Hex(0xffffff));
+      c.PathEllipse(cx + 10 * s, base, 80 * s, 34 * s);
+      fill(main);
+      break;
+  }
+}
+
+void WorldMapCity(Canvas& c, int city) {
+  c.Tiles(2, 1, [&](int f, const Box& cell) {
+    double cx = cell.cx(), base = cell.h - 78;
+    if (f == 1) {
+      c.PathEllipse(cx, base - 70, 78, 110);
+      c.FillRadial(cx, base - 70, 10, 110, {{0, Hex(0xfff6b0, 0.8)}, {1, Hex(0xfff6b0, 0)}});
+    }
+    // Island the city stands on.
+    c.PathEllipse(cx, base + 12, 74, 30);
+    c.FillVertical(base - 18, base + 42, {{0, Hex(0x9be36b)}, {1, Hex(0x4fa848)}}, true);
+    c.Stroke(Hex(0x2f7a35), 2.5);
+    Landmark(c, city, cx, base, 1.0);
+    TextStyle t = TitleText(f == 1 ? 19 : 17);
+    t.outlineColor = Shade(Hex(kCityMain[city]), -0.5);
+    c.Text(kCityNames[city], {14, base + 10, cell.w - 28, 28}, t);
+  });
+}
+
+void WorldMapBG(Canvas& c) {
+  c.PathPolygon({{0, 0}, {1024, 0}, {1024, 768}, {0, 768}});
+  c.FillVertical(0, 768, {{0, Hex(0x7fd0f0)}, {1, Hex(0x3a9fd0)}});
+  auto land = [&](std::initializer_list<std::pair<double, double>> pts) {
+    c.PathPolygon(pts);
+    c.Fill(Hex(0xf5e6b8), true);
+    c.Stroke(Hex(0xffffff, 0.6), 10, true);
+    c.Stroke(Hex(0xc9a86a), 2);
+  };
+  land({{0, 170},
+        {120, 150},
+        {250, 200},
+        {240, 330},
+        {180, 420},
+        {200, 520},
+        {120, 560},
+        {40, 520},
+        {0, 470}});
+  land({{300, 230},
+        {380, 150},
+        {520, 110},
+        {700, 100},
+        {760, 170},
+        {720, 260},
+        {620, 330},
+        {520, 420},
+        {420, 470},
+        {320, 420}});
+  land({{850, 200}, {920, 190}, {990, 250}, {980, 350}, {900, 410}, {840, 360}});
+  land({{860, 440}, {950, 430}, {1000, 520}, {950, 630}, {880, 620}, {850, 540}});
+  // Meadow patches and a compass rose.
+  Rng rng(5);
+  for (int i = 0; i < 40; ++i) {
+    double x = rng.Uniform(20, 1000), y = rng.Uniform(120, 620);
+    c.PathEllipse(x, y, rng.Uniform(10, 30), rng.Uniform(5, 12));
+    c.Fill(Hex(0x9be36b, 0.18));
+  }
+  c.PathStar(110, 640, 44, 4, 0.25);
+  c.Fill(Hex(0xffffff, 0.75), true);
+  c.Stroke(Hex(0x2a6f9a), 2);
+  c.Text("N", {98, 578, 24, 20}, TitleText(16));
+}
+
+void WorldMapPanel(Canvas& c) {
+  c.Tiles(2, 1, [&](int f, const Box& cell) {
+    Box b{f == 0 ? -30.0 : 6.0, 10, cell.w + 24, cell.h + 20};
+    c.PathRoundedRect(b, 30);
+    c.FillVertical(b.y, b.y + cell.h, {{0, Hex(0x8a3a78)}, {1, Hex(0x4a1a42)}}, true);
+    c.Stroke(Hex(0xffd36b), 3);
+  });
+}
+
+void Shine(Canvas& c, int rays, double inner) {
+  c.Tiles(2, 1, [&](int f, const Box& cell) {
+    double cx = cell.cx(), cy = cell.cy(), r = cell.w / 2;
+    int n = f == 0 ? rays : rays - 4;
+    for (int i = 0; i < n; ++i) {
+      double a = i * 2 * M_PI / n, w = M_PI / n * 0.5;
+      c.PathPolygon({{cx + std::cos(a - w) * inner, cy + std::sin(a - w) * inner},
+                     {cx + std::cos(a) * r, cy + std::sin(a) * r},
+                     {cx + std::cos(a + w) * inner, cy + std::sin(a + w) * inner}});
+      c.FillRadial(cx, cy, inner, r, {{0, Hex(0xfff6b0, f == 0 ? 0.8 : 0.55)}, {1, Hex(0xfff6b0, 0)}});
+    }
+  });
+}
+
+void Transports(Canvas& c) {
+  c.Tiles(3, 1, [&](int f, const Box& cell) {
+    double cx = cell.cx(), cy = cell.cy();
+    if (f == 0) {  // Plane.
+      c.PathEllipse(cx, cy, 26, 7);
+      c.Fill(Hex(0xffffff), true);
+      c.Stroke(kPlum, 2);
+      c.PathPolygon({{cx - 4, cy}, {cx + 6, cy}, {cx - 6, cy + 16}, {cx - 12, cy + 16}});
+      c.Fill(kRose, true);
+      c.Stroke(kPlum, 1.5);
+      c.PathPolygon({{cx - 20, cy - 2}, {cx - 26, cy - 14}, {cx - 20, cy - 14}, {cx - 14, cy - 3}});
+      c.Fill(kRose, true);
+      c.Stroke(kPlum, 1.5);
+    } else if (f == 1) {  // Ship.
+      c.PathPolygon({{cx - 26, cy + 2}, {cx + 26, cy + 2}, {cx + 18, cy + 14}, {cx - 20, cy + 14}});
+      c.Fill(Hex(0xe8574f), true);
+      c.Stroke(kPlum, 2);
+      cairo_rectangle(c.cr(), cx - 12, cy - 10, 22, 12);
+      c.Fill(Hex(0xffffff), true);
+      c.Stroke(kPlum, 1.5);
+      cairo_rectangle(c.cr(), cx + 2, cy - 18, 7, 9);
+      c.Fill(Hex(0xf2d24f), true);
+      c.Stroke(kPlum, 1.5);
+    } else {  // Balloon.
+      c.PathEllipse(cx, cy - 6, 13, 14);
+      c.FillLinear(cx - 13, 0, cx + 13, 0, {{0, kRose}, {0.5, Hex(0xffd36b)}, {1, kRose}}, true);
+      c.Stroke(kPlum, 2);
+      cairo_rectangle(c.cr(), cx - 4, cy + 12, 8, 6);
+      c.Fill(Hex(0xa9663a), true);
+      c.Stroke(kPlum, 1.2);
+    }
+  });
+}
+
+void Waves(Canvas& c) {
+  c.Tiles(3, 1, [&](int f, const Box& cell) {
+    double lift = f * 1.5;
+    cairo_move_to(c.cr(), 2, 9 - lift);
+    cairo_curve_to(c.cr(), 7, 3 - lift, 11, 3 - lift, 12, 8 - lift);
+    cairo_curve_to(c.cr(), 14, 3 - lift, 19, 3 - lift, 22, 9 - lift);
+    c.Stroke(Hex(0xffffff, 0.85 - f * 0.2), 2);
+    (void)cell;
+  });
+}
+
+void Dots(Canvas& c) {
+  c.Tiles(3, 1, [&](int f, const Box&) {
+    const Rgba fills[] = {Hex(0xffffff, 0.7), Hex(0xc9ced6), Hex(0xffc93c)};
+    c.PathCircle(8, 8, 6);
+    c.Fill(fills[f], true);
+    c.Stroke(kPlum, 1.8);
+    if (f > 0) {
+      c.PathCircle(6.5, 6.5, 2);
+      c.Fill(Hex(0xffffff, 0.8));
+    }
+  });
+}
+
+void Flag(Canvas& c) {
+  cairo_move_to(c.cr(), 6, 54);
+  cairo_line_to(c.cr(), 6, 4);
+  c.Stroke(Hex(0x6b3a1c), 3);
+  cairo_move_to(c.cr(), 7, 5);
+  cairo_curve_to(c.cr(), 18, 1, 26, 11, 38, 6);
+  cairo_line_to(c.cr(), 38, 26);
+  cairo_curve_to(c.cr(), 26, 31, 18, 21, 7, 25);
+  cairo_close_path(c.cr());
+  c.Fill(kLeaf, true);
+  c.Stroke(Hex(0x1d5e28), 1.8);
+  c.PathStar(22, 15, 6, 5, 0.45);
+  c.Fill(Hex(0xffffff));
+}
+
+void CityMapBG(Canvas& c, int city, int season) {
+  // The city from above: blocks between straight streets, some of them parks, a river
+  // across; ground and trees by season, roofs in the city's palette.
+  Rgba grass = season == 1 ? Hex(0x9be36b) : season == 2 ? Hex(0xe0c068) : Hex(0xf2f6fa);
+  Rgba tree = season == 1 ? Hex(0x3f9a45) : season == 2 ? Hex(0xe0782a) : Hex(0xcfe0ea);
+  Rgba pave = season == 3 ? Hex(0xe4e8ee) : Hex(0xe9dccb);
+  c.PathPolygon({{0, 0}, {1024, 0}, {1024, 768}, {0, 768}});
+  c.Fill(Hex(0xb9b2a8));
+  Rng rng(SeedOf("CityMapBG") + city * 7);
+  Rgba roof = Hex(kCityMain[city]), roof2 = Hex(kCityAccent[city]);
+  const int cols = 6, rows = 5;
+  const double bw = 1024.0 / cols, bh = 600.0 / rows;
+  for (int r = 0; r < rows; ++r)
+    for (int k = 0; k < cols; ++k) {
+      Box blk{k * bw + 9, 150 + r * bh + 9, bw - 18, bh - 18};
+      bool park = rng.Int(0, 5) == 0;
+      c.PathRoundedRect(blk, 10);
+      c.Fill(park ? grass : pave);
+      if (park) {
+        for (int t = 0; t < 7; ++t) {
+          double x = rng.Uniform(blk.x + 14, blk.x + blk.w - 14),
+                 y = rng.Uniform(blk.y + 14, blk.y + blk.h - 14);
+          c.PathCircle(x, y, rng.Uniform(9, 14));
+          c.Fill(Shade(tree, rng.Uniform(-0.15, 0.1)), true);
+          c.Stroke(Hex(0x000000, 0.2), 1);
+        }
+        continue;
+      }
+      // Two rows of small houses, each with a ridge, and a tree or two in the gaps.
+      for (int row = 0; row < 2; ++row) {
+        int n = rng.Int(3, 4);
+        double w = (blk.w - 10) / n - 5, hh = (blk.h - 18) / 2;
+        for (int h = 0; h < n; ++h) {
+          if (rng.Int(0, 6) == 0) {
+            c.PathCircle(blk.x + 5 + h * (w + 5) + w / 2, blk.y + 6 + row * (hh + 6) + hh / 2,
+                         std::min(w, hh) * 0.42);
+            c.Fill(Shade(tree, rng.Uniform(-0.15, 0.1)), true);
+            c.Stroke(Hex(0x000000, 0.2), 1);
+            continue;
+          }
+          double x = blk.x + 5 + h * (w + 5), y = blk.y + 6 + row * (hh + 6);
+          Rgba col = rng.Int(0, 2) == 0 ? Shade(roof2, rng.Uniform(-0.15, 0.05))
+                                        : Shade(roof, rng.Uniform(-0.1, 0.2));
+          c.PathRoundedRect(x, y, w, hh, 3);
+          c.Fill(col, true);
+          c.Stroke(Hex(0x000000, 0.3), 1.2);
+          cairo_rectangle(c.cr(), x + 1, y + hh / 2, w - 2, hh / 2 - 1);
+          c.Fill(Hex(0x000000, 0.12));
+          cairo_move_to(c.cr(), x + 3, y + hh / 2);
+          cairo_line_to(c.cr(), x + w - 3, y + hh / 2);
+          c.Stroke(Hex(0xffffff, 0.35), 1.5);
+          if (season == 3) {
+            c.PathRoundedRect(x + 2, y + 2, w - 4, hh / 2 - 3, 3);
+            c.Fill(Hex(0xffffff, 0.85));
+          }
+        }
+      }
+    }
+  // River.
+  double y0 = 330 + city * 18;
+  cairo_move_to(c.cr(), -20, y0);
+  cairo_curve_to(c.cr(), 300, y0 - 90, 640, y0 + 120, 1044, y0 - 20);
+  c.Stroke(Hex(0x8a7f72), 54, true);
+  c.Stroke(season == 3 ? Hex(0xbfe3f5) : Hex(0x5ab4e5), 44, true);
+  c.Stroke(Hex(0xffffff, 0.2), 24);
+  // The sky strip behind the top panels.
+  cairo_rectangle(c.cr(), 0, 0, 1024, 150);
+  c.FillVertical(0, 150, {{0, season == 3 ? Hex(0xdfe9f2) : Hex(0x9fdcff)}, {1, grass}});
+}
+
+void Photo(Canvas& c) {
+  const uint32_t hair[7] = {0x9a3f1c, 0x2a2a2a, 0xe8c35a, 0x5a3a22, 0xc0c0c0, 0x1a1a2a, 0x8a2a4a};
+  const uint32_t bg[7] = {0x9be36b, 0xe8574f, 0x4f7be8, 0xf28a2e, 0xd94a6a, 0xe0466e, 0x3fae6a};
+  c.Tiles(7, 1, [&](int f, const Box& cell) {
+    Box b = cell.Inset(3);
+    c.PathRoundedRect(b, 12);
+    c.FillVertical(b.y, b.y + b.h, {{0, Shade(Hex(bg[f]), 0.4)}, {1, Hex(bg[f])}}, true);
+    c.Stroke(Hex(0xffffff), 3);
+    c.Save();
+    c.PathRoundedRect(b, 12);
+    cairo_clip(c.cr());
+    double cx = cell.cx(), cy = cell.cy() + 4;
+    c.PathEllipse(cx, cy + 34, 26, 16);
+    c.Fill(f == 0 ? Hex(0x2fa36f) : Hex(0x3a1434));
+    c.PathEllipse(cx, cy - 4, 18, 21);
+    c.Fill(Hex(0xfcd9bf), true);
+    c.Stroke(Hex(0x000000, 0.3), 1);
+    c.PathEllipse(cx, cy - 16, 20, 13);
+    c.Fill(Hex(hair[f]));
+    if (f == 0) {
+      c.PathEllipse(cx + 18, cy - 2, 7, 14);
+      c.Fill(Hex(hair[f]));
+    }
+    for (int side : {-1, 1}) {
+      c.PathCircle(cx + side * 7, cy - 3, 2.2);
+      c.Fill(Hex(0x2a1a1a));
+    }
+    cairo_move_to(c.cr(), cx - 6, cy + 7);
+    cairo_curve_to(c.cr(), cx - 2, cy + (f == 0 ? 11 : 9), cx + 2, cy + 11, cx + 6, cy + 7);
+    c.Stroke(Hex(0x8a2a3a), 1.8);
+    c.Restore();
+  });
+}
+
+void RivalryPanel(Canvas& c) {
+  Box b{-20, -20, 540 + 20 - 6, 180 + 20 - 8};
+  c.SoftShadow(b, 30, 6, Hex(0x000000, 0.3));
+  c.PathRoundedRect(b, 30);
+  c.FillVertical(0, 180, {{0, Hex(0x8a3a78, 0.96)}, {1, Hex(0x4a1a42, 0.96)}}, true);
+  c.Stroke(Hex(0xffd36b), 3);
+  TextStyle l = LabelText(16, Hex(0xffe7a0));
+  c.Text("Day:", {90, 70, 70, 24}, l);
+  c.Text("Best:", {90, 136, 70, 24}, l);
+}
+
+void RivalryBar(Canvas& c, bool glass) {
+  if (glass) {
+    c.PathRoundedRect(1, 1, 148, 18, 9);
+    c.Stroke(Hex(0xffffff, 0.9), 2);
+    c.PathRoundedRect(5, 3, 140, 5, 2.5);
+    c.Fill(Hex(0xffffff, 0.35));
+  } else {
+    c.PathRoundedRect(1, 1, 148, 18, 9);
+    c.FillLinear(0, 0, 150, 0, {{0, Hex(0x3fae4a)}, {1, Hex(0x9be36b)}});
+  }
+}
+
+void ObjectivesPanel(Canvas& c) {
+  Box b{6, -20, 280, 164};
+  c.SoftShadow(b, 26, 6, Hex(0x000000, 0.3));
+  c.PathRoundedRect(b, 26);
+  c.FillVertical(0, 150, {{0, Hex(0xfff6e8, 0.97)}, {1, Hex(0xf5dcc0, 0.97)}}, true);
+  c.Stroke(kPlum, 3);
+  c.Text("City goals", {20, 14, 230, 34}, TitleText(22));
+}
+
+void ObjectiveLines(Canvas& c) {
+  // Frames 0..2: a box and the goal; frame 3 is the tick the game draws over a met goal.
+  const char* lines[] = {"Open every boutique", "Play all ten days", "Earn more than the rival"};
+  c.Tiles(1, 4, [&](int f, const Box& cell) {
+    Box box{2, 2, 18, 18};
+    if (f < 3) {
+      c.PathRoundedRect(box, 4);
+      c.Fill(Hex(0xffffff), true);
+      c.Stroke(kPlum, 2);
+      c.Text(lines[f], {26, 0, cell.w - 26, cell.h}, LabelText(14));
+      return;
+    }
+    cairo_move_to(c.cr(), 5, 11);
+    cairo_line_to(c.cr(), 10, 17);
+    cairo_line_to(c.cr(), 21, 1);
+    c.Stroke(kLeaf, 4.5, true);
+    c.Stroke(Shade(kLeaf, 0.4), 1.5);
+  });
+}
+
+void LevelsPanel(Canvas& c) {
+  Box b{-20, 8, 1064, 120};
+  c.PathRoundedRect(b, 30);
+  c.FillVertical(8, 103, {{0, Hex(0x8a3a78, 0.97)}, {1, Hex(0x4a1a42, 0.97)}}, true);
+  c.Stroke(Hex(0xffd36b), 3);
+  for (int i = 0; i < 10; ++i) {
+    double x = 157 + i * 68 + 22;
+    c.PathCircle(x, 41 + 22, 25);
+    c.Fill(Hex(0x000000, 0.25));
+    TextStyle t = LabelText(11, Hex(0xffe7a0));
+    t.align = Align::Center;
+    c.Text("Day " + std::to_string(i + 1), {x - 30, 89, 60, 14}, t);
+  }
+}
+
+void LevelDotSheet(Canvas& c, int frames, Rgba body) {
+  c.Tiles(frames, 1, [&](int f, const Box& cell) {
+    bool checked = f == 2 || f == 3, lit = f == 1 || f == 3, disabled = f == 4;
+    double cx = cell.cx(), cy = cell.cy();
+    if (checked || lit) {
+      c.PathCircle(cx, cy, 21);
+      c.FillRadial(cx, cy, 8, 22, {{0, Hex(0xfff6b0, checked ? 0.95 : 0.6)}, {1, Hex(0xfff6b0, 0)}});
+    }
+    Rgba col = disabled ? Hex(0x8f8794) : body;
+    c.PathCircle(cx, cy, 16);
+    c.FillRadial(cx - 5, cy - 6, 2, 18, {{0, Shade(col, 0.5)}, {1, col}}, true);
+    c.Stroke(checked ? Hex(0xffffff) : kPlumDark, checked ? 3 : 2);
+    c.PathStar(cx, cy, 8, 5, 0.45);
+    c.Fill(Hex(0xffffff, disabled ? 0.3 : 0.85));
+  });
+}
+
+void Leaves(Canvas& c) {
+  c.Tiles(3, 1, [&](int f, const Box& cell) {
+    const Rgba cols[] = {Hex(0xe0782a), Hex(0xd9452e), Hex(0xe8b53a)};
+    c.Save();
+    cairo_translate(c.cr(), cell.cx(), cell.cy());
+    cairo_rotate(c.cr(), f * 0.8);
+    c.PathEllipse(0, 0, 11, 6);
+    c.Fill(cols[f], true);
+    c.Stroke(Shade(cols[f], -0.4), 1.2);
+    cairo_move_to(c.cr(), -11, 0);
+    cairo_line_to(c.cr(), 11, 0);
+    c.Stroke(Shade(cols[f], -0.4), 1);
+    c.Restore();
+  });
+}
+
+void Snow(Canvas& c) {
+  for (int i = 0; i < 6; ++i) {
+    double a = i * M_PI / 3;
+    cairo_move_to(c.cr(), 10, 10);
+    cairo_line_to(c.cr(), 10 + std::cos(a) * 8, 10 + std::sin(a) * 8);
+  }
+  c.Stroke(Hex(0xffffff), 2);
+  c.PathCircle(10, 10, 2.5);
+  c.Fill(Hex(0xffffff));
+}
+
+void Ray(Canvas& c) {
+  c.PathPolygon({{26, 0}, {38, 0}, {64, 256}, {0, 256}});
+  c.FillVertical(0, 256, {{0, Hex(0xfffbe0, 0.9)}, {1, Hex(0xfffbe0, 0)}});
+}
+
+void Button(Canvas& c, int frames, const char* label, ButtonColor color, double size) {
+  ButtonLook look;
+  look.color = color;
+  look.textSize = size;
+  DrawButtonSheet(c, frames, label, look);
+}
+
+}  // namespace
+
+void AddCampaignJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
+  AddPicture(jobs, out, "LateLoad", "WorldMapBG", 1024, 768, WorldMapBG, FileKind::Jpeg);
+  for (int i = 0; i < 6; ++i)
+    AddPicture(jobs, out, "WorldMap", "WorldMapCity" + std::to_string(i + 1), 320, 250,
+               [i](Canvas& c) { WorldMapCity(c, i); });
+  AddPicture(jobs, out, "WorldMap", "WorldMapCityShine", 320, 160, [](Canvas& c) { Shine(c, 16, 22); });
+  AddPicture(jobs, out, "WorldMap", "WorldMapPanel", 366, 104, WorldMapPanel);
+  AddPicture(jobs, out, "WorldMap", "WorldMapTitle", 578, 90, [](Canvas& c) {
+    Box rb{40, 12, 498, 64};
+    c.PathRoundedRect(rb, 20);
+    c.FillVertical(rb.y, rb.y + rb.h, {{0, Shade(kRose, 0.25)}, {1, kRose}}, true);
+    c.Stroke(kPlum, 3);
+    c.Gloss(rb, 20, 0.3);
+    c.Text("Where shall we open shop?", rb.Inset(8), TitleText(30));
+  });
+  AddPicture(jobs, out, "WorldMap", "WorldMapClouds", 1024, 170, [](Canvas& c) {
+    Rng rng(9);
+    for (int i = 0; i < 9; ++i) {
+      double x = 60 + i * 115 + rng.Uniform(-20, 20), y = rng.Uniform(40, 120), s = rng.Uniform(0.7, 1.2);
+      const double puffs[][3] = {{0, 0, 22}, {24, -10, 26}, {50, -2, 22}, {70, 6, 16}, {-20, 6, 15}};
+      for (const auto& p : puffs) c.PathCircle(x + p[0] * s, y + p[1] * s, p[2] * s);
+      c.Fill(Hex(0xffffff, 0.55));
+    }
+  });
+  AddPicture(jobs, out, "WorldMap", "WorldMapDots", 48, 16, Dots);
+  AddPicture(jobs, out, "WorldMap", "WorldMapFlag", 40, 56, Flag);
+  AddPicture(jobs, out, "WorldMap", "WorldMapTransports", 192, 40, Transports);
+  AddPicture(jobs, out, "WorldMap", "WorldMapWaves", 72, 12, Waves);
+  AddPicture(jobs, out, "WorldMap", "RoundShine", 128, 128, [](Canvas& c) {
+    c.PathCircle(64, 64, 64);
+    c.FillRadial(64, 64, 0, 64, {{0, Hex(0xffffff)}, {1, Hex(0xffffff, 0)}});
+  });
+  AddPicture(jobs, out, "WorldMap", "MapToMenuButton", 150, 150,
+             [](Canvas& c) { Button(c, 3, "Menu", ButtonColor::Violet, 22); });
+  AddPicture(jobs, out, "WorldMap", "MapGoButton", 140, 198,
+             [](Canvas& c) { Button(c, 3, "Go!", ButtonColor::Green, 32); });
+
+  for (int city = 0; city < 6; ++city)
+    for (int season = 1; season <= 3; ++season)
+      AddPicture(
+          jobs, out, "LateLoad", "CityMapBG" + std::to_string(city + 1) + "-" + std::to_string(season), 1024,
+          768, [city, season](Canvas& c) { CityMapBG(c, city, season); }, FileKind::Jpeg);
+  AddPicture(jobs, out, "", "CityRivalryPanel", 540, 180, RivalryPanel);
+  AddPicture(jobs, out, "", "CityTitle", 230, 56 * 6, [](Canvas& c) {
+    c.Tiles(1, 6, [&](int f, const Box& cell) {
+      TextStyle t = TitleText(30);
+      t.outlineColor = Shade(Hex(kCityMain[f]), -0.45);
+      t.align = Align::Left;
+      c.Text(kCityNames[f], cell.Inset(4), t);
+    });
+  });
+  AddPicture(jobs, out, "", "CityRivalryPhoto", 72 * 7, 72, Photo);
+  AddPicture(jobs, out, "", "RivalryBarGreen", 150, 20, [](Canvas& c) { RivalryBar(c, false); });
+  AddPicture(jobs, out, "", "RivalryBarGlass", 150, 20, [](Canvas& c) { RivalryBar(c, true); });
+  AddPicture(jobs, out, "", "CityObjectivesPanel", 260, 150, ObjectivesPanel);
+  AddPicture(jobs, out, "", "CityObjectiveLines", 196, 22 * 4, ObjectiveLines);
+  AddPicture(jobs, out, "", "CityLevelsPanel", 1024, 103, LevelsPanel);
+  AddPicture(jobs, out, "", "LevelDot", 44 * 5, 45, [](Canvas& c) { LevelDotSheet(c, 5, Hex(0xb08ad0)); });
+  AddPicture(jobs, out, "", "LevelDotSilver", 44 * 4, 45,
+             [](Canvas& c) { LevelDotSheet(c, 4, Hex(0xaab4c4)); });
+  AddPicture(jobs, out, "", "LevelDotGold", 44 * 4, 45,
+             [](Canvas& c) { LevelDotSheet(c, 4, Hex(0xf0b020)); });
+  AddPicture(jobs, out, "", "CityToMapButton", 135, 200,
+             [](Canvas& c) { Button(c, 4, "World map", ButtonColor::Violet, 19); });
+  AddPicture(jobs, out, "", "CityStartButton", 135, 264,
+             [](Canvas& c) { Button(c, 4, "Start!", ButtonColor::Green, 28); });
+  AddPicture(jobs, out, "", "Season_Leaf", 84, 28, Leaves);
+  AddPicture(jobs, out, "", "Season_Snow", 20, 20, Snow);
+  AddPicture(jobs, out, "", "Season_Shine", 64, 256, Ray);
+}
+
+}  // namespace artgen
