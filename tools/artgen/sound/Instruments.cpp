@@ -134,6 +134,8 @@ Buffer RenderNote(Inst inst, double midi, double seconds, float vel, Rng& rng) {
   const double f = MidiToHz(midi);
   Buffer b;
   switch (inst) {
+    case Inst::kNone:
+      break;
     case Inst::kPluck:
       b = Fm(f, seconds, 1.0, 2.6, 0.07, 0.35, 0.06);
       break;
@@ -247,6 +249,10 @@ Buffer RenderNote(Inst inst, double midi, double seconds, float vel, Rng& rng) {
       break;
     case Inst::kRim:
       b = Partials(1700, 0.05, {{1, 1.0}, {0.47, 0.6}}, 0.012, 0.02, 0.0003);
+      break;
+    case Inst::kCrash:
+      b = Noise(1.6, 0.55, 4500, 0.7, true, rng, 0.001);
+      Mix(b, Noise(0.4, 0.12, 3000, 1.5, false, rng), 0.4f);
       break;
     case Inst::kClap:
       for (int k = 0; k < 3; ++k)

@@ -171,7 +171,7 @@ std::vector<Event> Arrange(const TrackSpec& s, int bars) {
   for (int bar = 0; bar < bars; ++bar) {
     const int chord = s.progression[bar % cycle];
     const double b0 = bar * bpb;
-    if (s.pad != Inst::kKick) {
+    if (s.pad != Inst::kNone) {
       for (double m : Voicing(s, chord, 55, s.sevenths)) {
         ev.push_back({b0, static_cast<double>(bpb), m, s.pad, kPadLevel, static_cast<float>((m - 60) / 14.0),
                       0.45f, 0});
@@ -306,7 +306,7 @@ std::vector<Event> Arrange(const TrackSpec& s, int bars) {
       double m = DegreeToMidi(s, leadBase, n.degree);
       float vel = kLeadLevel * static_cast<float>(tune.Range(0.85, 1.0));
       ev.push_back({swung(n.beat), n.len * 0.92, m, s.lead, vel, 0.08f, 0.3f, static_cast<float>(s.echo)});
-      if (form == 2 && s.sparkle != Inst::kKick) {
+      if (form == 2 && s.sparkle != Inst::kNone) {
         ev.push_back(
             {swung(n.beat), std::min(n.len, 1.0), m + 12, s.sparkle, kSparkleLevel, -0.35f, 0.4f, 0.3f});
       }
@@ -321,6 +321,12 @@ std::vector<Event> Arrange(const TrackSpec& s, int bars) {
   AddDrumPart(ev, s.shaker, Inst::kShaker, 0.12f, -0.35f, s, bars, rng);
   AddDrumPart(ev, s.rim, Inst::kRim, 0.2f, -0.2f, s, bars, rng);
   AddDrumPart(ev, s.clap, Inst::kClap, 0.25f, 0.1f, s, bars, rng);
+  // A cymbal marks each contrasting phrase, where the tune lifts.
+  if (!s.kick.empty()) {
+    for (int p = 2; p < phrases; p += 2) {
+      ev.push_back({static_cast<double>(p * 4 * bpb), 1.0, 0, Inst::kCrash, 0.16f, -0.4f, 0.3f, 0});
+    }
+  }
   if (!s.snare.empty()) {
     for (int bar = 7; bar < bars; bar += 8) {
       for (int i = 0; i < 4; ++i) {
@@ -536,7 +542,7 @@ StereoBuffer RenderWinJingle() {
   for (int i = 0; i < 8; ++i)
     ev.push_back({3.5 + 0.125 * i, 0.125, 0, Inst::kSnare, 0.12f + 0.03f * i, 0.05f, 0.2f, 0});
   ev.push_back({4.5, 1, 0, Inst::kKick, 0.8f, 0, 0.05f, 0});
-  ev.push_back({4.5, 2, 0, Inst::kHatOpen, 0.35f, 0.3f, 0.3f, 0});
+  ev.push_back({4.5, 2, 0, Inst::kCrash, 0.3f, 0.3f, 0.3f, 0});
   ev.push_back({0, 1, 0, Inst::kKick, 0.6f, 0, 0.05f, 0});
   const int frames = static_cast<int>(spb * 8.0 + kSampleRate * 1.6);
   Mixdown m = Render(ev, frames, spb, false, HashName("Win.ogg"));

@@ -11,6 +11,7 @@
 namespace artgen::sound {
 
 enum class Inst {
+  kNone,  // an unused part
   kPluck,
   kEPiano,
   kGlock,
@@ -33,6 +34,7 @@ enum class Inst {
   kShaker,
   kRim,
   kClap,
+  kCrash,
 };
 
 enum class Comp { kArp8, kArp16, kBlock, kOffbeat, kWaltz, kPulse8 };
@@ -50,7 +52,7 @@ struct TrackSpec {
   Inst lead = Inst::kFlute;
   Inst comp = Inst::kEPiano;
   Comp compStyle = Comp::kArp8;
-  Inst pad = Inst::kPad;  // held chord layer; kPad/kStrings/kOrgan, or kKick for none
+  Inst pad = Inst::kPad;  // held chord layer (kPad, kStrings, kOrgan) or kNone
   Inst bass = Inst::kBass;
   BassLine bassLine = BassLine::kRootFifth;
   Inst sparkle = Inst::kGlock;  // doubles the tune an octave up in contrasting phrases

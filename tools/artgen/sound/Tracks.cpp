@@ -66,7 +66,7 @@ std::vector<TrackSpec> Build() {
   s.lead = Inst::kMarimba;
   s.comp = Inst::kOrgan;
   s.compStyle = Comp::kOffbeat;
-  s.pad = Inst::kKick;  // no held layer: keeps it springy
+  s.pad = Inst::kNone;  // no held layer: keeps it springy
   s.bass = Inst::kUpright;
   s.bassLine = BassLine::kOctave8;
   s.kick = "x.......x.......";
@@ -131,7 +131,7 @@ std::vector<TrackSpec> Build() {
   s.lead = Inst::kClarinet;
   s.comp = Inst::kEPiano;
   s.compStyle = Comp::kBlock;
-  s.pad = Inst::kKick;
+  s.pad = Inst::kNone;
   s.bass = Inst::kUpright;
   s.bassLine = BassLine::kWalking;
   s.sparkle = Inst::kMarimba;
@@ -240,7 +240,7 @@ std::vector<TrackSpec> Build() {
   s.lead = Inst::kClarinet;
   s.comp = Inst::kPizz;
   s.compStyle = Comp::kOffbeat;
-  s.pad = Inst::kKick;
+  s.pad = Inst::kNone;
   s.bass = Inst::kUpright;
   s.bassLine = BassLine::kRootFifth;
   s.sparkle = Inst::kGlock;
