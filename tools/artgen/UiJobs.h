@@ -17,6 +17,7 @@ void AddLogoJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           //
 void AddGameUiJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);         // GameUi.cpp
 void AddMiniGameFrameJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);  // MiniGameFrame.cpp
 void AddCampaignJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       // Campaign.cpp
+void AddHelpJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           // Help.cpp
 
 enum class FileKind { Png, Jpeg };
 
