@@ -105,8 +105,8 @@ void VaseFromJson(const json& o, TFlowerSetVaseRec& v, const Where& at, std::siz
   v.Y = static_cast<int32_t>(GetInt(o, "y", -2000, 2000, 0, at));
   v.BackX = static_cast<int32_t>(GetInt(o, "backX", -500, 500, v.BackX, at));
   v.BackY = static_cast<int32_t>(GetInt(o, "backY", -500, 500, v.BackY, at));
-  v.WidthPercent = static_cast<int32_t>(GetInt(o, "width", 1, 1000, v.WidthPercent, at));
-  v.HeightPercent = static_cast<int32_t>(GetInt(o, "height", 1, 1000, v.HeightPercent, at));
+  v.WidthPercent = static_cast<int32_t>(GetInt(o, "width", 0, 1000, v.WidthPercent, at));
+  v.HeightPercent = static_cast<int32_t>(GetInt(o, "height", 0, 1000, v.HeightPercent, at));
   v.Alpha = static_cast<int32_t>(GetInt(o, "alpha", 0, 255, v.Alpha, at));
   v.TargetAlpha = static_cast<int32_t>(GetInt(o, "targetAlpha", 0, 255, v.TargetAlpha, at));
   v.Layer = static_cast<uint8_t>(GetInt(o, "layer", 0, 255, v.Layer, at));
@@ -175,8 +175,8 @@ void PartFromJson(const json& o, TFlowerSetPartRec& p, const Where& at, std::siz
       static_cast<uint8_t>(GetInt(o, "frame", known ? 1 : 0, known ? frames : 255, p.FramePlus1, at));
   p.X = static_cast<int32_t>(GetInt(o, "x", -2000, 2000, 0, at));
   p.Y = static_cast<int32_t>(GetInt(o, "y", -2000, 2000, 0, at));
-  p.WidthPercent = static_cast<int32_t>(GetInt(o, "width", 1, 1000, p.WidthPercent, at));
-  p.HeightPercent = static_cast<int32_t>(GetInt(o, "height", 1, 1000, p.HeightPercent, at));
+  p.WidthPercent = static_cast<int32_t>(GetInt(o, "width", 0, 1000, p.WidthPercent, at));
+  p.HeightPercent = static_cast<int32_t>(GetInt(o, "height", 0, 1000, p.HeightPercent, at));
   p.Angle = static_cast<int32_t>(GetInt(o, "angle", -360, 360, p.Angle, at));
   p.Mirrored = static_cast<uint8_t>(GetInt(o, "mirrored", 0, 1, p.Mirrored, at));
   p.Alpha = static_cast<int32_t>(GetInt(o, "alpha", 0, 255, p.Alpha, at));
@@ -219,8 +219,8 @@ void AccssFromJson(const json& o, TFlowerSetAccssRec& a, const Where& at, std::s
   a.AccssId = static_cast<uint8_t>(GetInt(o, "accessory", 0, kAccssIds, 0, at));
   a.X = static_cast<int32_t>(GetInt(o, "x", -2000, 2000, 0, at));
   a.Y = static_cast<int32_t>(GetInt(o, "y", -2000, 2000, 0, at));
-  a.WidthPercent = static_cast<int32_t>(GetInt(o, "width", 1, 1000, a.WidthPercent, at));
-  a.HeightPercent = static_cast<int32_t>(GetInt(o, "height", 1, 1000, a.HeightPercent, at));
+  a.WidthPercent = static_cast<int32_t>(GetInt(o, "width", 0, 1000, a.WidthPercent, at));
+  a.HeightPercent = static_cast<int32_t>(GetInt(o, "height", 0, 1000, a.HeightPercent, at));
   a.Angle = static_cast<int32_t>(GetInt(o, "angle", -360, 360, a.Angle, at));
   a.Mirrored = static_cast<uint8_t>(GetInt(o, "mirrored", 0, 1, a.Mirrored, at));
   a.NoSway = static_cast<uint8_t>(GetInt(o, "noSway", 0, 1, a.NoSway, at));

@@ -9,7 +9,8 @@ namespace {
 // splitmix64: the same numbers on every machine, seeded per set.
 class Dice {
  public:
-  explicit Dice(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x1234567ull) {}
+  // The seed goes through the mixer once, so neighbouring seeds give unrelated sequences.
+  explicit Dice(uint64_t seed) : s_(seed * 0xD1B54A32D192ED03ull) { s_ = Next(); }
   uint64_t Next() {
     uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -191,7 +192,7 @@ std::vector<Pt> StemTips(int stem) {
   for (int i = 0; i < n; ++i) {
     const double t = n == 1 ? 0.0 : -1.0 + 2.0 * i / (n - 1);
     const double a = (t * spread + d.Real(-4, 4)) * kPi / 180.0;
-    const double l = len * (0.78 + 0.22 * std::cos(t * kPi / 2)) + d.Real(-8, 8);
+    const double l = len * (0.84 + 0.16 * std::cos(t * kPi / 2)) + d.Real(-8, 8);
     tips.push_back({100 + l * std::sin(a), 196 - l * std::cos(a)});
   }
   return tips;
@@ -346,13 +347,13 @@ SetDesign DesignSet(int n) {
   stem.group = 2;
   add(stem);
   for (const Pt& t : tipsB)
-    add(Flower(flowerB, d.Int(1, 3), TipInSet(t, true), d.Int(78, 92), d.Int(-20, 20), d.Int(0, 1) == 1, 2));
+    add(Flower(flowerB, d.Int(1, 3), TipInSet(t, true), d.Int(96, 112), d.Int(-20, 20), d.Int(0, 1) == 1, 2));
   stem.number = stemA;
   stem.mirrored = false;
   stem.group = 1;
   add(stem);
   for (const Pt& t : tipsA)
-    add(Flower(flowerA, d.Int(0, 3) == 0 ? 2 : 1, TipInSet(t, false), d.Int(98, 116), d.Int(-15, 15),
+    add(Flower(flowerA, d.Int(0, 3) == 0 ? 2 : 1, TipInSet(t, false), d.Int(118, 136), d.Int(-15, 15),
                d.Int(0, 1) == 1, 1));
   // Filler sprigs in the gaps between the outer blooms.
   const int fillers = d.Int(3, 5);
