@@ -52,8 +52,15 @@ TEST_F(TimerFixture, ASlowTickSlowsTheGameInsteadOfCatchingUp) {
   // 50 ms per tick: one tick per idle pass right after the previous one, never two in a row
   // to make up for lost time.
   timer.SetEnabled(true);
+  int64_t lastFire = -1, minGap = INT64_MAX;
+  timer.OnTimer = [&] {
+    ++ticks;
+    if (lastFire >= 0) minGap = std::min(minGap, clock.Now - lastFire);
+    lastFire = clock.Now;
+  };
   Run(2'000'000, 100, 50'000);
   EXPECT_NEAR(ticks, 40, 1);
+  EXPECT_GE(minGap, 50'000) << "a late tick is never followed by a make-up tick";
   EXPECT_TRUE(!timer.SlowRate());
 }
 
