@@ -64,6 +64,21 @@ TEST_F(TimerFixture, ASlowTickSlowsTheGameInsteadOfCatchingUp) {
   EXPECT_TRUE(!timer.SlowRate());
 }
 
+TEST_F(TimerFixture, TimeLostToOneSlowFrameIsDroppedNotMadeUp) {
+  timer.SetEnabled(true);
+  std::vector<int64_t> fires;
+  timer.OnTimer = [&] {
+    fires.push_back(clock.Now);
+    if (fires.size() == 2) clock.Now += 300'000;  // one frame takes 300 ms
+  };
+  Run(1'000'000, 100, 0);
+  ASSERT_GT(fires.size(), 5u);
+  for (size_t i = 1; i < fires.size(); ++i)
+    EXPECT_GE(fires[i] - fires[i - 1], 1'000'000 / 33) << "tick " << i << " came early to catch up";
+  // 1 s minus the lost 300 ms leaves room for about 23 ticks, not 33.
+  EXPECT_NEAR(static_cast<double>(fires.size()), 24, 1.5);
+}
+
 TEST_F(TimerFixture, ReEnablingRestartsThePeriod) {
   timer.SetEnabled(true);
   Run(100'000, 100, 0);
