@@ -450,20 +450,36 @@ void ShopFront(Canvas& c, int city) {
   cairo_rectangle(cr, 0, H - 6, 1024, 6);
   Src(cr, Shade(st.trim, -0.2));
   cairo_fill(cr);
-  // windows: cut out, framed, glazed
+  // windows: cut out, framed, glazed. Each city has its own window: plain, arched,
+  // small Dutch panes, rounded, a paper lattice band, arched timber.
+  const double corner[7] = {0, 0, 70, 0, 14, 0, 40};
+  const double paneW[7] = {0, 110, 90, 64, 120, 80, 100};
   for (const Window& w : kWindows) {
+    double r = corner[city];
+    auto path = [&](double grow) {
+      cairo_new_path(cr);
+      double x0 = w.x0 - grow, x1 = w.x1 + grow, y0 = winTop - grow, y1 = winBottom + grow;
+      double rr = r > 0 ? r + grow : 0;
+      cairo_move_to(cr, x0, y1);
+      cairo_line_to(cr, x0, y0 + rr);
+      if (rr > 0) cairo_arc(cr, x0 + rr, y0 + rr, rr, kPi, 1.5 * kPi);
+      cairo_line_to(cr, x1 - rr, y0);
+      if (rr > 0) cairo_arc(cr, x1 - rr, y0 + rr, rr, 1.5 * kPi, 2 * kPi);
+      cairo_line_to(cr, x1, y1);
+      cairo_close_path(cr);
+    };
     cairo_save(cr);
-    cairo_rectangle(cr, w.x0, winTop, w.x1 - w.x0, winBottom - winTop);
+    path(0);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_fill(cr);
     cairo_restore(cr);
-    // glass tint and reflections
-    cairo_rectangle(cr, w.x0, winTop, w.x1 - w.x0, winBottom - winTop);
-    Src(cr, Hex(0xdff3ff, 0.10));
-    cairo_fill(cr);
     cairo_save(cr);
-    cairo_rectangle(cr, w.x0, winTop, w.x1 - w.x0, winBottom - winTop);
+    path(0);
     cairo_clip(cr);
+    // glass tint and reflections
+    cairo_paint_with_alpha(cr, 0);
+    Src(cr, Hex(0xdff3ff, 0.10));
+    cairo_paint(cr);
     Src(cr, Hex(0xffffff, 0.16));
     for (double x = w.x0 + 20; x < w.x1; x += 130) {
       cairo_move_to(cr, x, winBottom);
@@ -473,26 +489,69 @@ void ShopFront(Canvas& c, int city) {
       cairo_close_path(cr);
     }
     cairo_fill(cr);
-    cairo_restore(cr);
-    // frame and mullions
+    // mullions and bars
     Src(cr, st.frame);
-    cairo_set_line_width(cr, 7);
-    cairo_rectangle(cr, w.x0, winTop, w.x1 - w.x0, winBottom - winTop);
-    cairo_stroke(cr);
-    int panes = int((w.x1 - w.x0) / 110) + 1;
-    cairo_set_line_width(cr, 5);
+    int panes = int((w.x1 - w.x0) / paneW[city]) + 1;
+    cairo_set_line_width(cr, city == 3 ? 4 : 5);
     for (int i = 1; i < panes; ++i) {
       double x = w.x0 + i * (w.x1 - w.x0) / panes;
       cairo_move_to(cr, x, winTop);
       cairo_line_to(cr, x, winBottom);
     }
-    cairo_move_to(cr, w.x0, winTop + 34);
-    cairo_line_to(cr, w.x1, winTop + 34);
+    if (city == 3) {
+      for (double y = winTop + 40; y < winBottom - 10; y += 42) {
+        cairo_move_to(cr, w.x0, y);
+        cairo_line_to(cr, w.x1, y);
+      }
+    } else if (city == 5) {
+      // a paper lattice band across the top
+      cairo_rectangle(cr, w.x0, winTop, w.x1 - w.x0, 36);
+      cairo_stroke(cr);
+      cairo_set_line_width(cr, 1.6);
+      for (double x = w.x0; x < w.x1; x += 12) {
+        cairo_move_to(cr, x, winTop);
+        cairo_line_to(cr, x, winTop + 36);
+      }
+      for (double y = winTop + 12; y < winTop + 36; y += 12) {
+        cairo_move_to(cr, w.x0, y);
+        cairo_line_to(cr, w.x1, y);
+      }
+      cairo_stroke(cr);
+      cairo_rectangle(cr, w.x0, winTop, w.x1 - w.x0, 36);
+      Src(cr, Hex(0xfff8e8, 0.55));
+      cairo_fill(cr);
+      Src(cr, st.frame);
+    } else {
+      cairo_move_to(cr, w.x0, winTop + (r > 0 ? r * 0.8 : 34));
+      cairo_line_to(cr, w.x1, winTop + (r > 0 ? r * 0.8 : 34));
+    }
     cairo_stroke(cr);
+    cairo_restore(cr);
+    // frame
+    path(0);
+    Src(cr, st.frame);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    path(3.5);
     Src(cr, Outline(st.frame));
     cairo_set_line_width(cr, 1);
-    cairo_rectangle(cr, w.x0 - 3.5, winTop - 3.5, w.x1 - w.x0 + 7, winBottom - winTop + 7);
     cairo_stroke(cr);
+    if (city == 1) {
+      // a striped awning edge over each window
+      for (double x = w.x0 - 6; x < w.x1 + 6; x += 24) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, winTop - 6);
+        cairo_line_to(cr, x + 24, winTop - 6);
+        cairo_line_to(cr, x + 24, winTop + 6);
+        cairo_arc(cr, x + 12, winTop + 6, 12, 0, kPi);
+        cairo_close_path(cr);
+        Src(cr, int((x - w.x0) / 24) % 2 ? Hex(0xffffff) : st.trim);
+        cairo_fill_preserve(cr);
+        Src(cr, Outline(st.trim));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+      }
+    }
     // window sill with little pots
     Box(cr, w.x0 - 10, winBottom - 2, w.x1 - w.x0 + 20, 10, st.trim, 3, 1.2);
     for (double x = w.x0 + 30; x < w.x1 - 20; x += 96) {

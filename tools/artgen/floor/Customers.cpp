@@ -212,7 +212,7 @@ void AddKind(const OutputDirs& out, std::vector<ArtJob>& jobs, int kind) {
              cairo_save(cr);
              LargeFigureOrigin(cr, kind);
              Pose p;
-             p.arms = Arms::Down;
+             p.arms = Arms::Stubs;
              DrawFigure(cr, look, p);
              cairo_restore(cr);
              // fade the bust out at the bottom edge so it sits on the window frame softly
@@ -264,12 +264,12 @@ void AddPuppet(const OutputDirs& out, std::vector<ArtJob>& jobs, int kind) {
   AddSheet(jobs, out, "CutScenes", name + "_Head", 2, 1, kPuppetHeadW, kPuppetHeadH,
            [look, s](Canvas& c, int f) {
              cairo_t* cr = c.cr();
-             cairo_translate(cr, kPuppetHeadW / 2.0 - s * 35, kPuppetHeadH / 2.0 - s * 28);
+             cairo_translate(cr, kPuppetHeadW / 2.0 - s * 35, 4);
              cairo_scale(cr, s, s);
              Look l = look;
              cairo_save(cr);
              // only the head: clip away the body
-             cairo_rectangle(cr, -20, -20, 110, 66);
+             cairo_rectangle(cr, -20, -20, 110, 64);
              cairo_clip(cr);
              Pose p;
              p.arms = Arms::Down;
@@ -317,7 +317,7 @@ void AddPuppet(const OutputDirs& out, std::vector<ArtJob>& jobs, int kind) {
                Look l = look;
                if (l.legwear == Legwear::Dress) l.legwear = Legwear::Skirt, l.bottom = l.top;
                if (variant == 1) l.bottom = Shade(l.bottom, -0.18);
-               cairo_rectangle(cr, 0, 84, 70, 46);
+               cairo_rectangle(cr, 0, 84, 70, 44.5);
                cairo_clip(cr);
                if (pose == 1) {
                  cairo_translate(cr, 35, 84);

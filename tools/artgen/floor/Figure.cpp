@@ -583,10 +583,19 @@ ArmPts ArmFor(const Pose& p, const Frame& f, int side) {
       break;
     }
     case Arms::Work: {
-      double s = std::sin(2 * kPi * p.phase + (side > 0 ? 0 : kPi));
-      a = {sx, sy, kCx + side * (sw + 5), 64 + s * 3, kCx + side * (sw - 1), 54 - s * 5};
+      // reach in (0, 1) lifts the arms from hanging to the working height
+      double r = p.reach > 0 ? p.reach : 1.0;
+      double s = r >= 1 ? std::sin(2 * kPi * p.phase + (side > 0 ? 0 : kPi)) : 0;
+      ArmPts w{sx, sy, kCx + side * (sw + 5), 64 + s * 3, kCx + side * (sw - 1), 54 - s * 5};
+      a.ex += (w.ex - a.ex) * r;
+      a.ey += (w.ey - a.ey) * r;
+      a.hx += (w.hx - a.hx) * r;
+      a.hy += (w.hy - a.hy) * r;
       break;
     }
+    case Arms::Stubs:
+      a = {sx, sy, sx + side * 2, 60, sx + side * 2, 60};
+      break;
     case Arms::TrayHigh:
       if (side > 0)
         a = {sx, sy, kCx + sw + 6, 50, kCx + sw + 2, 36};
@@ -599,6 +608,7 @@ ArmPts ArmFor(const Pose& p, const Frame& f, int side) {
 
 void Arm(cairo_t* cr, const Look& l, const ArmPts& a, double w) {
   Limb2(cr, a.sx, a.sy, a.ex, a.ey, a.hx, a.hy, w, l.top);
+  if (a.ex == a.hx && a.ey == a.hy) return;  // a sleeve stub without a hand
   // the forearm shows skin below a short sleeve for the summery looks
   Blob(cr, a.hx, a.hy, 3.2, 3.2, l.skin, 1.0);
 }

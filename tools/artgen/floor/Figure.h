@@ -59,7 +59,8 @@ enum class Arms {
   Reach,      // reaching forward / outward by `reach` (0..1)
   Clasp,      // hands clasped in front (idle)
   Hips,       // hands on hips
-  Cheer       // both arms up
+  Cheer,      // both arms up
+  Stubs       // short sleeves only; separate hand pictures supply the arms
 };
 
 struct Pose {

@@ -68,7 +68,7 @@ constexpr const char* kPuppetNames[18] = {"",          "Jane",   "Steve", "Beatr
 constexpr bool kPuppetHasLower[18] = {false, true, false, true, false, false, false, false, true,
                                       false, true, false, true, false, true,  false, true,  false};
 constexpr double kPuppetScale = 2.5;
-constexpr int kPuppetHeadW = 80, kPuppetHeadH = 100;
+constexpr int kPuppetHeadW = 120, kPuppetHeadH = 116;
 constexpr int kPuppetBodyW = 110, kPuppetBodyH = 124, kPuppetLowH = 120;
 constexpr int kPuppetLimbW = 40, kPuppetLimbH = 96;
 

@@ -121,13 +121,11 @@ void AddManagerJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     // 0..2 the arms come up, 3..10 she works at the counter in front of her
     Pose p;
     p.view = View::Back;
-    if (f < 3) {
-      p.arms = Arms::Reach;
-      p.reach = (f + 1) / 3.0;
-    } else {
-      p.arms = Arms::Work;
+    p.arms = Arms::Work;
+    if (f < 3)
+      p.reach = (f + 1) / 3.5;
+    else
       p.phase = (f - 3) / 8.0;
-    }
     Body(c, p, kMgrFootY - 1);
   });
   AddSheet(jobs, out, "", "ManagerActivateFront", 3, 1, kMgrActFrontW, kMgrH, [](Canvas& c, int f) {
