@@ -135,7 +135,7 @@ TEST_F(ArtSoundTest, EveryEffectIsAShortCleanMonoFile) {
     Decoded d = Decode(dirs_.sounds / (e.id + ".ogg"));
     ASSERT_EQ(d.channels, 1);
     EXPECT_EQ(d.rate, 44100);
-    EXPECT_GE(d.Seconds(), 0.03);
+    EXPECT_GE(d.Seconds(), 0.05);
     EXPECT_LE(d.Seconds(), 2.0);
     const auto& x = d.ch[0];
     float peak = 0;

@@ -158,7 +158,7 @@ void FinishEffect(Buffer& b, float level, double fadeIn, double fadeOut) {
   float p = Peak(b);
   size_t end = b.size();
   while (end > 1 && std::abs(b[end - 1]) < p * 0.003f) --end;
-  b.resize(std::max<size_t>(end, Samples(0.03)), 0.0f);
+  b.resize(std::max<size_t>(end, Samples(0.05)), 0.0f);  // even a tick lasts 50 ms
   const size_t cap = Samples(kMaxEffectSeconds);
   if (b.size() > cap) {
     const size_t fade = Samples(0.4);
