@@ -48,98 +48,6 @@ const char* kCityNames[6] = {"USA", "France", "Netherlands", "Denmark", "Japan",
 const uint32_t kCityMain[6] = {0xe8574f, 0x4f7be8, 0xf28a2e, 0xd94a6a, 0xe0466e, 0x3fae6a};
 const uint32_t kCityAccent[6] = {0x3b5bb5, 0xf2d24f, 0x3a8fd9, 0xf5f0e6, 0xf7f0f0, 0x2f6fb0};
 
-void Landmark(const Canvas& c, int city, double cx, double base, double s) {
-  Rgba main = Hex(kCityMain[city]), accent = Hex(kCityAccent[city]), ink = Hex(0x3a1434);
-  auto fill = [&](Rgba col) {
-    c.Fill(col, true);
-    c.Stroke(ink, 2.5);
-  };
-  switch (city) {
-    case 0:  // Towers of a big city.
-      for (int i = 0; i < 4; ++i) {
-        double h = (110 + (i % 2) * 50 + i * 8) * s, w = 26 * s, x = cx - 58 * s + i * 30 * s;
-        c.PathRoundedRect(x, base - h, w, h, 3);
-        fill(i % 2 ? main : Shade(accent, 0.2));
-        for (int k = 0; k < 6; ++k) {
-          cairo_rectangle(c.cr(), x + 5 * s, base - h + 10 * s + k * 16 * s, w - 10 * s, 6 * s);
-          c.Fill(Hex(0xfff2a8, 0.8));
-        }
-      }
-      break;
-    case 1:  // A lattice tower.
-      c.PathPolygon({{cx - 40 * s, base},
-                     {cx - 8 * s, base - 120 * s},
-                     {cx - 3 * s, base - 180 * s},
-                     {cx + 3 * s, base - 180 * s},
-                     {cx + 8 * s, base - 120 * s},
-                     {cx + 40 * s, base}});
-      fill(Hex(0x8a6a4a));
-      c.PathEllipse(cx, base, 20 * s, 30 * s);
-      c.Fill(Hex(0xcfe9ff));
-      cairo_rectangle(c.cr(), cx - 28 * s, base - 70 * s, 56 * s, 8 * s);
-      fill(Hex(0x6b4f36));
-      break;
-    case 2:  // A windmill.
-      c.PathPolygon({{cx - 26 * s, base},
-                     {cx - 16 * s, base - 110 * s},
-                     {cx + 16 * s, base - 110 * s},
-                     {cx + 26 * s, base}});
-      fill(main);
-      for (int i = 0; i < 4; ++i) {
-        c.Save();
-        cairo_translate(c.cr(), cx, base - 110 * s);
-        cairo_rotate(c.cr(), i * M_PI / 2 + 0.4);
-        cairo_rectangle(c.cr(), -5 * s, -78 * s, 12 * s, 74 * s);
-        fill(Hex(0xfff6e8));
-        c.Restore();
-      }
-      c.PathCircle(cx, base - 110 * s, 7 * s);
-      fill(ink);
-      break;
-    case 3:  // Gabled harbour houses.
-      for (int i = 0; i < 4; ++i) {
-        double x = cx - 66 * s + i * 34 * s, h = (70 + (i % 3) * 18) * s;
-        Rgba col = i % 2 ? main : Hex(i == 2 ? 0xf2c94f : 0x4fa3d9);
-        c.PathPolygon({{x, base},
-                       {x, base - h},
-                       {x + 16 * s, base - h - 24 * s},
-                       {x + 32 * s, base - h},
-                       {x + 32 * s, base}});
-        fill(col);
-        cairo_rectangle(c.cr(), x + 10 * s, base - h + 12 * s, 12 * s, 14 * s);
-        c.Fill(Hex(0xffffff, 0.85));
-      }
-      break;
-    case 4:  // A pagoda.
-      for (int i = 0; i < 4; ++i) {
-        double y = base - 30 * s - i * 40 * s, w = (90 - i * 16) * s;
-        cairo_rectangle(c.cr(), cx - w * 0.32, y, w * 0.64, 30 * s);
-        fill(Hex(0xfff6e8));
-        c.PathPolygon({{cx - w / 2 - 8 * s, y + 2 * s},
-                       {cx + w / 2 + 8 * s, y + 2 * s},
-                       {cx + w * 0.3, y - 12 * s},
-                       {cx - w * 0.3, y - 12 * s}});
-        fill(main);
-      }
-      cairo_move_to(c.cr(), cx, base - 168 * s);
-      cairo_line_to(c.cr(), cx, base - 196 * s);
-      c.Stroke(ink, 3);
-      break;
-    default:  // Green hills under a snowy peak.
-      c.PathPolygon({{cx - 70 * s, base}, {cx - 10 * s, base - 150 * s}, {cx + 60 * s, base}});
-      fill(Hex(0x6f8fa8));
-      c.PathPolygon({{cx - 30 * s, base - 90 * s},
-                     {cx - 10 * s, base - 150 * s},
-                     {cx + 12 * s, base - 100 * s},
-                     {cx, base - 92 * s},
-                     {cx - 12 * s, base - 104 * s}});
-      c.Fill(Hex(0xffffff));
-      c.PathEllipse(cx + 10 * s, base, 80 * s, 34 * s);
-      fill(main);
-      break;
-  }
-}
-
 void WorldMapCity(Canvas& c, int city) {
   c.Tiles(2, 1, [&](int f, const Box& cell) {
     double cx = cell.cx(), base = cell.h - 78;
@@ -151,7 +59,7 @@ void WorldMapCity(Canvas& c, int city) {
     c.PathEllipse(cx, base + 12, 74, 30);
     c.FillVertical(base - 18, base + 42, {{0, Hex(0x9be36b)}, {1, Hex(0x4fa848)}}, true);
     c.Stroke(Hex(0x2f7a35), 2.5);
-    Landmark(c, city, cx, base, 1.0);
+    DrawCityLandmark(c, city, cx, base, 1.0);
     TextStyle t = TitleText(f == 1 ? 19 : 17);
     t.outlineColor = Shade(Hex(kCityMain[city]), -0.5);
     c.Text(kCityNames[city], {14, base + 10, cell.w - 28, 28}, t);
@@ -525,6 +433,98 @@ void Button(Canvas& c, int frames, const char* label, ButtonColor color, double 
 }
 
 }  // namespace
+
+void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double s) {
+  Rgba main = Hex(kCityMain[city]), accent = Hex(kCityAccent[city]), ink = Hex(0x3a1434);
+  auto fill = [&](Rgba col) {
+    c.Fill(col, true);
+    c.Stroke(ink, 2.5);
+  };
+  switch (city) {
+    case 0:  // Towers of a big city.
+      for (int i = 0; i < 4; ++i) {
+        double h = (110 + (i % 2) * 50 + i * 8) * s, w = 26 * s, x = cx - 58 * s + i * 30 * s;
+        c.PathRoundedRect(x, base - h, w, h, 3);
+        fill(i % 2 ? main : Shade(accent, 0.2));
+        for (int k = 0; k < 6; ++k) {
+          cairo_rectangle(c.cr(), x + 5 * s, base - h + 10 * s + k * 16 * s, w - 10 * s, 6 * s);
+          c.Fill(Hex(0xfff2a8, 0.8));
+        }
+      }
+      break;
+    case 1:  // A lattice tower.
+      c.PathPolygon({{cx - 40 * s, base},
+                     {cx - 8 * s, base - 120 * s},
+                     {cx - 3 * s, base - 180 * s},
+                     {cx + 3 * s, base - 180 * s},
+                     {cx + 8 * s, base - 120 * s},
+                     {cx + 40 * s, base}});
+      fill(Hex(0x8a6a4a));
+      c.PathEllipse(cx, base, 20 * s, 30 * s);
+      c.Fill(Hex(0xcfe9ff));
+      cairo_rectangle(c.cr(), cx - 28 * s, base - 70 * s, 56 * s, 8 * s);
+      fill(Hex(0x6b4f36));
+      break;
+    case 2:  // A windmill.
+      c.PathPolygon({{cx - 26 * s, base},
+                     {cx - 16 * s, base - 110 * s},
+                     {cx + 16 * s, base - 110 * s},
+                     {cx + 26 * s, base}});
+      fill(main);
+      for (int i = 0; i < 4; ++i) {
+        c.Save();
+        cairo_translate(c.cr(), cx, base - 110 * s);
+        cairo_rotate(c.cr(), i * M_PI / 2 + 0.4);
+        cairo_rectangle(c.cr(), -5 * s, -78 * s, 12 * s, 74 * s);
+        fill(Hex(0xfff6e8));
+        c.Restore();
+      }
+      c.PathCircle(cx, base - 110 * s, 7 * s);
+      fill(ink);
+      break;
+    case 3:  // Gabled harbour houses.
+      for (int i = 0; i < 4; ++i) {
+        double x = cx - 66 * s + i * 34 * s, h = (70 + (i % 3) * 18) * s;
+        Rgba col = i % 2 ? main : Hex(i == 2 ? 0xf2c94f : 0x4fa3d9);
+        c.PathPolygon({{x, base},
+                       {x, base - h},
+                       {x + 16 * s, base - h - 24 * s},
+                       {x + 32 * s, base - h},
+                       {x + 32 * s, base}});
+        fill(col);
+        cairo_rectangle(c.cr(), x + 10 * s, base - h + 12 * s, 12 * s, 14 * s);
+        c.Fill(Hex(0xffffff, 0.85));
+      }
+      break;
+    case 4:  // A pagoda.
+      for (int i = 0; i < 4; ++i) {
+        double y = base - 30 * s - i * 40 * s, w = (90 - i * 16) * s;
+        cairo_rectangle(c.cr(), cx - w * 0.32, y, w * 0.64, 30 * s);
+        fill(Hex(0xfff6e8));
+        c.PathPolygon({{cx - w / 2 - 8 * s, y + 2 * s},
+                       {cx + w / 2 + 8 * s, y + 2 * s},
+                       {cx + w * 0.3, y - 12 * s},
+                       {cx - w * 0.3, y - 12 * s}});
+        fill(main);
+      }
+      cairo_move_to(c.cr(), cx, base - 168 * s);
+      cairo_line_to(c.cr(), cx, base - 196 * s);
+      c.Stroke(ink, 3);
+      break;
+    default:  // Green hills under a snowy peak.
+      c.PathPolygon({{cx - 70 * s, base}, {cx - 10 * s, base - 150 * s}, {cx + 60 * s, base}});
+      fill(Hex(0x6f8fa8));
+      c.PathPolygon({{cx - 30 * s, base - 90 * s},
+                     {cx - 10 * s, base - 150 * s},
+                     {cx + 12 * s, base - 100 * s},
+                     {cx, base - 92 * s},
+                     {cx - 12 * s, base - 104 * s}});
+      c.Fill(Hex(0xffffff));
+      c.PathEllipse(cx + 10 * s, base, 80 * s, 34 * s);
+      fill(main);
+      break;
+  }
+}
 
 void AddCampaignJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddPicture(jobs, out, "LateLoad", "WorldMapBG", 1024, 768, WorldMapBG, FileKind::Jpeg);

@@ -29,7 +29,7 @@ uint64_t SeedOf(const std::string& name) {
 std::vector<ArtJob> PictureJobs(const OutputDirs& out) {
   std::vector<ArtJob> jobs;
   for (auto* add : {&AddFontJobs, &AddWidgetJobs, &AddWindowJobs, &AddMenuJobs, &AddLogoJobs, &AddGameUiJobs,
-                    &AddMiniGameFrameJobs, &AddCampaignJobs, &AddHelpJobs})
+                    &AddMiniGameFrameJobs, &AddCampaignJobs, &AddHelpJobs, &AddShopJobs, &AddTrophyJobs})
     (*add)(out, jobs);
   return jobs;
 }

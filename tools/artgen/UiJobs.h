@@ -18,6 +18,8 @@ void AddGameUiJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);         //
 void AddMiniGameFrameJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);  // MiniGameFrame.cpp
 void AddCampaignJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       // Campaign.cpp
 void AddHelpJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           // Help.cpp
+void AddShopJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           // Shop.cpp
+void AddTrophyJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);         // Trophies.cpp
 
 enum class FileKind { Png, Jpeg };
 
@@ -26,6 +28,10 @@ enum class FileKind { Png, Jpeg };
 void AddPicture(std::vector<ArtJob>& jobs, const OutputDirs& out, const std::string& folder,
                 const std::string& name, int width, int height, std::function<void(Canvas&)> draw,
                 FileKind kind = FileKind::Png);
+
+// A city's landmark (tower, windmill, pagoda...) standing on `base`, centred at cx;
+// city is 0..5, s scales it (1 = about 200 px high). Campaign.cpp.
+void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double s);
 
 // A deterministic seed from a picture name, so every picture has its own random stream.
 uint64_t SeedOf(const std::string& name);
