@@ -211,6 +211,14 @@ void TFormMain::ApplyOptions() {
   // The tutorial switch joins here when the tutorial is written.
 }
 
+void TFormMain::BindMainSetPictures() {
+  GlobalGameText.BindPictures();
+  GlobalGameText.RefreshFontIndex();
+  LoadingBar.BindPictures();
+  ConfirmWindow.BindPictures();
+  if (OnBindPictures) OnBindPictures();
+}
+
 void TFormMain::PauseAll() {
   OmegaTimer1.SetEnabled(false);
   MusicBox.SetVolume(0);

@@ -78,6 +78,10 @@ class TFormMain {
   bool CloseRequested() const { return CloseRequested_; }
 
   void ApplyOptions();
+  // After the main picture set has loaded: every component reads the sizes and frame counts
+  // of its pictures once.
+  void BindMainSetPictures();
+  std::function<void()> OnBindPictures;  // scene objects bind theirs here
   void PauseAll();
   void ResumeAll();
   // Reseeds the game's random generator from the platform clock (deterministic in the harness).

@@ -53,8 +53,12 @@ void TFormMain::DrawScene(TGameSceneValue scene) {
 
 void TFormMain::FillRect(int x, int y, int width, int height, uint32_t color) {
   if (!SolidItem_ || width <= 0 || height <= 0) return;
-  OmegaImageList1.DrawColor(SolidItem_, x, y, 0, 0, 0, width / 4.0f, height / 4.0f, (color >> 16) & 0xFF,
-                            (color >> 8) & 0xFF, color & 0xFF, color >> 24, 0, 0);
+  // A picture's quad runs from half a pixel before its left edge to its right edge; scaled
+  // about that outer corner, a w-pixel picture becomes exactly `width` pixels wide.
+  const float w = static_cast<float>(SolidItem_->TileWidth), h = static_cast<float>(SolidItem_->TileHeight);
+  OmegaImageList1.DrawColor(SolidItem_, x, y, 0, -0.5f / w, -0.5f / h, width / (w + 0.5f),
+                            height / (h + 0.5f), (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF,
+                            color >> 24, 0, 0);
 }
 
 void TFormMain::DimScreen(uint8_t alpha) {

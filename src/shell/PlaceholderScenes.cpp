@@ -178,9 +178,7 @@ void TPlaceholderScenes::MenuTick() {
   Form.AssetLoader.DrawLazy("MenuBG", 0, 0, true);
   if (!Form.AssetLoader.MainSetLoaded() && ++MenuFrames_ > 32) {
     Form.AssetLoader.LoadMainSet();
-    Form.GlobalGameText.BindPictures();
-    Form.GlobalGameText.RefreshFontIndex();
-    Form.LoadingBar.BindPictures();
+    Form.BindMainSetPictures();
   }
   const bool ready = MenuReady();
   if (MenuPictures()) {

@@ -314,6 +314,19 @@ TEST_F(FormFixture, PlaceholderWindowsDrawTheSceneTheySitOn) {
       << "confirmation over the mini-game over the floor";
 }
 
+TEST_F(FormFixture, FlatFillsCoverExactlyTheirRectangle) {
+  std::vector<TSubmittedQuad> quads;
+  form->OmegaScreen1.OnQuadSubmitted = [&](const TSubmittedQuad& q) { quads.push_back(q); };
+  form->SceneTick(gsCompanyLogos) = [&] { form->FillRect(262, 200, 500, 440, 0x80102030); };
+  form->OmegaTimer1Timer();
+  ASSERT_EQ(quads.size(), 1u);
+  // Pictures sit half a pixel out on their left and top edges; so does a fill.
+  EXPECT_NEAR(quads[0].Corners[0].X, 261.5, 0.01);
+  EXPECT_NEAR(quads[0].Corners[0].Y, 199.5, 0.01);
+  EXPECT_NEAR(quads[0].Corners[2].X, 761.5, 0.01);
+  EXPECT_NEAR(quads[0].Corners[2].Y, 639.5, 0.01);
+}
+
 TEST(LevelMusic, SpecialLevelsAndCities) {
   struct Case {
     int city, level, kind;
