@@ -314,6 +314,24 @@ TEST_F(FormFixture, PlaceholderWindowsDrawTheSceneTheySitOn) {
       << "confirmation over the mini-game over the floor";
 }
 
+TEST_F(FormFixture, AltEnterFlipsTheOptionAndTheSurfaceWidthWithIt) {
+  window.WidestWidth = 1280;
+  Go(gsMenu);
+  ASSERT_FALSE(window.FullScreen);
+  form->CurrentProgress.FullScreen = false;
+  form->ToggleFullScreen();
+  EXPECT_TRUE(window.FullScreen);
+  EXPECT_TRUE(form->CurrentProgress.FullScreen);
+  EXPECT_EQ(form->OmegaScreen1.Width, 1280);
+  EXPECT_EQ(form->OmegaScreen1.OffsetX, 128);
+  form->ToggleFullScreen();
+  EXPECT_FALSE(window.FullScreen);
+  EXPECT_FALSE(form->CurrentProgress.FullScreen);
+  EXPECT_EQ(form->OmegaScreen1.Width, 1024);
+  EXPECT_EQ(form->OmegaScreen1.OffsetX, 0);
+  EXPECT_EQ(window.SurfaceWidth, 1024);
+}
+
 TEST_F(FormFixture, FlatFillsCoverExactlyTheirRectangle) {
   std::vector<TSubmittedQuad> quads;
   form->OmegaScreen1.OnQuadSubmitted = [&](const TSubmittedQuad& q) { quads.push_back(q); };
