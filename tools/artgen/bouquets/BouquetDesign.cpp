@@ -218,7 +218,7 @@ AccssLook AccssLookOf(int id) {
       {"\U0001F36C", true},  {"\U0001F36B", true},  {"\U0001F54A\uFE0F", false}, {"\U0001F426", false},
       {"\U0001F423", true},  {"\U0001F984", true},  {"\U0001F308", false},       {"\U0001F340", true},
       {"\U0001F344", true},  {"\U0001F40C", true},  {"\U0001F41B", false},       {"\U0001F99C", false},
-      {"\U0001F425", false}, {"\U0001F381", true},  {"\U0001F514", true},        {"\U0001F3B5", false},
+      {"\U0001F425", false}, {"\U0001F381", true},  {"\U0001F514", true},        {"\U0001F4AB", false},
       {"\U0001F48D", true},  {"\U0001F9C1", true},  {"\U0001F370", true},        {"\U0001F369", true},
       {"\U0001F430", true},  {"\U0001F431", true},  {"\U0001F319", false},       {"\u2744\uFE0F", false},
   };

@@ -91,23 +91,30 @@ VasePalette PaletteOf(int p) {
   }
 }
 
-// Side outline of the vase through its profile points, right side top to bottom.
-void ProfileRight(cairo_t* cr, const std::vector<ProfilePt>& prof, double cx) {
-  for (std::size_t i = 1; i < prof.size(); ++i) {
-    const ProfilePt& a = prof[i - 1];
-    const ProfilePt& b = prof[i];
-    const double my = (a.y + b.y) / 2;
-    cairo_curve_to(cr, cx + a.halfWidth, my, cx + b.halfWidth, my, cx + b.halfWidth, b.y);
+// A smooth curve through points (Catmull-Rom turned into Bezier segments), starting
+// from the current point, which must be pts.front().
+void SmoothThrough(cairo_t* cr, const std::vector<Pt>& pts) {
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+    const Pt& p0 = pts[i == 0 ? 0 : i - 1];
+    const Pt& p1 = pts[i];
+    const Pt& p2 = pts[i + 1];
+    const Pt& p3 = pts[std::min(i + 2, pts.size() - 1)];
+    cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+                   p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
   }
 }
 
+// Side outline of the vase through its profile points, right side top to bottom.
+void ProfileRight(cairo_t* cr, const std::vector<ProfilePt>& prof, double cx) {
+  std::vector<Pt> pts;
+  for (const auto& p : prof) pts.push_back({cx + p.halfWidth, p.y});
+  SmoothThrough(cr, pts);
+}
+
 void ProfileLeftUp(cairo_t* cr, const std::vector<ProfilePt>& prof, double cx) {
-  for (std::size_t i = prof.size() - 1; i > 0; --i) {
-    const ProfilePt& a = prof[i];
-    const ProfilePt& b = prof[i - 1];
-    const double my = (a.y + b.y) / 2;
-    cairo_curve_to(cr, cx - a.halfWidth, my, cx - b.halfWidth, my, cx - b.halfWidth, b.y);
-  }
+  std::vector<Pt> pts;
+  for (auto it = prof.rbegin(); it != prof.rend(); ++it) pts.push_back({cx - it->halfWidth, it->y});
+  SmoothThrough(cr, pts);
 }
 
 }  // namespace
