@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <set>
@@ -113,17 +114,41 @@ const Track kTracks[] = {{"Menu.ogg", true},  {"Story.ogg", true},     {"Shop.og
                          {"Game4.ogg", true}, {"Game5.ogg", true},     {"Game6.ogg", true},
                          {"Win.ogg", false},  {"CutScene1.ogg", true}, {"CutScene2.ogg", true}};
 
+// CTest runs every test in a process of its own, so the rendered set is kept beside the
+// build, under a key of this test program's own file: a rebuilt program renders afresh,
+// the other tests of the same build reuse it.
+fs::path RenderedSet() {
+  const fs::path exe = fs::read_symlink("/proc/self/exe");
+  const std::string stamp = std::to_string(fs::file_size(exe)) + "@" +
+                            std::to_string(fs::last_write_time(exe).time_since_epoch().count());
+  const std::string key = std::to_string(std::hash<std::string>{}(stamp));
+  const fs::path base = fs::path(KARVO_GAME_DIR).parent_path() / "artsound-test";
+  const fs::path dir = base / key;
+  if (fs::exists(dir / "complete")) return dir;
+
+  const fs::path scratch = base / ("rendering-" + std::to_string(::getpid()));
+  fs::remove_all(scratch);
+  artgen::OutputDirs out{scratch / "Images", scratch / "Sounds", scratch / "Music"};
+  fs::create_directories(out.sounds);
+  fs::create_directories(out.music);
+  RunJobs(artgen::SoundJobs(out));
+  std::ofstream(scratch / "complete") << key << "\n";
+  std::error_code ec;
+  fs::rename(scratch, dir, ec);  // another test process may have finished first: keep its set
+  if (ec) fs::remove_all(scratch, ec);
+  for (const auto& old : fs::directory_iterator(base, ec)) {
+    if (old.path() != dir && old.path().filename().string().rfind("rendering-", 0) != 0)
+      fs::remove_all(old, ec);
+  }
+  return dir;
+}
+
 class ArtSoundTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    root_ = fs::temp_directory_path() / ("karvo-artsound-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
+    root_ = RenderedSet();
     dirs_ = {root_ / "Images", root_ / "Sounds", root_ / "Music"};
-    fs::create_directories(dirs_.sounds);
-    fs::create_directories(dirs_.music);
-    RunJobs(artgen::SoundJobs(dirs_));
   }
-  static void TearDownTestSuite() { fs::remove_all(root_); }
 
   static inline fs::path root_;
   static inline artgen::OutputDirs dirs_;
@@ -291,7 +316,8 @@ TEST_F(ArtSoundTest, FemaleVoicesSpeakHigherThanMaleVoices) {
 }
 
 TEST_F(ArtSoundTest, TheSameJobsWriteTheSameBytes) {
-  artgen::OutputDirs again{root_ / "again" / "Images", root_ / "again" / "Sounds", root_ / "again" / "Music"};
+  const fs::path scratch = fs::temp_directory_path() / ("karvo-artsound-again-" + std::to_string(::getpid()));
+  artgen::OutputDirs again{scratch / "Images", scratch / "Sounds", scratch / "Music"};
   std::vector<artgen::ArtJob> some;
   for (auto& job : artgen::SoundJobs(again)) {
     if (job.name == "sound casheer" || job.name == "sound custfemale_lovely" || job.name == "music Win.ogg") {
@@ -301,8 +327,9 @@ TEST_F(ArtSoundTest, TheSameJobsWriteTheSameBytes) {
   ASSERT_EQ(some.size(), 3u);
   RunJobs(some);
   for (const char* f : {"Sounds/casheer.ogg", "Sounds/custfemale_lovely.ogg", "Music/Win.ogg"}) {
-    EXPECT_EQ(Bytes(root_ / f), Bytes(root_ / "again" / f)) << f;
+    EXPECT_EQ(Bytes(root_ / f), Bytes(scratch / f)) << f;
   }
+  fs::remove_all(scratch);
 }
 
 }  // namespace
