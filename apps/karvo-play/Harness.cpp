@@ -250,7 +250,7 @@ int RunHarness(const THarnessOptions& o) {
 
     if (o.Realtime) {
       // The frame timer paces, as in the game; events of a shown window are still handled.
-      while (!form.Idle()) {
+      while (!window.CloseRequested() && form.OmegaTimer1.Enabled() && !form.Idle()) {
         SDL_Event e;
         const int wait = form.MsUntilNextWork();
         if (SDL_WaitEventTimeout(&e, wait < 0 ? 10 : std::max(1, wait)) && e.type == SDL_QUIT) quit = true;
