@@ -116,7 +116,9 @@ void ProgressIcon(Canvas& c) {
   c.Emoji("💰", {13, 11, 38, 40});
 }
 
-void Portrait(const Canvas& c) {
+}  // namespace
+
+void DrawManagerPortrait(const Canvas& c, bool wavingArm) {
   Box frame{372, 84, 250, 276};
   c.PathRoundedRect(frame, 24);
   c.FillVertical(frame.y, frame.y + frame.h, {{0, Hex(0xc9ecff)}, {1, Hex(0xffe3ee)}}, true);
@@ -129,10 +131,12 @@ void Portrait(const Canvas& c) {
   c.PathEllipse(hx + 62, hy + 10, 26, 52);
   c.Fill(kHair);
   // Raised arm to the waving hand's wrist.
-  cairo_move_to(c.cr(), 548, 290);
-  cairo_curve_to(c.cr(), 580, 270, 592, 240, 597, 212);
-  c.Stroke(kSkin, 20, true);
-  c.Stroke(Shade(kSkin, -0.25), 1.5);
+  if (wavingArm) {
+    cairo_move_to(c.cr(), 548, 290);
+    cairo_curve_to(c.cr(), 580, 270, 592, 240, 597, 212);
+    c.Stroke(kSkin, 20, true);
+    c.Stroke(Shade(kSkin, -0.25), 1.5);
+  }
   // Shoulders, top and apron.
   c.PathRoundedRect(hx - 90, hy + 80, 180, 160, 60);
   c.FillVertical(hy + 80, hy + 240, {{0, Shade(kTop, 0.15)}, {1, kTop}}, true);
@@ -185,6 +189,8 @@ void Portrait(const Canvas& c) {
   c.Restore();
 }
 
+namespace {
+
 void Stats(const Canvas& c) {
   // Dark, so the game's bright blue numbers stand out.
   DrawInset(c, {30, 374, 588, 176}, 18, Hex(0x5b2352, 0.9));
@@ -220,7 +226,7 @@ void MedalSpot(const Canvas& c) {
 void WinWindow(Canvas& c) {
   DrawPanel(c, "Day Complete!", {}, 64);
   MedalSpot(c);
-  Portrait(c);
+  DrawManagerPortrait(c, true);
   Stats(c);
 }
 
@@ -255,7 +261,13 @@ void Medal(Canvas& c) {
 }
 
 void Eyes(Canvas& c) {
-  c.Tiles(1, 3, [&](int f, const Box&) {
+  c.Tiles(1, 3, [&](int f, const Box&) { DrawManagerBlink(c, f); });
+}
+
+}  // namespace
+
+void DrawManagerBlink(const Canvas& c, int f) {
+  {
     const double shut[] = {0.45, 0.8, 1.0};
     for (double ex : {kEyeL, kEyeR}) {
       double ey = kEyeMidY, top = ey - 13, h = 26 * shut[f];
@@ -274,8 +286,10 @@ void Eyes(Canvas& c) {
                      ly - (f == 2 ? 2 : 0));
       c.Stroke(kInk, 2.2);
     }
-  });
+  }
 }
+
+namespace {
 
 void Hand(Canvas& c) {
   // Palm up, fingers spread, wrist at the bottom centre.

@@ -20,6 +20,7 @@ void AddCampaignJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       //
 void AddHelpJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           // Help.cpp
 void AddShopJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           // Shop.cpp
 void AddTrophyJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);         // Trophies.cpp
+void AddVictoryJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);        // Victory.cpp
 
 enum class FileKind { Png, Jpeg };
 
@@ -32,6 +33,12 @@ void AddPicture(std::vector<ArtJob>& jobs, const OutputDirs& out, const std::str
 // A city's landmark (tower, windmill, pagoda...) standing on `base`, centred at cx;
 // city is 0..5, s scales it (1 = about 200 px high). Campaign.cpp.
 void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double s);
+
+// The manager's framed portrait as the result window shows it (window coordinates: frame
+// from (372, 84), eyes in the 110 x 40 box at (417, 127)), and the blink frame 0..2 drawn
+// into that eyes box at the origin. GameUi.cpp.
+void DrawManagerPortrait(const Canvas& c, bool wavingArm);
+void DrawManagerBlink(const Canvas& c, int frame);
 
 // A deterministic seed from a picture name, so every picture has its own random stream.
 uint64_t SeedOf(const std::string& name);
