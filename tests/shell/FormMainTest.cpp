@@ -185,7 +185,9 @@ TEST_F(FormFixture, LosingFocusInFullScreenDropsToAMinimizedWindowAfter100Ms) {
   EXPECT_FALSE(form->OmegaTimer1.Enabled());
   EXPECT_EQ(form->SFXPlayer.Volume(), 0);
   EXPECT_TRUE(form->Timer1Running());
+  EXPECT_EQ(form->MsUntilNextWork(), 100) << "the paused loop must still wake for the drop";
   clock.AdvanceMs(99);
+  EXPECT_EQ(form->MsUntilNextWork(), 1);
   form->Idle();
   EXPECT_TRUE(window.FullScreen);
   clock.AdvanceMs(1);
