@@ -21,12 +21,14 @@ bool CleanCoord(int32_t& v) { return Clamp(v, -kBouquetCoordLimit, kBouquetCoord
 bool CleanPercent(int32_t& v) { return Clamp(v, 0, kBouquetPercentLimit); }
 bool CleanAlpha(int32_t& v) { return Clamp(v, 0, 255); }
 
+// Unused entries (id or kind 0) are never drawn or chosen; they are left as they are.
 bool CleanVase(TFlowerSetVaseRec& v) {
-  bool changed = false;
+  if (v.VaseId == 0) return false;
   if (v.VaseId > kBouquetVaseCount) {
     v.VaseId = 0;
-    changed = true;
+    return true;
   }
+  bool changed = false;
   changed |= CleanCoord(v.X);
   changed |= CleanCoord(v.Y);
   changed |= CleanCoord(v.BackX);
@@ -39,11 +41,12 @@ bool CleanVase(TFlowerSetVaseRec& v) {
 }
 
 bool CleanPart(TFlowerSetPartRec& p) {
-  bool changed = false;
-  if (p.Kind != pkNone && (p.Number < 1 || p.Number > BouquetPartCount(p.Kind))) {
+  if (p.Kind == pkNone) return false;
+  if (p.Number < 1 || p.Number > BouquetPartCount(p.Kind)) {
     p.Kind = pkNone;
-    changed = true;
+    return true;
   }
+  bool changed = false;
   // Frame 0 in the file would mean the whole picture strip; frames past the last draw the last.
   if (p.FramePlus1 == 0) {
     p.FramePlus1 = 1;
@@ -59,19 +62,24 @@ bool CleanPart(TFlowerSetPartRec& p) {
   return changed;
 }
 
-bool CleanAccss(TFlowerSetAccssRec& a) {
-  bool changed = false;
-  if (a.AccssId > kBouquetAccssCount) {
-    a.AccssId = 0;
-    changed = true;
-  }
-  changed |= CleanCoord(a.X);
+bool CleanEntryValues(TFlowerSetAccssRec& a) {
+  bool changed = CleanCoord(a.X);
   changed |= CleanCoord(a.Y);
   changed |= CleanPercent(a.WidthPercent);
   changed |= CleanPercent(a.HeightPercent);
   changed |= Clamp(a.Angle, -3600, 3600);
   changed |= CleanAlpha(a.Alpha);
   changed |= CleanAlpha(a.TargetAlpha);
+  return changed;
+}
+
+bool CleanAccss(TFlowerSetAccssRec& a) {
+  bool changed = false;
+  if (a.AccssId > kBouquetAccssCount) {
+    a.AccssId = 0;
+    changed = true;
+  }
+  if (a.AccssId != 0) changed |= CleanEntryValues(a);
   // The working fields are stored in the file but mean nothing there.
   TFlowerSetAccssRec rest = a;
   rest.Slot = 0;
