@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include "Harness.h"
 
@@ -18,6 +19,12 @@ extern "C" void OnCrash(int) {
 
 int main(int argc, char** argv) {
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, OnCrash);
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      std::fputs(karvo::kHarnessUsage, stdout);
+      return 0;
+    }
+  }
   karvo::THarnessOptions options;
   try {
     options = karvo::ParseHarnessArgs(std::vector<std::string>(argv + 1, argv + argc));
