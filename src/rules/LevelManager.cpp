@@ -1,6 +1,7 @@
 #include "rules/LevelManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <system_error>
 
 #include "common/BinaryIO.h"
@@ -50,7 +51,14 @@ void TLevelManager::LoadFromFile() {
     Report(kMissingMessage);
     return;
   }
-  std::vector<uint8_t> bytes = ReadWholeFile(file.string());
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = ReadWholeFile(file.string());
+  } catch (const std::runtime_error&) {
+    // Unreadable (permissions, I/O error): the game still starts, with the defaults.
+    Report("Level file cannot be read; the levels keep their default settings.");
+    return;
+  }
   if (bytes.size() < kLevelsFileSize) {
     Report("Level file is damaged (" + std::to_string(bytes.size()) + " of " +
            std::to_string(kLevelsFileSize) + " bytes); the levels keep their default settings.");

@@ -28,8 +28,8 @@ class TLevelManager {
   TLevelManager();
 
   // Reads Path / "Levels.dat". A missing file reports kMissingMessage and keeps the
-  // defaults; a file shorter than the table reports that and keeps the defaults too,
-  // so the game still starts. A file that exists but cannot be read throws.
+  // defaults; a file that cannot be read or is shorter than the table reports that and
+  // keeps the defaults too, so the game still starts.
   void LoadFromFile();
 
   void SelectLevel(uint8_t level);
