@@ -17,7 +17,7 @@ double GlideFreq(double f0, double f1, double glide, double t) {
 }
 }  // namespace
 
-void AddTone(Buffer& b, double t0, const ToneSpec& s) {
+void AddTone(Buffer& b, double t0, const ToneShape& s) {
   const int start = Samples(t0);
   const int n = Samples(s.dur);
   Ensure(b, start + n);
@@ -55,7 +55,7 @@ std::vector<Partial> HarmonicPartials(int count, double tilt, double highDecay) 
   return p;
 }
 
-void AddNoise(Buffer& b, double t0, const NoiseSpec& s, Rng& rng) {
+void AddNoise(Buffer& b, double t0, const NoiseShape& s, Rng& rng) {
   const int start = Samples(t0);
   const int n = Samples(s.dur);
   Ensure(b, start + n);
@@ -86,7 +86,7 @@ void AddNoise(Buffer& b, double t0, const NoiseSpec& s, Rng& rng) {
   }
 }
 
-void AddFm(Buffer& b, double t0, const FmSpec& s) {
+void AddFm(Buffer& b, double t0, const FmShape& s) {
   const int start = Samples(t0);
   const int n = Samples(s.dur);
   Ensure(b, start + n);
@@ -104,7 +104,7 @@ void AddFm(Buffer& b, double t0, const FmSpec& s) {
 }
 
 void AddClick(Buffer& b, double t0, double hz, float gain, Rng& rng) {
-  NoiseSpec s;
+  NoiseShape s;
   s.dur = 0.012;
   s.attack = 0.0003;
   s.decay = 0.0025;
@@ -119,7 +119,7 @@ void AddClick(Buffer& b, double t0, double hz, float gain, Rng& rng) {
 void AddSparkles(Buffer& b, double t0, double span, int count, double lowHz, double highHz, float gain,
                  Rng& rng) {
   for (int i = 0; i < count; ++i) {
-    ToneSpec s;
+    ToneShape s;
     s.freq = lowHz * std::pow(highHz / lowHz, rng.Uniform());
     s.dur = 0.25;
     s.attack = 0.001;

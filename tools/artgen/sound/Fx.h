@@ -14,7 +14,7 @@ struct Partial {
 };
 
 // A pitched note made of partials, with an exponential pitch glide and optional vibrato.
-struct ToneSpec {
+struct ToneShape {
   double freq = 440.0;
   double endFreq = 0.0;    // 0: no glide
   double glideTime = 0.0;  // 0: glide over the whole note
@@ -27,7 +27,7 @@ struct ToneSpec {
   std::vector<Partial> partials{{1.0, 1.0, 1.0}};
   float gain = 1.0f;
 };
-void AddTone(Buffer& b, double t0, const ToneSpec& s);
+void AddTone(Buffer& b, double t0, const ToneShape& s);
 
 // Inharmonic struck-metal partials (small bells, glass, chimes).
 std::vector<Partial> BellPartials(double brightness = 1.0);
@@ -37,7 +37,7 @@ std::vector<Partial> HarmonicPartials(int count, double tilt, double highDecay =
 enum class NoiseFilter { kBand, kHigh, kLow };
 
 // Filtered white noise with a centre/cut-off frequency sweeping from hz to endHz.
-struct NoiseSpec {
+struct NoiseShape {
   double dur = 0.2;
   double attack = 0.002;
   double decay = 1e9;
@@ -50,11 +50,11 @@ struct NoiseSpec {
   double tremoloDepth = 0.0;  // 0..1
   float gain = 1.0f;
 };
-void AddNoise(Buffer& b, double t0, const NoiseSpec& s, Rng& rng);
+void AddNoise(Buffer& b, double t0, const NoiseShape& s, Rng& rng);
 
 // Two-operator FM: a sine carrier modulated by a sine at freq * ratio, with the
 // modulation index falling from index to endIndex with time constant indexTau.
-struct FmSpec {
+struct FmShape {
   double freq = 440.0;
   double endFreq = 0.0;
   double ratio = 1.0;
@@ -69,7 +69,7 @@ struct FmSpec {
   double vibratoCents = 0.0;
   float gain = 1.0f;
 };
-void AddFm(Buffer& b, double t0, const FmSpec& s);
+void AddFm(Buffer& b, double t0, const FmShape& s);
 
 // A very short broadband tick, low-passed at `hz`.
 void AddClick(Buffer& b, double t0, double hz, float gain, Rng& rng);

@@ -25,7 +25,7 @@ struct Event {
 constexpr float kLeadLevel = 0.5f, kCompLevel = 0.22f, kPadLevel = 0.13f, kBassLevel = 0.36f,
                 kSparkleLevel = 0.2f;
 
-int Bars(const TrackSpec& s) {
+int Bars(const TrackDesign& s) {
   const int cycle = static_cast<int>(s.progression.size());
   const double barSeconds = s.beatsPerBar * 60.0 / s.bpm;
   int bars = cycle;
@@ -37,7 +37,7 @@ int Bars(const TrackSpec& s) {
 }
 
 // A scale degree (any integer, 0 = tonic) as a MIDI note above `base`.
-double DegreeToMidi(const TrackSpec& s, int base, int degree) {
+double DegreeToMidi(const TrackDesign& s, int base, int degree) {
   int oct = degree >= 0 ? degree / 7 : -((-degree + 6) / 7);
   int d = degree - oct * 7;
   return base + 12 * oct + s.scale[d];
@@ -57,7 +57,7 @@ int NearestChordTone(int degree, int chordRoot, bool sevenths) {
 }
 
 // Chord tones (as MIDI) voiced inside [low, low + 12).
-std::vector<double> Voicing(const TrackSpec& s, int chordRoot, int low, bool sevenths) {
+std::vector<double> Voicing(const TrackDesign& s, int chordRoot, int low, bool sevenths) {
   std::vector<double> notes;
   for (int k = 0; k < (sevenths ? 4 : 3); ++k) {
     double m = DegreeToMidi(s, s.root, chordRoot + 2 * k);
@@ -98,7 +98,7 @@ struct TuneNote {
 
 // One four-bar phrase of the tune starting at `bar`. A "question" ends open, on the fifth
 // of the phrase's last chord; an "answer" comes to rest on that chord's root.
-std::vector<TuneNote> MakePhrase(const TrackSpec& s, int bar, int lift, bool answer, Rng& rng) {
+std::vector<TuneNote> MakePhrase(const TrackDesign& s, int bar, int lift, bool answer, Rng& rng) {
   std::vector<TuneNote> out;
   const int cycle = static_cast<int>(s.progression.size());
   const int lo = -2 + lift, hi = 9 + lift;
@@ -140,7 +140,7 @@ std::vector<TuneNote> MakePhrase(const TrackSpec& s, int bar, int lift, bool ans
 }
 
 void AddDrumPart(std::vector<Event>& ev, const std::string& pattern, Inst inst, float level, float pan,
-                 const TrackSpec& s, int bars, Rng& rng) {
+                 const TrackDesign& s, int bars, Rng& rng) {
   if (pattern.empty()) return;
   const int steps = static_cast<int>(pattern.size());
   const double stepBeats = static_cast<double>(s.beatsPerBar) / steps;
@@ -157,7 +157,7 @@ void AddDrumPart(std::vector<Event>& ev, const std::string& pattern, Inst inst, 
   }
 }
 
-std::vector<Event> Arrange(const TrackSpec& s, int bars) {
+std::vector<Event> Arrange(const TrackDesign& s, int bars) {
   std::vector<Event> ev;
   Rng rng(s.seed);
   const int cycle = static_cast<int>(s.progression.size());
@@ -489,12 +489,12 @@ void Master(StereoBuffer& b, float peak, double targetRms = 0.18) {
 
 }  // namespace
 
-int LoopFrames(const TrackSpec& s) {
+int LoopFrames(const TrackDesign& s) {
   const int bars = Bars(s);
   return static_cast<int>(std::lround(bars * s.beatsPerBar * 60.0 / s.bpm * kSampleRate));
 }
 
-StereoBuffer RenderTrack(const TrackSpec& s) {
+StereoBuffer RenderTrack(const TrackDesign& s) {
   const int bars = Bars(s);
   const int frames = LoopFrames(s);
   const double spb = static_cast<double>(frames) / (bars * s.beatsPerBar);

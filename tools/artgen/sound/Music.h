@@ -40,7 +40,7 @@ enum class Inst {
 enum class Comp { kArp8, kArp16, kBlock, kOffbeat, kWaltz, kPulse8 };
 enum class BassLine { kRootFifth, kOctave8, kWalking, kHalf, kLatin, kDrive8, kWaltz };
 
-struct TrackSpec {
+struct TrackDesign {
   std::string file;  // "Menu.ogg"
   bool loops = true;
   double bpm = 120;
@@ -72,14 +72,14 @@ struct StereoBuffer {
 };
 
 // Renders a looping track: exactly its loop length, seamless end to start.
-StereoBuffer RenderTrack(const TrackSpec& spec);
+StereoBuffer RenderTrack(const TrackDesign& track);
 // The loop length in sample frames (what RenderTrack will produce).
-int LoopFrames(const TrackSpec& spec);
+int LoopFrames(const TrackDesign& track);
 
 // The short, non-looping win jingle.
 StereoBuffer RenderWinJingle();
 
 // All twelve tracks, in the music box's track order.
-const std::vector<TrackSpec>& TrackTable();
+const std::vector<TrackDesign>& TrackTable();
 
 }  // namespace artgen::sound

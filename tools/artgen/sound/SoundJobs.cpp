@@ -16,11 +16,11 @@ std::vector<ArtJob> SoundJobs(const OutputDirs& out) {
   using namespace sound;
   std::vector<ArtJob> jobs;
   // Long tracks first, so the pool never waits on one at the end.
-  for (const TrackSpec& spec : TrackTable()) {
-    const std::filesystem::path path = out.music / spec.file;
-    jobs.push_back({"music " + spec.file, [path, spec] {
-                      StereoBuffer b = spec.loops ? RenderTrack(spec) : RenderWinJingle();
-                      WriteOggStereo(path, b.left, b.right, kMusicQuality, HashName(spec.file.c_str()));
+  for (const TrackDesign& track : TrackTable()) {
+    const std::filesystem::path path = out.music / track.file;
+    jobs.push_back({"music " + track.file, [path, track] {
+                      StereoBuffer b = track.loops ? RenderTrack(track) : RenderWinJingle();
+                      WriteOggStereo(path, b.left, b.right, kMusicQuality, HashName(track.file.c_str()));
                     }});
   }
   for (const EffectEntry& e : EffectTable()) {

@@ -12,7 +12,7 @@ namespace {
 // --- little instruments for effects -------------------------------------------------------
 
 void Bell(Buffer& b, double t, double midi, float gain, double decay = 0.35, double brightness = 1.0) {
-  ToneSpec s;
+  ToneShape s;
   s.freq = MidiToHz(midi);
   s.dur = decay * 4.0;
   s.attack = 0.001;
@@ -23,7 +23,7 @@ void Bell(Buffer& b, double t, double midi, float gain, double decay = 0.35, dou
 }
 
 void Marimba(Buffer& b, double t, double midi, float gain, double decay = 0.22) {
-  ToneSpec s;
+  ToneShape s;
   s.freq = MidiToHz(midi);
   s.dur = decay * 4.0;
   s.attack = 0.002;
@@ -34,7 +34,7 @@ void Marimba(Buffer& b, double t, double midi, float gain, double decay = 0.22) 
 }
 
 void Harp(Buffer& b, double t, double midi, float gain, double decay = 0.5) {
-  ToneSpec s;
+  ToneShape s;
   s.freq = MidiToHz(midi);
   s.dur = decay * 4.0;
   s.attack = 0.003;
@@ -45,7 +45,7 @@ void Harp(Buffer& b, double t, double midi, float gain, double decay = 0.5) {
 }
 
 void Brass(Buffer& b, double t, double midi, double dur, float gain, double vibrato = 0.0) {
-  FmSpec s;
+  FmShape s;
   s.freq = MidiToHz(midi);
   s.ratio = 1.0;
   s.index = 3.2;
@@ -62,7 +62,7 @@ void Brass(Buffer& b, double t, double midi, double dur, float gain, double vibr
 }
 
 void EPiano(Buffer& b, double t, double midi, double dur, float gain) {
-  FmSpec s;
+  FmShape s;
   s.freq = MidiToHz(midi);
   s.ratio = 1.0;
   s.index = 1.8;
@@ -77,7 +77,7 @@ void EPiano(Buffer& b, double t, double midi, double dur, float gain) {
 }
 
 void Wood(Buffer& b, double t, double hz, float gain, Rng& rng) {
-  ToneSpec s;
+  ToneShape s;
   s.freq = hz;
   s.dur = 0.1;
   s.attack = 0.0005;
@@ -89,7 +89,7 @@ void Wood(Buffer& b, double t, double hz, float gain, Rng& rng) {
 }
 
 void Thump(Buffer& b, double t, double hz, double endHz, double decay, float gain, Rng& rng) {
-  ToneSpec s;
+  ToneShape s;
   s.freq = hz;
   s.endFreq = endHz;
   s.glideTime = decay * 1.5;
@@ -98,7 +98,7 @@ void Thump(Buffer& b, double t, double hz, double endHz, double decay, float gai
   s.decay = decay;
   s.gain = gain;
   AddTone(b, t, s);
-  NoiseSpec n;
+  NoiseShape n;
   n.dur = decay * 2;
   n.decay = decay * 0.5;
   n.hz = 900;
@@ -109,7 +109,7 @@ void Thump(Buffer& b, double t, double hz, double endHz, double decay, float gai
 
 void Glide(Buffer& b, double t, double hz, double endHz, double dur, double decay, float gain,
            std::vector<Partial> partials = {{1, 1, 1}}) {
-  ToneSpec s;
+  ToneShape s;
   s.freq = hz;
   s.endFreq = endHz;
   s.dur = dur;
@@ -121,7 +121,7 @@ void Glide(Buffer& b, double t, double hz, double endHz, double dur, double deca
 }
 
 void Swish(Buffer& b, double t, double hz, double endHz, double dur, float gain, Rng& rng, double q = 1.0) {
-  NoiseSpec n;
+  NoiseShape n;
   n.dur = dur;
   n.attack = dur * 0.45;
   n.release = dur * 0.5;
@@ -134,14 +134,14 @@ void Swish(Buffer& b, double t, double hz, double endHz, double dur, float gain,
 
 void Snip(Buffer& b, double t, float gain, Rng& rng) {
   AddClick(b, t, 9000, gain, rng);
-  NoiseSpec n;
+  NoiseShape n;
   n.dur = 0.05;
   n.decay = 0.012;
   n.hz = 4500;
   n.filter = NoiseFilter::kHigh;
   n.gain = gain * 0.8f;
   AddNoise(b, t, n, rng);
-  ToneSpec s;
+  ToneShape s;
   s.freq = 3400;
   s.dur = 0.09;
   s.attack = 0.0005;
@@ -152,7 +152,7 @@ void Snip(Buffer& b, double t, float gain, Rng& rng) {
 }
 
 void Bubble(Buffer& b, double t, double hz, float gain) {
-  ToneSpec s;
+  ToneShape s;
   s.freq = hz;
   s.endFreq = hz * 1.9;
   s.dur = 0.05;
@@ -167,7 +167,7 @@ void Bubble(Buffer& b, double t, double hz, float gain) {
 Buffer Water(uint32_t seed, double dur, int bubbles, double lowHz, double highHz) {
   Rng rng(seed);
   Buffer b;
-  NoiseSpec n;
+  NoiseShape n;
   n.dur = dur;
   n.attack = 0.06;
   n.release = 0.25;
@@ -195,7 +195,7 @@ Buffer Voice(const Speaker& who, const std::vector<Phone>& phrase, const std::st
 Buffer Drink(const Speaker& who, const std::string& id) {
   Rng rng(HashName(id.c_str()));
   Buffer b;
-  NoiseSpec slurp;
+  NoiseShape slurp;
   slurp.dur = 0.32;
   slurp.attack = 0.05;
   slurp.release = 0.08;
@@ -283,7 +283,7 @@ std::vector<EffectEntry> BuildTable() {
   t.push_back(Fx("proc-flower", 0.6f, 0.1, [](Buffer& b, Rng& r) {
     Snip(b, 0, 1.0f, r);
     Snip(b, 0.22, 0.9f, r);
-    NoiseSpec leaf;
+    NoiseShape leaf;
     leaf.dur = 0.35;
     leaf.attack = 0.05;
     leaf.release = 0.15;
@@ -296,7 +296,7 @@ std::vector<EffectEntry> BuildTable() {
   }));
   t.push_back(Fx("proc-accessories", 0.6f, 0.15, [](Buffer& b, Rng& r) {
     for (int i = 0; i < 14; ++i) {  // paper and ribbon crinkle
-      NoiseSpec c;
+      NoiseShape c;
       c.dur = 0.03;
       c.decay = 0.008;
       c.hz = r.Range(2000, 6500);
@@ -317,7 +317,7 @@ std::vector<EffectEntry> BuildTable() {
     Marimba(b, 0.04, 79, 0.35f, 0.12);
   }));
   t.push_back(Fx("bounceback", 0.6f, 0.1, [](Buffer& b, Rng&) {
-    ToneSpec s;
+    ToneShape s;
     s.freq = 520;
     s.endFreq = 210;
     s.dur = 0.42;
@@ -333,7 +333,7 @@ std::vector<EffectEntry> BuildTable() {
   }));
   t.push_back(Fx("juicerrefill", 0.6f, 0.15, [](Buffer& b, Rng& r) {
     for (int i = 0; i < 6; ++i) Glide(b, 0.05 + 0.11 * i, 190 + 25 * i, 420 + 40 * i, 0.08, 0.03, 0.8f);
-    NoiseSpec n;
+    NoiseShape n;
     n.dur = 0.8;
     n.attack = 0.05;
     n.release = 0.3;
@@ -420,7 +420,7 @@ std::vector<EffectEntry> BuildTable() {
     Brass(b, 0.45, 79, 1.1, 0.7f, 14);
     for (double n : {60.0, 64.0, 67.0}) Brass(b, 0.45, n, 1.1, 0.35f);
     Thump(b, 0.45, 98, 92, 0.18, 0.45f, r);
-    NoiseSpec cym;
+    NoiseShape cym;
     cym.dur = 1.3;
     cym.decay = 0.45;
     cym.hz = 6500;
@@ -432,7 +432,7 @@ std::vector<EffectEntry> BuildTable() {
   t.push_back(Fx("levelloss", 0.8f, 0.25, [](Buffer& b, Rng&) {
     const double notes[4] = {67, 66, 65, 64};
     for (int i = 0; i < 4; ++i) {
-      FmSpec s;
+      FmShape s;
       s.freq = MidiToHz(notes[i]);
       s.endFreq = i == 3 ? s.freq * 0.97 : 0;
       s.index = 2.2;
@@ -455,7 +455,7 @@ std::vector<EffectEntry> BuildTable() {
     AddSparkles(b, 0.02, 0.1, 2, 5000, 8000, 0.3f, r);
   }));
   t.push_back(Fx("scorecount", 0.35f, 0, [](Buffer& b, Rng& r) {
-    ToneSpec s;  // a coin tick short enough to repeat every other frame
+    ToneShape s;  // a coin tick short enough to repeat every other frame
     s.freq = 3000;
     s.dur = 0.045;
     s.attack = 0.0005;
@@ -475,7 +475,7 @@ std::vector<EffectEntry> BuildTable() {
   t.push_back(Fx("wrongchoice", 0.55f, 0.1, [](Buffer& b, Rng&) {
     for (int i = 0; i < 2; ++i) {
       for (double hz : {140.0, 147.0}) {
-        ToneSpec s;  // two detuned odd-harmonic tones: a rough, unmistakable buzz
+        ToneShape s;  // two detuned odd-harmonic tones: a rough, unmistakable buzz
         s.freq = hz;
         s.dur = 0.14;
         s.attack = 0.004;
@@ -516,7 +516,7 @@ std::vector<EffectEntry> BuildTable() {
 
   // Boosts and shop.
   t.push_back(Fx("butterflycage", 0.6f, 0.25, [](Buffer& b, Rng& r) {
-    NoiseSpec wings;
+    NoiseShape wings;
     wings.dur = 0.9;
     wings.attack = 0.2;
     wings.release = 0.3;
@@ -530,7 +530,7 @@ std::vector<EffectEntry> BuildTable() {
   }));
   t.push_back(Fx("fragrancespray", 0.6f, 0.15, [](Buffer& b, Rng& r) {
     for (int i = 0; i < 2; ++i) {
-      NoiseSpec s;
+      NoiseShape s;
       s.dur = i ? 0.4 : 0.25;
       s.attack = 0.01;
       s.decay = i ? 0.2 : 0.12;
@@ -560,7 +560,7 @@ std::vector<EffectEntry> BuildTable() {
                    Marimba(b, at, bass[i], 0.6f, 0.18);
                  }
                  for (int i = 0; i < 8; ++i) {
-                   NoiseSpec brush;
+                   NoiseShape brush;
                    brush.dur = 0.12;
                    brush.attack = 0.01;
                    brush.decay = 0.05;
@@ -610,7 +610,7 @@ std::vector<EffectEntry> BuildTable() {
     Glide(b, 0.002, 650, 180, 0.14, 0.05, 1.0f, {{1, 1, 1}, {2, 0.15, 0.5}});
   }));
   t.push_back(Fx("fireworks", 0.8f, 0.3, [](Buffer& b, Rng& r) {
-    ToneSpec whistle;
+    ToneShape whistle;
     whistle.freq = 800;
     whistle.endFreq = 2400;
     whistle.dur = 0.6;
@@ -621,7 +621,7 @@ std::vector<EffectEntry> BuildTable() {
     AddTone(b, 0, whistle);
     Swish(b, 0, 800, 3000, 0.6, 0.25f, r);
     Thump(b, 0.65, 80, 45, 0.18, 0.9f, r);
-    NoiseSpec boom;
+    NoiseShape boom;
     boom.dur = 0.6;
     boom.decay = 0.2;
     boom.hz = 1200;
@@ -644,7 +644,7 @@ std::vector<EffectEntry> BuildTable() {
   }));
   t.push_back(Fx("story4", 0.6f, 0.35, [](Buffer& b, Rng&) {
     for (double n : {55.0, 62.0, 67.0, 71.0}) {
-      ToneSpec s;  // a soft string-like swell
+      ToneShape s;  // a soft string-like swell
       s.freq = MidiToHz(n);
       s.dur = 1.8;
       s.attack = 0.6;

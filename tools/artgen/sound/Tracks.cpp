@@ -10,9 +10,9 @@ const std::vector<int> kHarmonicMinor{0, 2, 3, 5, 7, 8, 11};
 const std::vector<int> kDorian{0, 2, 3, 5, 7, 9, 10};
 const std::vector<int> kMixolydian{0, 2, 4, 5, 7, 9, 10};
 
-std::vector<TrackSpec> Build() {
-  std::vector<TrackSpec> t;
-  TrackSpec s;
+std::vector<TrackDesign> Build() {
+  std::vector<TrackDesign> t;
+  TrackDesign s;
 
   // Menu: light and welcoming — flute over an electric-piano arpeggio, F major, 100 bpm.
   s = {};
@@ -263,8 +263,8 @@ std::vector<TrackSpec> Build() {
 
 }  // namespace
 
-const std::vector<TrackSpec>& TrackTable() {
-  static const std::vector<TrackSpec> table = Build();
+const std::vector<TrackDesign>& TrackTable() {
+  static const std::vector<TrackDesign> table = Build();
   return table;
 }
 
