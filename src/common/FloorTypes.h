@@ -10,7 +10,8 @@ enum TMedalKind : uint8_t { mkNone = 0, mkSilver = 1, mkGold = 2 };
 enum TFlowerConcept : uint8_t { fcNone = 0, fcRose = 1 };
 
 // What a place on the floor is. skQueue and skOnStage are places a customer can be at without
-// a spot component (the exit queue and the stage); the three sk Table values are the tables.
+// a spot component (the exit queue and the stage); skTableDrink, skTableMagazine and
+// skTableSouvenir are the three tables.
 enum TSpotKind : uint8_t {
   skNone = 0,
   skEntry = 1,

@@ -4,6 +4,7 @@
 // player on a fake audio device that records the ids played.
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "render/NullGraphicsDevice.h"
 #include "render/OmegaImageList.h"
 #include "render/OmegaScreen.h"
+#include "ui/Point.h"
 
 namespace karvo::test {
 
@@ -26,6 +28,10 @@ struct TDrawnQuad {
   int Alpha = 0;
   int BlendMode = 0;
   bool Smooth = false;
+  // The game pixel of the first corner (the screen shifts quads by half a pixel).
+  TPoint Pos() const {
+    return {static_cast<int>(std::floor(X + 0.5f)), static_cast<int>(std::floor(Y + 0.5f))};
+  }
 };
 
 class TRecordingSurface {
