@@ -34,5 +34,6 @@ void AddManagerJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);   // Mana
 void AddSpotJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);      // Spots.cpp
 void AddCityJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);      // Cities.cpp
 void AddEffectJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);    // Effects.cpp
+void AddStaffJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);     // Staff.cpp
 
 }  // namespace artgen::floor

@@ -11,6 +11,7 @@ std::vector<ArtJob> FloorJobs(const OutputDirs& out) {
   floor::AddSpotJobs(out, jobs);
   floor::AddCityJobs(out, jobs);
   floor::AddEffectJobs(out, jobs);
+  floor::AddStaffJobs(out, jobs);
   return jobs;
 }
 

@@ -99,6 +99,14 @@ constexpr int kCasheerW = 90, kCasheerH = 80;
 constexpr int kCasheerTableW = 300, kCasheerTableH = 110;
 constexpr int kCasheerFlowersW = 112, kCasheerFlowersH = 64;
 
+// ---- tables and staff ----------------------------------------------------------------
+constexpr int kDispenserW = 130, kDispenserH = 132;  // content at + (31, 20) / (28, 20)
+constexpr int kMagazineTableW = 125, kMagazineTableH = 90;
+constexpr int kSouvenirTableW = 165, kSouvenirTableH = 96;
+// Assistants: idle frames 64 wide, turning and working frames 100 wide (the game's drawing
+// offsets put the body back over the same feet), all 164 high.
+constexpr int kStaffW = 64, kStaffWideW = 100, kStaffH = 164;
+
 // ---- cities --------------------------------------------------------------------------
 constexpr int kMainBGTop[7] = {0, 247, 256, 262, 269, 272, 261};
 
@@ -177,6 +185,25 @@ inline std::vector<FloorPicture> FloorPictures() {
   v.push_back({"", "CommentRibbon", 1, 1, 1024, 84});
   v.push_back({"", "LCDTV", 2, 1, 130, 78});
   v.push_back({"", "LCDTVDisplay", 3, 5, 110, 58});
+
+  v.push_back({"", "DrinkDispenser", 6, 1, kDispenserW, kDispenserH});
+  v.push_back({"", "DrinkDispenserContent", 4, 1, 40, 52});
+  v.push_back({"", "MagazineTable", 4, 1, kMagazineTableW, kMagazineTableH});
+  v.push_back({"", "SouvenirTable", 5, 1, kSouvenirTableW, kSouvenirTableH});
+  v.push_back({"", "Souvenir", 2, 1, 30, 42});
+  for (const char* a : {"Vase", "Flower", "Accessories"}) {
+    std::string f = std::string("Assistants/") + a, p = std::string(a) + "Asst";
+    v.push_back({f, p + "_Idle", 3, 1, kStaffW, kStaffH});
+    v.push_back({f, p + "_Eyes", 1, 3, kMgrEyesW, kMgrEyesH});
+    v.push_back({f, p + "_Turn1", 6, 1, kStaffWideW, kStaffH});
+    v.push_back({f, p + "_Turn2", 6, 1, kStaffWideW, kStaffH});
+    v.push_back({f, p + "_Act", 11, 1, kStaffWideW, kStaffH});
+  }
+  v.push_back({"Assistants/OfficeBoy", "OfficeBoy_WalkFront", 7, 1, kMgrW, kMgrH});
+  for (const char* n : {"OfficeBoy_WalkFront_Tray", "OfficeBoy_WalkBack", "OfficeBoy_WalkBack_Tray"})
+    v.push_back({"Assistants/OfficeBoy", n, 5, 1, kMgrW, kMgrH});
+  v.push_back({"Assistants/OfficeBoy", "OfficeBoy_Eyes", 1, 3, kMgrEyesW, kMgrEyesH});
+  v.push_back({"Assistants/OfficeBoy", "OfficeBoyBalloon", 1, 1, 40, 36});
 
   for (int c = 1; c <= 6; ++c) {
     std::string f = "Cities/" + std::to_string(c), n = std::to_string(c);

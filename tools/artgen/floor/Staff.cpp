@@ -1,0 +1,385 @@
+// The tables (drink dispenser, magazine table, souvenir table and its souvenirs) and the
+// staff the shop can hire: the office boy and the vase, flower and accessories assistants.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "floor/FloorCommon.h"
+#include "floor/FloorSizes.h"
+
+namespace artgen::floor {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void Src(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+void Panel(cairo_t* cr, double x, double y, double w, double h, Rgba c, double r = 4, double outline = 1.4) {
+  cairo_new_path(cr);
+  r = std::min(r, std::min(w, h) / 2);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+  cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
+  cairo_close_path(cr);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+  Rgba a = Shade(c, 0.2), b = Shade(c, -0.1);
+  cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, c.a);
+  cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, c.a);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  Src(cr, Outline(c));
+  cairo_set_line_width(cr, outline);
+  cairo_stroke(cr);
+}
+
+enum class Tone { Plain, Lit, Grey };
+void Toned(cairo_t* cr, Tone tone, const std::function<void()>& draw) {
+  cairo_push_group(cr);
+  draw();
+  cairo_pattern_t* p = cairo_pop_group(cr);
+  cairo_set_source(cr, p);
+  cairo_paint(cr);
+  if (tone == Tone::Lit) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    cairo_set_source_rgba(cr, 0.17, 0.15, 0.05, 1);
+    cairo_mask(cr, p);
+  } else if (tone == Tone::Grey) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+    cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, 1);
+    cairo_mask(cr, p);
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_pattern_destroy(p);
+}
+
+// ---- tables -------------------------------------------------------------------------------
+
+void TableTop(cairo_t* cr, double x0, double x1, double top, double foot, Rgba wood, Rgba cloth) {
+  FloorShadow(cr, (x0 + x1) / 2, foot, (x1 - x0) / 2 + 4, 6, 0.28);
+  for (double x : {x0 + 8, x1 - 14}) Panel(cr, x, top + 10, 6, foot - top - 10, Shade(wood, -0.2), 2, 1.2);
+  Panel(cr, x0, top, x1 - x0, 14, cloth, 5, 1.4);
+  // a scalloped cloth edge
+  for (double x = x0 + 4; x < x1 - 4; x += 12) {
+    cairo_new_path(cr);
+    cairo_arc(cr, x + 6, top + 14, 6, 0, kPi);
+    Src(cr, Shade(cloth, -0.08));
+    cairo_fill(cr);
+  }
+}
+
+// Drink dispenser: level 1 a small juice jar, level 2 a larger one, level 3 a chrome machine.
+void DrinkDispenser(cairo_t* cr, int level) {
+  Rgba wood = Hex(0xa8744a), cloth = level == 3 ? Hex(0xb3e5fc) : Hex(0xffe0b2);
+  TableTop(cr, level == 1 ? 14 : 6, level == 1 ? 110 : 120, 88, level == 1 ? 122 : 126, wood, cloth);
+  // the jar's stand and tap (its juice and glass front are the content picture)
+  double x = level == 1 ? 31 : 28;
+  Panel(cr, x - 3, 72, 46, 16, level == 3 ? Hex(0xb0bec5) : Hex(0xffffff), 4, 1.2);
+  Panel(cr, x + 17, 74, 8, 10, Hex(0xff7043), 2, 1.0);
+  if (level == 3) {
+    Panel(cr, x + 38, 14, 8, 62, Hex(0x90a4ae), 3, 1.2);
+    Panel(cr, x - 6, 8, 52, 14, Hex(0xb0bec5), 5, 1.2);
+    Blob(cr, x + 20, 15, 4, 4, Hex(0x69f0ae), 0.8);
+  }
+}
+
+void DispenserContent(cairo_t* cr, int frame) {
+  // 40 x 52: 0..2 the juice at a third, two thirds and full; 3 the jar's glass front
+  double x0 = 3, x1 = 37, top = 4, bottom = 50;
+  if (frame < 3) {
+    double level = (frame + 1) / 3.0;
+    double y = bottom - (bottom - top - 6) * level;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0 + 2, y, x1 - x0 - 4, bottom - y - 2);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, bottom);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.72, 0.3);
+    cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.45, 0.35);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    Blob(cr, 12, y + 8, 3, 3, Hex(0xffffff, 0.6), 0);
+    return;
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0, top + 6);
+  cairo_curve_to(cr, x0, top, x1, top, x1, top + 6);
+  cairo_line_to(cr, x1, bottom);
+  cairo_line_to(cr, x0, bottom);
+  cairo_close_path(cr);
+  Src(cr, Hex(0xe1f5fe, 0.22));
+  cairo_fill_preserve(cr);
+  Src(cr, Hex(0x5c8aa8));
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  Src(cr, Hex(0xffffff, 0.65));
+  cairo_rectangle(cr, x0 + 4, top + 8, 2.5, bottom - top - 14);
+  cairo_fill(cr);
+  Panel(cr, x0 - 2, top - 3, x1 - x0 + 4, 6, Hex(0xff7043), 3, 1.0);
+}
+
+void MagazineTable(cairo_t* cr, int level) {
+  Rgba wood = level == 1 ? Hex(0xc8925e) : Hex(0x8d6e63), cloth = level == 1 ? Hex(0xfff3e0) : Hex(0xf8bbd0);
+  double x0 = level == 1 ? 17 : 7, x1 = level == 1 ? 110 : 119;
+  double top = level == 1 ? 40 : 36, foot = level == 1 ? 81 : 85;
+  TableTop(cr, x0, x1, top, foot, wood, cloth);
+  if (level >= 2) {
+    // a rack behind the magazines
+    Panel(cr, x0 + 6, 4, x1 - x0 - 12, top - 2, Shade(wood, 0.1), 5, 1.2);
+    for (int i = 0; i < 4; ++i) Panel(cr, x0 + 12 + i * 25, 10, 20, 10, Hex(0xfff8e1), 2, 0.8);
+  }
+}
+
+void SouvenirTable(cairo_t* cr, int level) {
+  Rgba wood = level == 1 ? Hex(0xd7a86e) : Hex(0xf5f0e6), trim = level == 1 ? Hex(0x8d5a2b) : Hex(0xe2b23c);
+  double x0 = level == 1 ? 33 : 22, x1 = level == 1 ? 143 : 154;
+  FloorShadow(cr, (x0 + x1) / 2, 90, (x1 - x0) / 2 + 4, 6, 0.28);
+  // a glass display cabinet: the souvenirs stand on its top shelf
+  Panel(cr, x0, 60, x1 - x0, 30, wood, 4, 1.4);
+  Panel(cr, x0 + 6, 66, x1 - x0 - 12, 18, Shade(wood, 0.15), 3, 1.0);
+  Panel(cr, x0 - 3, 54, x1 - x0 + 6, 8, trim, 3, 1.2);
+  TextStyle ts;
+  (void)ts;
+  for (double x = x0 + 16; x < x1 - 10; x += 24)
+    Blob(cr, x, 75, 4, 4, level == 1 ? Hex(0xffcc80) : Hex(0xf48fb1), 0.8);
+}
+
+// A little gift: a wrapped box with a bow; frame 1 is its glow while the pointer is on it.
+void Souvenir(cairo_t* cr, int frame) {
+  if (frame == 1) {
+    cairo_pattern_t* g = cairo_pattern_create_radial(15, 22, 2, 15, 22, 20);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.6, 0.7);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 0.6, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    return;
+  }
+  Panel(cr, 4, 18, 22, 22, Hex(0xef5b8c), 3, 1.2);
+  Src(cr, Hex(0xfff176));
+  cairo_rectangle(cr, 13, 18, 4, 22);
+  cairo_rectangle(cr, 4, 26, 22, 4);
+  cairo_fill(cr);
+  Blob(cr, 10, 14, 5, 4, Hex(0xfff176), 1.0);
+  Blob(cr, 20, 14, 5, 4, Hex(0xfff176), 1.0);
+  Blob(cr, 15, 16, 2.5, 2.5, Hex(0xfbc02d), 0.8);
+}
+
+// ---- staff ---------------------------------------------------------------------------------
+
+Look StaffLook(int who) {
+  Look l;
+  l.shoes = Hex(0x4e342e);
+  switch (who) {
+    case 0:  // the office boy: red waistcoat over a white shirt
+      l.skin = Hex(0xf2c6a0), l.hair = Hex(0x3b2a20), l.top = Hex(0xd84343), l.accent = Hex(0xffffff);
+      l.bottom = Hex(0x263238), l.hair_style = Hair::ShortMale, l.legwear = Legwear::Trousers, l.male = true;
+      l.jacket = true;
+      break;
+    case 1:  // vase assistant: blue work coat
+      l.skin = Hex(0xdca57a), l.hair = Hex(0x1c1c1c), l.top = Hex(0x3f7fd1), l.accent = Hex(0xe3f2fd);
+      l.bottom = Hex(0x37474f), l.hair_style = Hair::Quiff, l.legwear = Legwear::Trousers, l.male = true;
+      l.apron = true;
+      break;
+    case 2:  // flower assistant: green with a sun-yellow apron
+      l.skin = Hex(0xfde3d0), l.hair = Hex(0xe8b04a), l.top = Hex(0x43a047), l.accent = Hex(0xfff59d);
+      l.bottom = Hex(0x5d4037), l.hair_style = Hair::Bun, l.legwear = Legwear::Skirt;
+      l.apron = true;
+      break;
+    default:  // accessories assistant: lilac blouse and a ribbon-pink apron
+      l.skin = Hex(0x8d5a3b), l.hair = Hex(0x2b1a12), l.top = Hex(0x9c6ad6), l.accent = Hex(0xffc1e3);
+      l.bottom = Hex(0x3e3550), l.hair_style = Hair::Bob, l.legwear = Legwear::Skirt;
+      l.apron = true;
+      break;
+  }
+  return l;
+}
+
+// Places the figure so that its eyes land on eyeY and its feet on (cx, feetY).
+void PlaceStaff(cairo_t* cr, double cx, double feetY, double eyeY, bool mirror = false, double frameW = 0) {
+  double s = (feetY - eyeY) / (166.0 - 28.0);
+  if (mirror) {
+    cairo_translate(cr, frameW, 0);
+    cairo_scale(cr, -1, 1);
+    cx = frameW - cx;
+  }
+  cairo_translate(cr, cx, feetY);
+  cairo_scale(cr, s, s);
+  cairo_translate(cr, -35, -166);
+}
+
+void StaffFigure(Canvas& c, const Look& l, const Pose& p, double cx, double feetY, double eyeY,
+                 double bob = 0) {
+  cairo_t* cr = c.cr();
+  FloorShadow(cr, cx, feetY + 1, 16, 4, 0.24);
+  cairo_save(cr);
+  cairo_translate(cr, 0, bob);
+  PlaceStaff(cr, cx, feetY, eyeY);
+  DrawFigure(cr, l, p);
+  cairo_restore(cr);
+}
+
+void Eyes(Canvas& c, const Look& l, double cx, double feetY, double eyeY, double offX, double offY,
+          int frame) {
+  cairo_t* cr = c.cr();
+  cairo_translate(cr, -offX, -offY);
+  PlaceStaff(cr, cx, feetY, eyeY);
+  Blob(cr, 35, 28.4, 9.6, 4.0, l.skin, 0);
+  DrawFaceFeatures(cr, l, View::Front,
+                   frame == 0   ? Mood::Neutral
+                   : frame == 1 ? Mood::HalfBlink
+                                : Mood::Blink);
+}
+
+void Tray(cairo_t* cr, double cx, double cy, double rx) {
+  Blob(cr, cx, cy, rx, 3.6, Hex(0xc9ced6), 1.0);
+  Blob(cr, cx, cy - 0.8, rx - 3, 2.0, Hex(0xeef1f5), 0.0);
+}
+
+struct AssistantSpec {
+  const char* prefix;
+  int who;
+  double hitCx, feetY;
+  double turnInX, turnInY, turnOutX, turnOutY, actX, actY, eyesX, eyesY;
+};
+
+constexpr AssistantSpec kAssistants[] = {
+    {"VaseAsst", 1, 29.5, 152, -20, 3, -18, 2, -9, 6, 16, 30},
+    {"FlowerAsst", 2, 28.5, 148, -24, 4, -16, 2, -13, 6, 13, 26},
+    {"AccessoriesAsst", 3, 29, 155, -26, 1, -22, 1, -6, 1, 14, 27},
+};
+
+// Turning from facing us to facing the station on our left (back view) in six steps.
+Pose TurnPose(int step) {
+  Pose p;
+  if (step <= 1) {
+    p.view = View::Front;
+    p.arms = step == 0 ? Arms::Clasp : Arms::Down;
+  } else if (step <= 3) {
+    p.view = View::Side;
+    p.arms = Arms::HoldFront;
+  } else {
+    p.view = View::Back;
+    p.arms = Arms::Work;
+    p.reach = step == 4 ? 0.3 : 0.6;
+  }
+  return p;
+}
+
+void AddAssistant(const OutputDirs& out, std::vector<ArtJob>& jobs, const AssistantSpec& a) {
+  std::string folder = std::string("Assistants/") + (a.who == 1   ? "Vase"
+                                                     : a.who == 2 ? "Flower"
+                                                                  : "Accessories");
+  std::string P = a.prefix;
+  Look l = StaffLook(a.who);
+  double eyeY = a.eyesY + 4;
+  AddSheet(jobs, out, folder, P + "_Idle", 3, 1, kStaffW, kStaffH, [a, l, eyeY](Canvas& c, int f) {
+    Pose p;
+    p.arms = f == 0 ? Arms::Clasp : f == 1 ? Arms::Hips : Arms::Cheer;
+    StaffFigure(c, l, p, a.hitCx, a.feetY, eyeY);
+  });
+  AddSheet(jobs, out, folder, P + "_Eyes", 1, 3, kMgrEyesW, kMgrEyesH,
+           [a, l, eyeY](Canvas& c, int f) { Eyes(c, l, a.hitCx, a.feetY, eyeY, a.eyesX, a.eyesY, f); });
+  for (int out2 = 0; out2 < 2; ++out2) {
+    double ox = out2 ? a.turnOutX : a.turnInX, oy = out2 ? a.turnOutY : a.turnInY;
+    AddSheet(jobs, out, folder, P + (out2 ? "_Turn2" : "_Turn1"), 6, 1, kStaffWideW, kStaffH,
+             [a, l, eyeY, ox, oy, out2](Canvas& c, int f) {
+               int step = out2 ? 5 - f : f;
+               Pose p = TurnPose(step);
+               bool side = p.view == View::Side;
+               cairo_t* cr = c.cr();
+               double cx = a.hitCx - ox, feet = a.feetY - oy, eye = eyeY - oy;
+               FloorShadow(cr, cx, feet + 1, 16, 4, 0.24);
+               cairo_save(cr);
+               // the side view faces left, towards the station
+               PlaceStaff(cr, cx, feet, eye, side, kStaffWideW);
+               DrawFigure(cr, l, p);
+               cairo_restore(cr);
+             });
+  }
+  AddSheet(jobs, out, folder, P + "_Act", 11, 1, kStaffWideW, kStaffH, [a, l, eyeY](Canvas& c, int f) {
+    Pose p;
+    p.view = View::Back;
+    p.arms = Arms::Work;
+    if (f < 3)
+      p.reach = 0.6 + f * 0.13;
+    else
+      p.phase = (f - 3) / 8.0;
+    StaffFigure(c, l, p, a.hitCx - a.actX, a.feetY - a.actY, eyeY - a.actY);
+  });
+}
+
+// The office boy's walk "1122332211445544": frame 0 stands, 1-2 one stride, 3-4 the other.
+double BoyPhase(int frame) {
+  const double phases[7] = {0, 0.125, 0.25, 0.625, 0.75, 0.375, 0.875};
+  return phases[frame];
+}
+
+void AddOfficeBoy(const OutputDirs& out, std::vector<ArtJob>& jobs) {
+  const std::string folder = "Assistants/OfficeBoy";
+  Look l = StaffLook(0);
+  static constexpr double cx = 32, feet = 151, eye = 29;
+  struct Walk {
+    const char* name;
+    int frames;
+    bool back, tray;
+  };
+  for (Walk w :
+       {Walk{"OfficeBoy_WalkFront", 7, false, false}, Walk{"OfficeBoy_WalkFront_Tray", 5, false, true},
+        Walk{"OfficeBoy_WalkBack", 5, true, false}, Walk{"OfficeBoy_WalkBack_Tray", 5, true, true}}) {
+    AddSheet(jobs, out, folder, w.name, w.frames, 1, kMgrW, kMgrH, [w, l](Canvas& c, int f) {
+      Pose p;
+      p.view = w.back ? View::Back : View::Front;
+      p.stride = f != 0;
+      p.phase = BoyPhase(f);
+      p.arms = w.tray ? Arms::Tray : (f == 0 ? Arms::Down : Arms::Swing);
+      double bob = f == 0 ? 0 : -1.2 * std::fabs(std::sin(2 * kPi * p.phase));
+      StaffFigure(c, l, p, cx, feet, eye, bob);
+      // the carried item stands on the tray at the game's item offsets
+      if (w.tray) Tray(c.cr(), 27, (w.back ? 72 : 85) + bob, w.back ? 21 : 19);
+    });
+  }
+  AddSheet(jobs, out, folder, "OfficeBoy_Eyes", 1, 3, kMgrEyesW, kMgrEyesH,
+           [l](Canvas& c, int f) { Eyes(c, l, cx, feet, eye, 14, 25, f); });
+  AddSheet(jobs, out, folder, "OfficeBoyBalloon", 1, 1, 40, 36, [](Canvas& c, int) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, 20, 16, 14, 0, 2 * kPi);
+    Src(cr, Hex(0xffffff));
+    cairo_fill_preserve(cr);
+    Src(cr, Hex(0xe53935));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int i = 0; i < 2; ++i)
+      Blob(cr, 8 - i * 4, 32 - i * 2, 2.5 - i * 0.8, 2.5 - i * 0.8, Hex(0xffffff), 1.0);
+    c.Emoji("🥤", artgen::Box{10, 6, 20, 20});
+    Src(cr, Hex(0xe53935));
+    cairo_set_line_width(cr, 2.4);
+    cairo_move_to(cr, 10, 26);
+    cairo_line_to(cr, 30, 6);
+    cairo_stroke(cr);
+  });
+}
+
+}  // namespace
+
+void AddStaffJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
+  AddSheet(jobs, out, "", "DrinkDispenser", 6, 1, kDispenserW, kDispenserH, [](Canvas& c, int f) {
+    Toned(c.cr(), f % 2 ? Tone::Lit : Tone::Plain, [&] { DrinkDispenser(c.cr(), f / 2 + 1); });
+  });
+  AddSheet(jobs, out, "", "DrinkDispenserContent", 4, 1, 40, 52,
+           [](Canvas& c, int f) { DispenserContent(c.cr(), f); });
+  AddSheet(jobs, out, "", "MagazineTable", 4, 1, kMagazineTableW, kMagazineTableH, [](Canvas& c, int f) {
+    Toned(c.cr(), f % 2 ? Tone::Lit : Tone::Plain, [&] { MagazineTable(c.cr(), f / 2 + 1); });
+  });
+  AddSheet(jobs, out, "", "SouvenirTable", 5, 1, kSouvenirTableW, kSouvenirTableH, [](Canvas& c, int f) {
+    Tone t = f == 4 ? Tone::Grey : (f % 2 ? Tone::Lit : Tone::Plain);
+    Toned(c.cr(), t, [&] { SouvenirTable(c.cr(), f >= 4 ? 1 : f / 2 + 1); });
+  });
+  AddSheet(jobs, out, "", "Souvenir", 2, 1, 30, 42, [](Canvas& c, int f) { Souvenir(c.cr(), f); });
+  for (const AssistantSpec& a : kAssistants) AddAssistant(out, jobs, a);
+  AddOfficeBoy(out, jobs);
+}
+
+}  // namespace artgen::floor
