@@ -188,7 +188,8 @@ bool TModel::TryExtraWish(int drinkWeight, int magazineWeight) {
 }
 
 bool TModel::TryDrinkWish() {
-  if (!DrinksAvailable || !OpenStationQuestion() || State_ == msWantDrink || DrinksTaken_ >= KindRec_.MaxDrinks)
+  if (!DrinksAvailable || !OpenStationQuestion() || State_ == msWantDrink ||
+      DrinksTaken_ >= KindRec_.MaxDrinks)
     return false;
   State_ = msWantDrink;
   ++DrinksTaken_;
@@ -228,7 +229,8 @@ bool TModel::ChooseNextStation() {
 
 void TModel::AfterAccompanyItem(bool fromDrink) {
   if (DrinksTaken_ + MagazinesTaken_ < KindRec_.MaxAccompanyItems && Random(KindRec_.SecondItemOdds) == 0) {
-    const bool wish = fromDrink ? TryExtraWish(0, KindRec_.MagazineWeight) : TryExtraWish(KindRec_.DrinkWeight, 0);
+    const bool wish =
+        fromDrink ? TryExtraWish(0, KindRec_.MagazineWeight) : TryExtraWish(KindRec_.DrinkWeight, 0);
     if (wish) {
       RunPatience();  // still on the chair, now waiting for the other item
       return;
@@ -470,11 +472,13 @@ bool TModel::HitTest(int x, int y, int growLeft, int growTop, int growRight, int
     const int px = RoundHalfEven(Pos_.X), py = RoundHalfEven(Pos_.Y);
     r = {px + body.Left, py + body.Top, px + body.Right, py + body.Bottom};
   }
-  return x >= r.Left - growLeft && x < r.Right + growRight && y >= r.Top - growTop && y < r.Bottom + growBottom;
+  return x >= r.Left - growLeft && x < r.Right + growRight && y >= r.Top - growTop &&
+         y < r.Bottom + growBottom;
 }
 
 bool TModel::MouseDownAt(int x, int y, bool souvenirDragged, bool notLeftButton) {
-  if (!Active_ || !Visible || notLeftButton || souvenirDragged || State_ == msLeaving || Dragging_) return false;
+  if (!Active_ || !Visible || notLeftButton || souvenirDragged || State_ == msLeaving || Dragging_)
+    return false;
   if (!HitTest(x, y, 0, 0, 0, 0)) return false;
 
   if ((State_ == msWaitService || State_ == msWantDrink || State_ == msWantMagazine) && !AtAssistedSpot) {
@@ -578,8 +582,11 @@ void TModel::Update() {
     StepTowardsReal(GlideY_, GripY_, GlideStepY_);
   }
   UpdateWalk();
+  const TModelState before = State_;
   UpdateFades();
   if (!Active_) return;
+  // A stage entered this frame starts its clock on the next one.
+  if (State_ == msOnStage && before != msOnStage) return;
   UpdateTimers();
   if (!Active_) return;
   UpdatePatience();
@@ -660,7 +667,8 @@ void TModel::UpdateTimers() {
 
 void TModel::UpdatePatience() {
   if (Place_ == skOnStage || State_ == msStagingOut || State_ == msOnStage) return;
-  if (MainGameDoingMiniGame || HeartPatiencePaused || TutorialScripted || State_ == msLeaving || PatienceStopped_)
+  if (MainGameDoingMiniGame || HeartPatiencePaused || TutorialScripted || State_ == msLeaving ||
+      PatienceStopped_)
     return;
   // A factor of zero must not make every frame cost a heart.
   if (AdvanceTimer(PatienceTimer_, std::max(HeartInterval(), kFrameStepMs))) {

@@ -75,8 +75,8 @@ bool TModel::DrawAtLine(int y, int pass) {
   DrawItems(px, py);
   if (State_ == msLeaving && OmgImgList) {
     const float s = static_cast<float>(LeavingSign_.Value);
-    OmgImgList->DrawImageSmooth("ByeByeSign", px - 25, py + 48, 0, 0.5f, 0.5f, s, s, 255, 255, 255, Byte(Alpha_),
-                                0);
+    OmgImgList->DrawImageSmooth("ByeByeSign", px - 25, py + 48, 0, 0.5f, 0.5f, s, s, 255, 255, 255,
+                                Byte(Alpha_), 0);
   }
   return true;
 }
@@ -113,8 +113,8 @@ void TModel::DrawFigure(TPointReal pos, TModelBodyStyle pose, int alpha) {
   if (expr == kNoFrame) return;
   const TModelPictureOffsets& o = ModelPictureOffsets(Kind_);
   const TPoint off = (mirror ? o.ExpressionMirrored : o.Expression)[static_cast<size_t>(expr)];
-  OmgImgList->DrawEx(OmgImgList->Find(KindRec_.HeadImage), px + off.X, py + off.Y, 0, 0, 0, 1, 1, color, false,
-                     mirror, expr, 0);
+  OmgImgList->DrawEx(OmgImgList->Find(KindRec_.HeadImage), px + off.X, py + off.Y, 0, 0, 0, 1, 1, color,
+                     false, mirror, expr, 0);
 }
 
 void TModel::DrawOrderInHands(TPointReal pos, TModelBodyStyle pose) {
@@ -145,23 +145,33 @@ int TModel::RequestIcon() const {
   switch (State_) {
     case msWaitPlacement:
       switch (WantedKind_) {
-        case skChair: return 0;
-        case skVase: return 1;
-        case skFlower: return 2;
-        case skAccessories: return 3;
-        case skQueue: return 4;
-        default: return -1;
+        case skChair:
+          return 0;
+        case skVase:
+          return 1;
+        case skFlower:
+          return 2;
+        case skAccessories:
+          return 3;
+        case skQueue:
+          return 4;
+        default:
+          return -1;
       }
     case msWaitService:
       if (AtAssistedSpot) return 12;
       if (!WantsCustomOrder_) return 7;
       return Place_ == skVase ? 8 : Place_ == skFlower ? 9 : Place_ == skAccessories ? 10 : 7;
-    case msWantDrink: return 5;
-    case msWantMagazine: return 6;
+    case msWantDrink:
+      return 5;
+    case msWantMagazine:
+      return 6;
     case msWalkToQueue:
     case msInQueue:
-    case msWaitQueueSlot: return 4;
-    default: return -1;
+    case msWaitQueueSlot:
+      return 4;
+    default:
+      return -1;
   }
 }
 
@@ -172,8 +182,8 @@ void TModel::DrawBalloon(int x, int y) {
     const double elapsed = State_ == msDrinking ? DrinkTimer_ : MagazineTimer_;
     const double duration = State_ == msDrinking ? DrinkTime : MagazineTime;
     const int frame = duration > 0 ? std::min(8, static_cast<int>(elapsed / (duration / 8.5))) : 8;
-    OmgImgList->DrawColor(OmgImgList->Find("ProcessingClock"), x - 4, y - 6, 0, 0, 0, 1, 1, 255, 255, 255, a, frame,
-                          0);
+    OmgImgList->DrawColor(OmgImgList->Find("ProcessingClock"), x - 4, y - 6, 0, 0, 0, 1, 1, 255, 255, 255, a,
+                          frame, 0);
     return;
   }
   const int icon = RequestIcon();
@@ -181,13 +191,13 @@ void TModel::DrawBalloon(int x, int y) {
   int balloon = icon <= 4 ? icon + 1 : 0;
   if (HeartAboutToDrop()) balloon += 6;
   TImageListItem* icons = OmgImgList->Find("RequestIcons");
-  OmgImgList->DrawColor(OmgImgList->Find("RequestBalloon"), x - 3, y - 46, 0, 0, 0, 1, 1, 255, 255, 255, a, balloon,
-                        0);
+  OmgImgList->DrawColor(OmgImgList->Find("RequestBalloon"), x - 3, y - 46, 0, 0, 0, 1, 1, 255, 255, 255, a,
+                        balloon, 0);
   OmgImgList->DrawColor(icons, x + 13, y - 29, 0, 0, 0, 1, 1, 255, 255, 255, a, icon, 0);
   if ((balloon >= 1 && balloon <= 4) || (balloon >= 7 && balloon <= 10)) {
     // The little pointer under a placement wish swings to say "take me there".
-    OmgImgList->DrawColor(icons, x - 3, y - 29, static_cast<float>(BalloonPointer_.Value), -10, 0.5f, 1, 1, 255, 255,
-                          255, a, 11, 0);
+    OmgImgList->DrawColor(icons, x - 3, y - 29, static_cast<float>(BalloonPointer_.Value), -10, 0.5f, 1, 1,
+                          255, 255, 255, a, 11, 0);
   }
 }
 
@@ -200,10 +210,12 @@ void TModel::DrawItems(int x, int y) {
     // The juice sinks: its top is cut away while its bottom stays in the glass.
     if (TImageListItem* juice = OmgImgList->Find("DrinkContent")) {
       const int h = juice->PictureHeight;
-      const int c = DrinkTime > 0 ? std::clamp(RoundHalfEven(static_cast<double>(DrinkTimer_) / DrinkTime * h), 0, h) : h;
+      const int c = DrinkTime > 0
+                        ? std::clamp(RoundHalfEven(static_cast<double>(DrinkTimer_) / DrinkTime * h), 0, h)
+                        : h;
       if (c < h) {
-        OmgImgList->DrawRect(juice, {0, c, juice->PictureWidth, h}, x + 25, y + 83 - bob + c, 0, 0, 0, 1, 1, 255, 255,
-                             255, a, false, false, 0, 0);
+        OmgImgList->DrawRect(juice, {0, c, juice->PictureWidth, h}, x + 25, y + 83 - bob + c, 0, 0, 0, 1, 1,
+                             255, 255, 255, a, false, false, 0, 0);
       }
     }
     OmgImgList->DrawColor(inUse, x + 3, y + 64 - bob, 0, 0, 0, 1, 1, 255, 255, 255, a, 0, 0);
@@ -233,7 +245,8 @@ void TModel::DrawHearts() {
     const int frame = i >= Hearts_ ? 0 : i >= Hearts_ - bonus ? 2 : 1;
     float scale = kHeartScale;
     if (i == Hearts_ - 1) scale = static_cast<float>(urgent ? UrgentBeat_.Value : HeartBeat_.Value);
-    OmgImgList->DrawColor(heart, x0 + i * kHeartSpacing, y0, 0, 0.5f, 0.5f, scale, scale, 255, 255, 255, a, frame, 0);
+    OmgImgList->DrawColor(heart, x0 + i * kHeartSpacing, y0, 0, 0.5f, 0.5f, scale, scale, 255, 255, 255, a,
+                          frame, 0);
   }
   if (!HeartBreak_.Finished() && HeartBreak_.Frame() != kNoFrame && heart) {
     TImageListItem* broken = OmgImgList->Find(BlueBreak_ ? "BrokenHeart_Blue" : "BrokenHeart_Red");

@@ -63,18 +63,12 @@ struct TPatienceProfile {
   int HeartInterval;  // ms
 };
 // Profiles 1..12 at index 0..11: base intervals cut by 15 % (1..4), 10 % (5..8) and 5 % (9..12).
-inline constexpr std::array<TPatienceProfile, kPatienceProfileCount> kPatienceProfiles = {{{3, 45050},
-                                                                                           {3, 45050},
-                                                                                           {3, 39525},
-                                                                                           {3, 34000},
-                                                                                           {4, 41850},
-                                                                                           {4, 41850},
-                                                                                           {4, 43650},
-                                                                                           {4, 31950},
-                                                                                           {5, 39900},
-                                                                                           {5, 35625},
-                                                                                           {5, 31350},
-                                                                                           {5, 29450}}};
+// clang-format off
+inline constexpr std::array<TPatienceProfile, kPatienceProfileCount> kPatienceProfiles = {{
+    {3, 45050}, {3, 45050}, {3, 39525}, {3, 34000},
+    {4, 41850}, {4, 41850}, {4, 43650}, {4, 31950},
+    {5, 39900}, {5, 35625}, {5, 31350}, {5, 29450}}};
+// clang-format on
 
 // Where things sit on a kind's pictures, relative to her position (the top-left of her 70 x 175
 // body frame). Every kind is drawn on the same figure, so the rows agree today; they stay per
