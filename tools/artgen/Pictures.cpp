@@ -28,9 +28,9 @@ uint64_t SeedOf(const std::string& name) {
 
 std::vector<ArtJob> PictureJobs(const OutputDirs& out) {
   std::vector<ArtJob> jobs;
-  for (auto* add :
-       {&AddFontJobs, &AddWidgetJobs, &AddWindowJobs, &AddMenuJobs, &AddLogoJobs, &AddGameUiJobs,
-        &AddMiniGameFrameJobs, &AddCampaignJobs, &AddHelpJobs, &AddShopJobs, &AddTrophyJobs, &AddVictoryJobs})
+  for (auto* add : {&AddFontJobs, &AddWidgetJobs, &AddWindowJobs, &AddMenuJobs, &AddLogoJobs, &AddGameUiJobs,
+                    &AddMiniGameFrameJobs, &AddCampaignJobs, &AddHelpJobs, &AddShopJobs, &AddTrophyJobs,
+                    &AddVictoryJobs, &AddCutSceneJobs})
     (*add)(out, jobs);
   return jobs;
 }

@@ -21,6 +21,7 @@ void AddHelpJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           //
 void AddShopJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           // Shop.cpp
 void AddTrophyJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);         // Trophies.cpp
 void AddVictoryJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);        // Victory.cpp
+void AddCutSceneJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       // CutScene.cpp
 
 enum class FileKind { Png, Jpeg };
 

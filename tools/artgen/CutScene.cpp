@@ -1,0 +1,111 @@
+// The frame of the cut scenes: film strips, the mask around the picture band, the
+// characters' shadow and the speech and thought balloons.
+//
+//   CutScenes/CutSceneBGStrip     1 x 2 frames of 256 x 24, tiled across the screen at
+//                                 y 150 (frame 0) and y 595 (frame 1)
+//   CutScenes/CutSceneBGMask      512 x 384 drawn at scale 2: dark above y 150 and below
+//                                 y 619 (screen), a soft vignette over the picture band
+//   CutScenes/CutSceneCustShadow  120 x 30, centred under a character
+//   CutScenes/CutSceneBalloon{Normal,Thought}_{S,M,L}
+//                                 1 x 5 frames of 200 / 300 / 420 x 32: top piece (drawn 18 px
+//                                 above the first line), middle piece (one per 21 px text
+//                                 line), and three bottom pieces with the tail to the lower
+//                                 left, lower right, or none. Light, since the text is dark.
+#include <cmath>
+
+#include "UiJobs.h"
+#include "UiStyle.h"
+
+namespace artgen {
+namespace {
+
+using namespace ui;
+
+void Strip(Canvas& c) {
+  c.Tiles(1, 2, [&](int, const Box& cell) {
+    cairo_rectangle(c.cr(), 0, 0, cell.w, cell.h);
+    c.Fill(Hex(0x1a1214));
+    for (int x = 6; x < cell.w; x += 32) {
+      c.PathRoundedRect(x, 6, 18, 12, 3);
+      c.Fill(Hex(0xf5e6d0, 0.85));
+    }
+  });
+}
+
+void Mask(Canvas& c) {
+  // Screen y 150..619 is the picture band (75..310 at half scale).
+  c.PathPolygon({{0, 75}, {512, 75}, {512, 310}, {0, 310}});
+  c.FillRadial(256, 192, 150, 300, {{0, Hex(0x000000, 0)}, {1, Hex(0x000000, 0.45)}});
+  cairo_rectangle(c.cr(), 0, 0, 512, 75);
+  c.FillVertical(0, 75, {{0, Hex(0x2a0f28)}, {1, Hex(0x1a0818)}});
+  cairo_rectangle(c.cr(), 0, 310, 512, 74);
+  c.FillVertical(310, 384, {{0, Hex(0x1a0818)}, {1, Hex(0x2a0f28)}});
+}
+
+void Balloon(Canvas& c, bool thought) {
+  const double r = 16, line = 2.5;
+  Rgba fill = Hex(0xffffff, 0.97), ink = kPlum;
+  c.Tiles(1, 5, [&](int f, const Box& cell) {
+    double w = cell.w, h = cell.h;
+    double x0 = line, x1 = w - line;
+    if (f == 0) {
+      // Top: rounded top edge, sides running down to the bottom of the piece.
+      c.PathRoundedRect(x0, 4, x1 - x0, h + r * 2, r);
+      c.Fill(fill, true);
+      c.Stroke(ink, line);
+      return;
+    }
+    if (f == 1) {
+      // One line's height (21 px) only, so the last one ends where the bottom piece starts.
+      cairo_rectangle(c.cr(), x0, 0, x1 - x0, 22);
+      c.Fill(fill);
+      cairo_move_to(c.cr(), x0, 0);
+      cairo_line_to(c.cr(), x0, 22);
+      cairo_move_to(c.cr(), x1, 0);
+      cairo_line_to(c.cr(), x1, 22);
+      c.Stroke(ink, line, false);
+      return;
+    }
+    // Bottom with its tail: the body closes 12 px down, the tail hangs below.
+    double bottom = 12;
+    c.PathRoundedRect(x0, -r * 2, x1 - x0, bottom + r * 2, r);
+    c.Fill(fill, true);
+    c.Stroke(ink, line);
+    if (f == 4) return;
+    double tx = f == 2 ? 40 : w - 40, dir = f == 2 ? -1 : 1;
+    if (thought) {
+      c.PathCircle(tx + dir * 4, bottom + 7, 5);
+      c.Fill(fill, true);
+      c.Stroke(ink, 2);
+      c.PathCircle(tx + dir * 12, bottom + 15, 3);
+      c.Fill(fill, true);
+      c.Stroke(ink, 1.6);
+    } else {
+      c.PathPolygon({{tx - 10, bottom - 1}, {tx + 10, bottom - 1}, {tx + dir * 16, h - 1}});
+      c.Fill(fill, true);
+      c.Stroke(ink, line);
+      cairo_rectangle(c.cr(), tx - 9, bottom - 4, 18, 3.5);
+      c.Fill(fill);
+    }
+  });
+}
+
+}  // namespace
+
+void AddCutSceneJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
+  AddPicture(jobs, out, "CutScenes", "CutSceneBGStrip", 256, 48, Strip);
+  AddPicture(jobs, out, "CutScenes", "CutSceneBGMask", 512, 384, Mask);
+  AddPicture(jobs, out, "CutScenes", "CutSceneCustShadow", 120, 30, [](Canvas& c) {
+    c.PathEllipse(60, 15, 58, 14);
+    c.FillRadial(60, 15, 0, 58, {{0, Hex(0x000000, 0.5)}, {1, Hex(0x000000, 0)}});
+  });
+  const std::pair<const char*, int> sizes[] = {{"S", 200}, {"M", 300}, {"L", 420}};
+  for (auto [suffix, w] : sizes) {
+    AddPicture(jobs, out, "CutScenes", std::string("CutSceneBalloonNormal_") + suffix, w, 32 * 5,
+               [](Canvas& c) { Balloon(c, false); });
+    AddPicture(jobs, out, "CutScenes", std::string("CutSceneBalloonThought_") + suffix, w, 32 * 5,
+               [](Canvas& c) { Balloon(c, true); });
+  }
+}
+
+}  // namespace artgen
