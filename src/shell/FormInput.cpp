@@ -1,19 +1,20 @@
 // Mouse and keys of the main form: translated into game pixels and handed to the current
-// scene through the routing table. Nothing gets through while a scene transition runs.
+// scene through the routing table. Nothing gets through while the scene transition blocks
+// input: from its start until the opening iris has passed most of its size.
 #include "shell/FormMain.h"
 #include "shell/KeyCodes.h"
 
 namespace karvo {
 
 void TFormMain::FormMouseDown(TMouseButton button, int x, int y) {
-  if (SceneTransition.Running()) return;
+  if (SceneTransition.IsBlockingInput()) return;
   const auto& route = SceneInputs_[static_cast<size_t>(GameScene.Value())];
   if (route.MouseDown) route.MouseDown(x - OmegaScreen1.OffsetX, y, button);
 }
 
 void TFormMain::FormMouseMove(int x, int y) {
   // The cursor keeps its shape while input is blocked.
-  if (SceneTransition.Running()) return;
+  if (SceneTransition.IsBlockingInput()) return;
   HandPointer.Reset();
   const auto& route = SceneInputs_[static_cast<size_t>(GameScene.Value())];
   if (route.MouseMove) route.MouseMove(x - OmegaScreen1.OffsetX, y);
@@ -21,7 +22,7 @@ void TFormMain::FormMouseMove(int x, int y) {
 }
 
 void TFormMain::FormMouseUp(TMouseButton button, int x, int y) {
-  if (SceneTransition.Running()) return;
+  if (SceneTransition.IsBlockingInput()) return;
   const auto& route = SceneInputs_[static_cast<size_t>(GameScene.Value())];
   if (route.MouseUp) route.MouseUp(x - OmegaScreen1.OffsetX, y, button);
 }
@@ -40,7 +41,7 @@ bool TFormMain::FormKeyDown(int key) {
 }
 
 void TFormMain::FormKeyPress(char key) {
-  if (SceneTransition.Running()) return;
+  if (SceneTransition.IsBlockingInput()) return;
   const auto& route = SceneInputs_[static_cast<size_t>(GameScene.Value())];
   if (route.KeyPress) route.KeyPress(key);
 }

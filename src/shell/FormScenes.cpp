@@ -67,7 +67,8 @@ void TFormMain::DimScreen(uint8_t alpha) {
 }
 
 void TFormMain::SwitchScene(TGameSceneValue newScene) {
-  if (SceneTransition.Running() || newScene == GameScene.Value()) return;
+  // A second start while the iris runs retargets it; a switch to the current scene still runs
+  // the whole iris (the scene machine then fires no change event).
   SceneTransition.Start(GameScene.Value(), newScene);
 }
 

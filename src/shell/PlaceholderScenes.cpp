@@ -113,7 +113,7 @@ void TPlaceholderScenes::Install() {
       tick = [this] { ConfirmTick(); };
       input.MouseDown = [this](int x, int y, TMouseButton b) { Form.ConfirmWindow.MouseDown(x, y, b); };
       input.MouseMove = [this](int x, int y) { Form.ConfirmWindow.MouseMove(x, y); };
-      input.MouseUp = [this](int x, int y, TMouseButton) { Form.ConfirmWindow.MouseUp(x, y); };
+      input.MouseUp = [this](int x, int y, TMouseButton b) { Form.ConfirmWindow.MouseUp(x, y, b); };
     } else if (IsFullScene(scene)) {
       // A scene that is not built yet shows where the game is and takes no input.
       tick = [this, scene] { FullSceneTick(scene); };
