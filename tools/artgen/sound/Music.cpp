@@ -1,6 +1,7 @@
 #include "Music.h"
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 #include "Instruments.h"
@@ -20,18 +21,17 @@ struct Event {
   float echo = 0.0f;
 };
 
-// Mix levels of the parts, chosen by ear-less arithmetic: tune on top, bass and kick
-// solid, accompaniment beneath, percussion light.
+// Mix levels of the parts: the tune on top, bass and kick solid, the accompaniment
+// beneath, percussion light.
 constexpr float kLeadLevel = 0.5f, kCompLevel = 0.22f, kPadLevel = 0.13f, kBassLevel = 0.36f,
                 kSparkleLevel = 0.2f;
 
 int Bars(const TrackDesign& s) {
-  const int cycle = static_cast<int>(s.progression.size());
+  // A whole number of eight-bar sections and of progressions: every loop holds whole
+  // progressions and whole four-bar phrases, with a fill before the restart.
+  const int unit = std::lcm(static_cast<int>(s.progression.size()), 8);
   const double barSeconds = s.beatsPerBar * 60.0 / s.bpm;
-  int bars = cycle;
-  // Whole progressions, and an even number of four-bar phrases when the cycle is short.
-  const int unit = std::max(cycle, 8);
-  bars = unit;
+  int bars = unit;
   while (bars * barSeconds < s.minSeconds) bars += unit;
   return bars;
 }
@@ -445,8 +445,8 @@ Mixdown Render(const std::vector<Event>& events, int frames, double samplesPerBe
   return m;
 }
 
-// Runs the effect returns over the buffer; for a loop, a first silent pass fills the
-// reverb and echo with the loop's end, so the second pass starts with the tail that the
+// Runs the effect returns over the buffer; for a loop, a first pass (its output dropped)
+// fills the reverb and echo with the loop's end, so the second pass starts with the tail that the
 // end of the loop leaves behind — that is what makes the loop point seamless.
 void ApplyReturns(Mixdown& m, double reverbLevel, int echoDelay, bool wrap, double roomSize) {
   Reverb reverb(roomSize);
