@@ -177,7 +177,9 @@ std::vector<Event> Arrange(const TrackDesign& s, int bars) {
                       0.45f, 0});
       }
     }
-    const std::vector<double> v = Voicing(s, chord, 60, s.sevenths);
+    // The accompaniment sits just under the tune's register.
+    const int compLow = std::clamp(s.root + 12 * s.leadOctave - 7, 50, 62);
+    const std::vector<double> v = Voicing(s, chord, compLow, s.sevenths);
     const int n = static_cast<int>(v.size());
     switch (s.compStyle) {
       case Comp::kArp8:

@@ -83,6 +83,7 @@ std::vector<TrackDesign> Build() {
   s.file = "Game1.ogg";
   s.bpm = 122;
   s.root = 60;
+  s.leadOctave = 1;
   s.scale = kMajor;
   s.progression = {0, 4, 5, 3};
   s.lead = Inst::kSquareLead;
@@ -192,6 +193,7 @@ std::vector<TrackDesign> Build() {
   s.file = "Game6.ogg";
   s.bpm = 124;
   s.root = 60;
+  s.leadOctave = 1;
   s.scale = kHarmonicMinor;
   s.progression = {0, 5, 3, 4};
   s.lead = Inst::kSquareLead;
