@@ -147,8 +147,8 @@ void DrawBodyFrame(Canvas& c, const Look& look, int frame) {
   FloorShadow(cr, kCustFrameW / 2.0 + (frame == 3 ? 2 : 0), foot + 1, 19, 4.5, 0.22);
   cairo_save(cr);
   // the figure's unit box equals the body frame: feet on y 166 standing
+  // frame 3's hands are empty: the game draws her own bouquet into them
   DrawFigure(cr, look, p);
-  if (frame == 3) SmallBouquet(cr, 51, 88);
   cairo_restore(cr);
 }
 

@@ -5,8 +5,9 @@
 //
 // Customers (Images/Customers/<k>/)
 //   CustBody<k>   4 x 1 of 70 x 175. Frame 0 standing, 1 standing holding her vase in
-//                 front (hands meet at 35, 92), 2 sitting, 3 side view facing right with
-//                 her bouquet (exit queue, stage, street; mirror it to face left).
+//                 front (hands meet at 35, 92), 2 sitting, 3 side view facing right in
+//                 mid stride, hands held out for her bouquet (exit queue, stage, street;
+//                 mirror it to face left). No vase or bouquet is drawn into the bodies.
 //                 Standing feet on y 166 (the depth line ModelBodyHeight_Stand 163 is 3 px
 //                 above the soles), sitting feet on y 142, seat at y ~100.
 //                 The head is in the same place in every frame: centre (35, 27), face
@@ -33,10 +34,27 @@
 // its upgrade levels. Frames of the 7 x 1 spots: 0 level 1, 1 level 1 lit, 2 level 2,
 // 3 level 2 lit, 4 level 3, 5 level 3 lit, 6 a plain grey look (not bought).
 //
+//   Vase station: she sits at + (82, -32) on a stool whose seat is at y 68; the cover
+//   (96 x 76 at + (73, 56)) is the front of the work table over her lap. Flower station:
+//   the stock pictures sit in the cart's open top (kFlowerContent); the cart body below
+//   them hides the lowered bouquets. Chair: seat at y 40..56, the used cup at + (22, 20)
+//   stands on it (its 40 x 40 frame has the cup's foot at y 36).
+//   Drinks and magazines: AccompanyItemInUse 3 x 1 of 40 x 40 (0 glass with a clear
+//   inside over DrinkContent 14 x 20 at + (22, 19) of the glass frame, 1 open magazine,
+//   2 used cup); AccompanyItem 2 x 1 of 32 x 28 (glass, closed magazine) for trays and tables.
+//
+// Tables and staff: see kDispenserW and below. Assistants' eyes frames are 36 x 10 like
+// the manager's; their bodies are drawn so the game's turning and working offsets put
+// the feet back on the same spot (feet ~3 px above each FootStepYAdj).
+//
 // City pictures: MainBG<c> (LateLoad JPEG) 1024 x (768 - Y) drawn at (0, Y); the street
 // MainBGTopTiming<c> 1 x 3 of 1024 x Y (day, afternoon, evening) and the shop front
-// MainBGTopGlass<c> 1024 x Y, both with the stage opening around (360..462, 24..196)
-// left clear so the staging customers drawn first show through.
+// MainBGTopGlass<c> 1024 x Y, both with the arched stage opening (364..458, 24..196)
+// left clear so the staging customers drawn first show through; under it a small stage
+// step. The covers BG<c>Cover<n> are as wide as their object and foot + 4 high, the
+// object standing on y = foot + 2 (those whose foot line is below the screen are beds of
+// flowers seen at the screen's lower edge). The stage customer's head is partly behind
+// the wall television when it is bought (both places are fixed).
 #include <string>
 #include <vector>
 
@@ -46,6 +64,9 @@ namespace artgen::floor {
 constexpr int kCustFrameW = 70, kCustFrameH = 175;
 constexpr int kCustFootY = 166, kCustSitFootY = 142;
 constexpr double kFaceCx = 35, kFaceCy = 29;
+// Where her hands hold the vase or bouquet: front (frame 1) and side view (frame 3).
+constexpr int kCustHoldFrontX = 35, kCustHoldFrontY = 92;
+constexpr int kCustHoldSideX = 50, kCustHoldSideY = 84;
 
 constexpr double kLargeScale = 3.0;
 constexpr int kLargeHeadFrame = 120;
