@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,14 +103,46 @@ bool Selected(const std::string& name, const std::string& prefix) {
   return slash != std::string::npos && name.compare(slash + 1, prefix.size(), prefix) == 0;
 }
 
+// Files written during this run: everything below the output folders modified since `start`.
+std::set<std::string> WrittenSince(const OutputDirs& dirs, fs::file_time_type start) {
+  std::set<std::string> written;
+  for (const fs::path& root : {dirs.images, dirs.sounds, dirs.music})
+    for (const auto& e : fs::recursive_directory_iterator(root))
+      if (e.is_regular_file() && e.last_write_time() >= start)
+        written.insert(e.path().lexically_normal().string());
+  return written;
+}
+
+// A full run removes the files an earlier run wrote and this one did not (a picture that was
+// renamed or moved), so the game never loads a stale copy. Only files listed in artgen's own
+// manifest are ever removed, whatever folder --out names.
+void RemoveStale(const fs::path& out, const std::set<std::string>& written) {
+  fs::path manifest = out / ".artgen-files";
+  std::ifstream in(manifest);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && !written.count(line)) {
+      std::error_code ec;
+      if (fs::remove(line, ec)) std::printf("artgen: removed stale %s\n", line.c_str());
+    }
+  in.close();
+  std::ofstream o(manifest, std::ios::trunc);
+  for (const auto& f : written) o << f << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options opt = ParseArgs(argc, argv);
   auto start = std::chrono::steady_clock::now();
   OutputDirs dirs{opt.out / "Images", opt.out / "Sounds", opt.out / "Music"};
+  fs::file_time_type fileStart;
   try {
     MakeFolders(dirs);
+    // The file clock of the output folder itself, so the comparison below is like with like.
+    fs::path probe = opt.out / ".artgen-start";
+    std::ofstream(probe).put('\n');
+    fileStart = fs::last_write_time(probe);
+    fs::remove(probe);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artgen: %s\n", e.what());
     return 1;
@@ -148,6 +182,14 @@ int main(int argc, char** argv) {
 
   std::sort(errors.begin(), errors.end());
   for (const auto& e : errors) std::fprintf(stderr, "artgen: %s\n", e.c_str());
+
+  if (errors.empty() && opt.only.empty()) {
+    try {
+      RemoveStale(opt.out, WrittenSince(dirs, fileStart));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "artgen: cleaning stale files: %s\n", e.what());
+    }
+  }
 
   if (!opt.contactSheet.empty()) {
     try {
