@@ -102,10 +102,12 @@ bool CleanFlowerSet(TFlowerSetRec& set) {
   for (auto& p : set.Parts) changed |= CleanPart(p);
   for (auto& a : set.Accss) changed |= CleanAccss(a);
   for (auto& s : set.Steps) {
-    if (s.IconKind > ikLeaf) {
-      s = {};
-      changed = true;
-    }
+    // An unknown icon asks for nothing; a known one shows a frame counted from 1.
+    const TFlowerStepRec held = s.IconKind == ikNone || s.IconKind > ikLeaf
+                                    ? TFlowerStepRec{}
+                                    : TFlowerStepRec{s.IconKind, std::max<uint8_t>(s.IconFramePlus1, 1)};
+    changed |= !(held == s);
+    s = held;
   }
   return changed;
 }

@@ -19,8 +19,8 @@ inline constexpr int32_t kBouquetCoordLimit = 100000;
 inline constexpr int32_t kBouquetPercentLimit = 1000;
 
 // Makes one set safe to use: entries naming a kind or a picture number the game has no
-// picture for become unused, frames count from 1, alphas are 0..255, percents 0..1000,
-// coordinates within +-100000, flower steps with an unknown icon kind are cleared, and the
+// picture for become unused, frames of parts and step icons count from 1, alphas are 0..255, percents
+// 0..1000, coordinates within +-100000, flower steps with an unknown icon kind are cleared, and the
 // accessories' working fields start at rest. Returns true when anything changed.
 bool CleanFlowerSet(TFlowerSetRec& set);
 bool CleanSmallBouquet(TFlowerSetSCRec& small);

@@ -115,6 +115,8 @@ TEST(FlowerSetFiles, CleansValuesThatWouldReachOutsideTheirRange) {
   set.Accss[1].Scale = std::numeric_limits<double>::infinity();
   set.Steps[0] = {7, 3};
   set.Steps[1] = {ikLeaf, 22};
+  set.Steps[2] = {ikFlower, 0};  // would be the whole icon sheet
+  set.Steps[3] = {ikNone, 5};
 
   TTempFolder folder;
   folder.Write(kFlowerSetsFileName, WriteFlowerSetTable(*table));
@@ -142,6 +144,8 @@ TEST(FlowerSetFiles, CleansValuesThatWouldReachOutsideTheirRange) {
   EXPECT_EQ(a.Scale, 1.0);
   EXPECT_EQ(got.Steps[0], TFlowerStepRec{});
   EXPECT_EQ(got.Steps[1], (TFlowerStepRec{ikLeaf, 22}));
+  EXPECT_EQ(got.Steps[2], (TFlowerStepRec{ikFlower, 1}));
+  EXPECT_EQ(got.Steps[3], TFlowerStepRec{});
 
   // Drawing the cleaned set with every picture present: the zero-width flower draws nothing
   // (a zero scale must not fall back to full size) and no part is drawn as a whole strip.
