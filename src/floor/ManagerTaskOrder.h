@@ -27,6 +27,7 @@ class TManagerTaskOrder {
   TManagerTask& Task(int i) { return Tasks_[i - 1]; }
   const TManagerTask& Task(int i) const { return Tasks_[i - 1]; }
   TManagerTask& Current() { return Tasks_[0]; }
+  const TManagerTask& Current() const { return Tasks_[0]; }
 
   // A spot already waiting in the order is not queued again, except the drink and magazine
   // tables, which may come back as long as not twice in a row.
