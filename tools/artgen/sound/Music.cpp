@@ -1,7 +1,6 @@
 #include "Music.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "Arranger.h"
 #include "Instruments.h"
