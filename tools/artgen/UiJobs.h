@@ -22,6 +22,7 @@ void AddShopJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);           //
 void AddTrophyJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);         // Trophies.cpp
 void AddVictoryJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);        // Victory.cpp
 void AddCutSceneJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       // CutScene.cpp
+void AddBoutiqueJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       // Boutiques.cpp
 
 enum class FileKind { Png, Jpeg };
 
