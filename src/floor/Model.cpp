@@ -102,7 +102,7 @@ void TModel::Reset() {
   QueueDelay_ = QueueDelayTimer_ = 0;
   FlowerSetIdx = 0;
   VaseId = 0;
-  Arrangement.reset();
+  Arrangement.Clear();
   HeartBreak_.Reset();
   ItemBob_.Reset();
   LeavingSign_.StartAtMin();
@@ -340,6 +340,7 @@ void TModel::GoToPay(bool retry) {
     WalkTarget_ = slot;
     StraightSteps(slot.X - Pos_.X, slot.Y - Pos_.Y, kWalkSpeed, WalkStepX_, WalkStepY_);
     QueueMoving_ = false;
+    Sparkles_.Restart();
     ++Visits_[skQueue];
     const TRect& body = KindRec_.StandingRect;
     const int x = RoundHalfEven(Pos_.X), y = RoundHalfEven(Pos_.Y);

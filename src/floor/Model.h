@@ -9,7 +9,6 @@
 // while the scene paints her. Everything that involves another component is reported through
 // the On... callbacks and decided by the scene that wires them.
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 
@@ -18,12 +17,15 @@
 #include "common/records/LevelRec.h"
 #include "floor/AnimData.h"
 #include "floor/ModelKinds.h"
+#include "floor/ModelSparkles.h"
+#include "minigames/ByteSet.h"
 #include "render/OmegaImageList.h"
 #include "ui/HandPointer.h"
 
 namespace karvo {
 
 class TSpot;
+class TFlowerBouquetSC;
 
 class TModel {
  public:
@@ -33,7 +35,8 @@ class TModel {
   using TSpotsUseQuestion = std::function<void(TModel&, int& usedCount, bool& allUsed)>;
   // Books a free exit-queue slot for customer `modelIdx`; slotPos stays (-999, -999) when none.
   using TQueueSlotQuestion = std::function<void(TModel&, int modelIdx, TPointReal& slotPos)>;
-  // Draws her carried vase (vaseOnly) or bouquet with the stems' point at (x, y).
+  // Draws her carried vase (vaseOnly) or bouquet with the stems' point at (x, y), in place of
+  // the bouquet component.
   using TDrawOrder = std::function<void(TModel&, int x, int y, double alphaRatio, bool vaseOnly)>;
 
   static constexpr int kMaxHearts = 5;
@@ -50,6 +53,7 @@ class TModel {
   bool Visible = true;        // false hides her and ignores the mouse (the game is paused)
   bool Paused = false;        // movement, fades and service timers frozen
   TSpot* SpotComp = nullptr;  // the spot she occupies (none at entry places and in the queue)
+  TFlowerBouquetSC* FlowerBouquetSCComp = nullptr;  // draws her vase and bouquet
   bool AtAssistedSpot = false;
   bool MainGameDoingMiniGame = false;  // patience stops, her hearts fade out
   int AlphaStep = 18;
@@ -89,7 +93,7 @@ class TModel {
   // Her order, chosen by the scene and the mini-games: flower set 1..91, vase, accessories.
   int FlowerSetIdx = 0;
   uint8_t VaseId = 0;
-  std::bitset<256> Arrangement;
+  TByteSet Arrangement;
   // The number of the place she is at (entry place, chair or station Tag; 0 in the queue).
   int PlaceTag = 0;
 
@@ -100,7 +104,7 @@ class TModel {
   TPosUpdate OnWalkDustUpdate, OnOneHeartInc, OnOneHeartDec;
   TSpotsUseQuestion OnVaseSpotsUseQuestion, OnFlowerSpotsUseQuestion, OnAccessoriesSpotsUseQuestion;
   TQueueSlotQuestion OnGetAndBookFreeExitQueueSlot;
-  TDrawOrder OnDrawOrder;
+  TDrawOrder OnDrawOrder;  // when set, used instead of FlowerBouquetSCComp
 
   // A new customer in this slot at a free entry place: kind and patience profile from the
   // level's weights, her wishes, and her first wanted place.
@@ -284,6 +288,7 @@ class TModel {
   int QueueDelay_ = 0, QueueDelayTimer_ = 0;
 
   TValueUpDown HeartBeat_, UrgentBeat_, LeavingSign_, BalloonPointer_;
+  TModelSparkles Sparkles_;
   TAnimData HeartBreak_{"-1111222333444555666777888", false};
   TAnimData ItemBob_{"111111111111111112222222222222222233333333333333333222222222222222", true};
 };

@@ -5,6 +5,7 @@
 
 #include "common/GameTime.h"
 #include "floor/Model.h"
+#include "minigames/FlowerBouquetSC.h"
 
 namespace karvo {
 
@@ -73,6 +74,9 @@ bool TModel::DrawAtLine(int y, int pass) {
   const int px = RoundHalfEven(pos.X), py = RoundHalfEven(pos.Y);
   if (State_ != msOnStage) DrawBalloon(px, py);
   DrawItems(px, py);
+  if (State_ == msInQueue || State_ == msStagingOut || State_ == msOnStage) {
+    Sparkles_.Draw(OmgImgList, px + 6, py + 8, 58, 140, std::min(Alpha_, Brightness_) / 255.0);
+  }
   if (State_ == msLeaving && OmgImgList) {
     const float s = static_cast<float>(LeavingSign_.Value);
     OmgImgList->DrawImageSmooth("ByeByeSign", px - 25, py + 48, 0, 0.5f, 0.5f, s, s, 255, 255, 255,
@@ -136,9 +140,13 @@ void TModel::DrawCarriedOrder(int x, int y) {
 }
 
 void TModel::DrawCarriedOrderAt(int x, int y) {
-  if (!OnDrawOrder) return;
   const double ratio = RoundHalfEven(Alpha_ * FadeIn_) / 255.0;
-  OnDrawOrder(*this, x, y, ratio, Visits_[skFlower] == 0);
+  const bool vaseOnly = Visits_[skFlower] == 0;
+  if (OnDrawOrder) {
+    OnDrawOrder(*this, x, y, ratio, vaseOnly);
+  } else if (FlowerBouquetSCComp) {
+    FlowerBouquetSCComp->DrawSmallBouquet(x, y, ratio, vaseOnly, Arrangement, VaseId, FlowerSetIdx);
+  }
 }
 
 int TModel::RequestIcon() const {

@@ -27,43 +27,66 @@ class ModelDrawTest : public ModelFixture {
   }
 };
 
-TEST_F(ModelDrawTest, RequestBalloonByState) {
+TEST_F(ModelDrawTest, BalloonAndExpressionByState) {
+  Surface.Images.AddBySize("Sparkling", 48, 48);
   const struct {
     const char* Name;
     std::function<void(TModel&)> Setup;
-    std::vector<int> Balloon, Icons;
+    std::vector<int> Balloon, Icons, Expression;
+    bool Sparkles;
   } cases[] = {
-      {"waiting for the vase station", [](TModel&) {}, {2}, {1, 11}},
-      {"heart about to drop", [this](TModel&) { Frames(M.HeartInterval() * 3 / 4 / 30 + 1); }, {8}, {1, 11}},
-      {"custom order at the flower station", [this](TModel&) { SeatAtStation(skFlower); }, {0}, {9}},
+      {"waiting for the vase station", [](TModel&) {}, {2}, {1, 11}, {}, false},
+      {"heart about to drop",
+       [this](TModel&) { Frames(M.HeartInterval() * 3 / 4 / 30 + 1); },
+       {8},
+       {1, 11},
+       {0},
+       false},
+      {"five hearts at the flower station",
+       [this](TModel& m) {
+         SeatAtStation(skFlower);
+         m.ChangeHearts(2);
+         m.ChangeHearts(2);
+       },
+       {0},
+       {9},
+       {1},
+       false},
       {"assisted station",
        [this](TModel& m) {
          SeatAtStation(skFlower);
          m.AtAssistedSpot = true;
        },
        {0},
-       {12}},
-      {"waiting for a queue slot",
+       {12},
+       {},
+       false},
+      {"in the exit queue with five hearts",
        [this](TModel& m) {
-         QueueFree = false;
+         m.ChangeHearts(2);
+         m.ChangeHearts(2);
          for (TSpotKind k : {skVase, skFlower, skAccessories}) {
            SeatAtStation(k);
            m.StartService(0);
            m.ServiceFinished();
          }
+         Frames(30);
        },
        {5},
-       {4}},
+       {4},
+       {3},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    QueueFree = true;
     Arrive();
     Frames(20);
     c.Setup(M);
     Paint();
     EXPECT_EQ(FramesOf("RequestBalloon"), c.Balloon);
     EXPECT_EQ(FramesOf("RequestIcons"), c.Icons);
+    EXPECT_EQ(FramesOf("CustHead1"), c.Expression);
+    EXPECT_EQ(!Surface.Of("Sparkling").empty(), c.Sparkles);
   }
 }
 
