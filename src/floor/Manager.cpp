@@ -227,7 +227,10 @@ bool TManager::MayStartHere(const TManagerTask& task) {
 
 void TManager::TryArrive() {
   TManagerTask& current = Tasks_.Current();
-  if (!MayStartHere(current)) return;
+  if (!MayStartHere(current)) {
+    Pose_ = mpStandby;  // she waits at the spot, not frozen mid-stride
+    return;
+  }
   const TManagerTask task = current;
   if (const int zone = ZoneOfKind(*City_, task.SpotKind); zone != 0) Zone_ = zone;
   Pose_ = mpStandby;

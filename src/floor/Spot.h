@@ -123,6 +123,8 @@ class TSpot {
   // Where the manager's task badge for this spot goes and the line it is painted on.
   TPoint TaskBadgePos() const { return {TaskOrderPos.X - 3, TaskOrderPos.Y - 3}; }
   int TaskBadgeLine() const;
+  // The badge's line as a height below its top, the way the manager asks for it.
+  int TaskBadgeVirtualHeight() const { return TaskBadgeLine() - TaskBadgePos().Y; }
 
  private:
   int BaseFrame() const;

@@ -177,6 +177,7 @@ TEST(ManagerArrival, SheWaitsForTheDragToEndBeforeAMiniGame) {
     EXPECT_EQ(f.reached.empty(), c.Waits);
     if (!c.Waits) continue;
     EXPECT_GT(f.draggingAsked, 20);  // asked again every frame
+    EXPECT_EQ(f.m.Pose(), mpStandby);
     f.dragging = false;
     f.Tick();
     EXPECT_EQ(f.reached, (std::vector<TSpotReport>{{skFlower, 2, 6}}));
