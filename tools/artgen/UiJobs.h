@@ -23,6 +23,7 @@ void AddTrophyJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);         //
 void AddVictoryJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);        // Victory.cpp
 void AddCutSceneJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       // CutScene.cpp
 void AddBoutiqueJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       // Boutiques.cpp
+void AddFieldJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);          // Field.cpp
 
 enum class FileKind { Png, Jpeg };
 
