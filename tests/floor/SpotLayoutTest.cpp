@@ -6,6 +6,7 @@
 #include "floor/FloorSpots.h"
 #include "floor/Spot.h"
 #include "floor/SpotGeometry.h"
+#include "floor/TaskBadges.h"
 
 namespace karvo {
 namespace {
@@ -243,6 +244,34 @@ TEST(FloorSpots, KindsStartWithTheirLookAndServiceTimes) {
   EXPECT_EQ(floor.Entries[3].ImageName, "SpotEntry");
   EXPECT_EQ(floor.Entries[3].FootStepYAdj, 20);
   EXPECT_EQ(floor.Entries[3].Tag, 4);
+}
+
+TEST(TaskBadges, EachBadgeIsPaintedJustAfterItsSpot) {
+  // Line of the badge = the spot's depth line plus a little, so the badge covers the spot.
+  struct Case {
+    TSpotKind Kind;
+    int Tag, Level;
+    int LineBelowSpot;
+  };
+  const std::vector<Case> cases{{skChair, 2, 1, 8},
+                                {skChair, 1, 3, 8},
+                                {skVase, 3, 2, 9},
+                                {skFlower, 1, 3, 3},
+                                {skAccessories, 2, 1, 3}};
+  TFloorSpots floor;
+  for (const Case& c : cases) floor.Find(c.Kind, c.Tag)->SetUpgradeLevel(c.Level);
+  floor.ApplyCityLayout(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << int(c.Kind) << " #" << c.Tag);
+    const TSpot& s = *floor.Find(c.Kind, c.Tag);
+    const TTaskBadgePlace badge = TaskBadgeOf(floor, c.Kind, c.Tag);
+    EXPECT_EQ(badge.Pos, (TPoint{s.TaskOrderPos.X - 3, s.TaskOrderPos.Y - 3}));
+    EXPECT_EQ(badge.Pos.Y + badge.VirtualHeight, s.Top + s.FootStepYAdj + c.LineBelowSpot);
+  }
+  EXPECT_EQ(TaskBadgeOf(floor, skTableDrink, 0).Pos, (TPoint{kNoPos, kNoPos}));
+  const TTaskBadgePlace reg = TaskBadgeOfCashRegister(922, 217);
+  EXPECT_EQ(reg.Pos, (TPoint{989, 264}));
+  EXPECT_EQ(reg.VirtualHeight, 148);
 }
 
 }  // namespace
