@@ -104,6 +104,7 @@ void TModel::Reset() {
   VaseId = 0;
   Arrangement.Clear();
   HeartBreak_.Reset();
+  HeartBreaking_ = false;
   ItemBob_.Reset();
   LeavingSign_.StartAtMin();
 }
@@ -431,6 +432,7 @@ void TModel::LoseHeart() {
   HeartBreak_.Reset();
   HeartBreak_.Advance();
   HeartBreak_.Advance();
+  HeartBreaking_ = true;
   if (SpotBonusHearts > 0) --SpotBonusHearts;
   PlayVoice("ough");
   if (OnOneHeartDec) OnOneHeartDec(*this, RoundHalfEven(Pos_.X), RoundHalfEven(Pos_.Y));
@@ -510,6 +512,7 @@ void TModel::MouseMoveAt(int x, int y, bool souvenirDragged) {
   if (Dragging_) {
     Pos_ = {x - kGripX - GripX_, y - kGripY - GripY_};
     Pose_ = mbStanding;
+    if (HandPointer) HandPointer->Request();
     return;
   }
   const bool over = Visible && (souvenirDragged ? HitTest(x, y, 2, 10, 2, 4) : HitTest(x, y, 0, 0, 0, 0));
@@ -576,7 +579,11 @@ void TModel::Update() {
   BalloonPointer_.Step();
   if (Paused) return;
 
-  if (!HeartBreak_.Finished()) HeartBreak_.Advance();
+  if (HeartBreaking_) {
+    HeartBreak_.Advance();
+    // It does not loop: its last frame is the end of the break, not a picture to keep.
+    if (HeartBreak_.Finished()) HeartBreaking_ = false;
+  }
   ItemBob_.Advance();
   if (Dragging_) {
     StepTowardsReal(GlideX_, GripX_, GlideStepX_);

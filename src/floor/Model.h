@@ -258,6 +258,7 @@ class TModel {
 
   int Hearts_ = kStartHearts;
   bool BlueBreak_ = false;
+  bool HeartBreaking_ = false;  // the break animation of a lost heart is playing
   int BrokenHeartSlot_ = 0;
 
   int PatienceTimer_ = 0;

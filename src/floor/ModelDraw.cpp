@@ -256,7 +256,7 @@ void TModel::DrawHearts() {
     OmgImgList->DrawColor(heart, x0 + i * kHeartSpacing, y0, 0, 0.5f, 0.5f, scale, scale, 255, 255, 255, a,
                           frame, 0);
   }
-  if (!HeartBreak_.Finished() && HeartBreak_.Frame() != kNoFrame && heart) {
+  if (HeartBreaking_ && HeartBreak_.Frame() != kNoFrame && heart) {
     TImageListItem* broken = OmgImgList->Find(BlueBreak_ ? "BrokenHeart_Blue" : "BrokenHeart_Red");
     if (broken) {
       // Centred on the slot of the heart that was lost.

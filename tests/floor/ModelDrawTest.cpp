@@ -121,6 +121,8 @@ TEST_F(ModelDrawTest, HeartsRowShowsEmptyPlainAndBonusHearts) {
   Surface.Take();
   M.DrawHearts();
   EXPECT_EQ(FramesOf("ModelHeart"), (std::vector<int>{1, 1, 1, 2, 0}));
+  EXPECT_TRUE(Surface.Of("BrokenHeart_Red").empty() && Surface.Of("BrokenHeart_Blue").empty())
+      << "nothing has broken yet";
   const auto hearts = Surface.Of("ModelHeart");
   EXPECT_NEAR(hearts[1].X - hearts[0].X, 10, 0.01);
 
@@ -131,6 +133,10 @@ TEST_F(ModelDrawTest, HeartsRowShowsEmptyPlainAndBonusHearts) {
   EXPECT_EQ(FramesOf("ModelHeart"), (std::vector<int>{1, 1, 2, 0, 0}));
   EXPECT_TRUE(Surface.Of("BrokenHeart_Red").empty());
   ASSERT_EQ(Surface.Of("BrokenHeart_Blue").size(), 1u);
+  Frames(30);
+  Surface.Take();
+  M.DrawHearts();
+  EXPECT_TRUE(Surface.Of("BrokenHeart_Blue").empty()) << "the break plays once";
 
   // While a mini-game runs the row fades out.
   M.MainGameDoingMiniGame = true;
