@@ -59,7 +59,8 @@ class TSpot {
   void SetUpgradeLevel(int level);
 
   // Places the spot at (left, top) and derives its click area, depth line and every point from
-  // its kind, its upgrade level and, for chairs, the city's service shift.
+  // its kind, its upgrade level and, for chairs, the city's service shift. Set the bought upgrade
+  // level first: the shape follows it.
   void ApplyLayout(int left, int top, int cityIdx);
 
   // Drawing, each on its own depth line; DrawAtLine also advances the spot's timers.
