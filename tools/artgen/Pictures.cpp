@@ -30,7 +30,7 @@ std::vector<ArtJob> PictureJobs(const OutputDirs& out) {
   std::vector<ArtJob> jobs;
   for (auto* add : {&AddFontJobs, &AddWidgetJobs, &AddWindowJobs, &AddMenuJobs, &AddLogoJobs, &AddGameUiJobs,
                     &AddMiniGameFrameJobs, &AddCampaignJobs, &AddHelpJobs, &AddShopJobs, &AddTrophyJobs,
-                    &AddVictoryJobs, &AddCutSceneJobs, &AddBoutiqueJobs, &AddFieldJobs})
+                    &AddVictoryJobs, &AddCutSceneJobs, &AddBoutiqueJobs, &AddFieldJobs, &AddBoostJobs})
     (*add)(out, jobs);
   return jobs;
 }

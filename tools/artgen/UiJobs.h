@@ -24,6 +24,7 @@ void AddVictoryJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);        //
 void AddCutSceneJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       // CutScene.cpp
 void AddBoutiqueJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       // Boutiques.cpp
 void AddFieldJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);          // Field.cpp
+void AddBoostJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);          // Boosts.cpp
 
 enum class FileKind { Png, Jpeg };
 

@@ -1,0 +1,148 @@
+// The four boost items on the shop floor and their effect particles.
+//
+// Item sheets, frames of 96 x 110: 0 level-1 item, 1 its glow (added over it while it can be
+// used), 2 level-2 item, 3 its glow; the cage adds its front bars (5 level 1, 6 level 2) drawn
+// over the butterflies, and frame 4 is a spare copy of the level-1 item.
+//   FragranceSpray 6 x 1 (a scented candle), JazzRadio 5 x 1, BouquetRain 5 x 1 (a hanging
+//   bouquet, at (543, -11)), ButterflyCage 7 x 1 (at (661, -5))
+//   BoostFlowCircle     128 x 128 white ring (the calm wave)
+//   BoostFlowParticle   4 x 1 frames of 32 x 32: notes and scent curls (white, tinted)
+//   BouquetRainParticle 4 x 1 frames of 24 x 24 petals
+//   CageButterflies     4 x 2 frames of 40 x 34: wing beat, two kinds
+#include <cmath>
+
+#include "UiJobs.h"
+#include "UiStyle.h"
+
+namespace artgen {
+namespace {
+
+using namespace ui;
+
+void Glow(const Canvas& c, const Box& cell) {
+  c.PathEllipse(cell.cx(), cell.cy(), cell.w * 0.48, cell.h * 0.48);
+  c.FillRadial(cell.cx(), cell.cy(), 4, cell.h * 0.5, {{0, Hex(0xfff6b0, 0.9)}, {1, Hex(0xfff6b0, 0)}});
+}
+
+void ItemSheet(Canvas& c, int frames, const char* lv1, const char* lv2, bool hanging) {
+  c.Tiles(frames, 1, [&](int f, const Box& cell) {
+    if (f == 1 || f == 3) {
+      Glow(c, cell);
+      return;
+    }
+    if (hanging) {
+      cairo_move_to(c.cr(), cell.cx(), 0);
+      cairo_line_to(c.cr(), cell.cx(), 26);
+      c.Stroke(Hex(0x6b4a1c), 2);
+    }
+    bool big = f == 2;
+    double s = big ? 84 : 70;
+    c.Emoji(big ? lv2 : lv1, {cell.cx() - s / 2, cell.h - s - 8, s, s});
+    if (big) {
+      c.PathStar(cell.w - 16, 16, 10, 5, 0.45);
+      c.Fill(kSun, true);
+      c.Stroke(Hex(0x8d4a0a), 1.5);
+    }
+  });
+}
+
+void Cage(Canvas& c) {
+  c.Tiles(7, 1, [&](int f, const Box& cell) {
+    if (f == 1 || f == 3) {
+      Glow(c, cell);
+      return;
+    }
+    bool front = f >= 5, big = f == 2 || f == 6;
+    double cx = cell.cx(), top = 22, bottom = cell.h - 10, r = big ? 40 : 34;
+    // The back half: hook, a faint dome of bars, and the floor; the front bars come after
+    // the butterflies.
+    Rgba bars = front ? Hex(0xd9a84a) : Hex(0xb08a3a, 0.55);
+    if (!front) {
+      cairo_move_to(c.cr(), cx, 0);
+      cairo_line_to(c.cr(), cx, top - 8);
+      c.Stroke(Hex(0x6b4a1c), 2);
+      c.PathEllipse(cx, bottom, r + 4, 7);
+      c.Fill(Hex(0xc9a06a), true);
+      c.Stroke(Hex(0x6b4a1c), 2);
+      c.Emoji("🌸", {cx - 12, bottom - 26, 24, 24});
+    }
+    cairo_new_sub_path(c.cr());
+    cairo_arc(c.cr(), cx, top + 22, r, M_PI, 2 * M_PI);
+    c.Stroke(bars, 3);
+    for (int i = 0; i <= 6; ++i) {
+      double x = cx - r + i * (2 * r / 6);
+      double yTop = top + 22 - std::sqrt(std::max(0.0, r * r - (x - cx) * (x - cx)));
+      cairo_move_to(c.cr(), x, yTop);
+      cairo_line_to(c.cr(), x, bottom);
+    }
+    c.Stroke(bars, 2);
+    c.PathCircle(cx, top - 6, 5);
+    c.Stroke(bars, 2.5);
+  });
+}
+
+void FlowParticles(Canvas& c) {
+  const char* glyphs[] = {"♪", "♫", "~", "∿"};
+  c.Tiles(4, 1, [&](int f, const Box& cell) {
+    TextStyle t;
+    t.size = 26;
+    t.color = Hex(0xffffff);
+    t.outline = 1.5;
+    t.outlineColor = Hex(0x000000, 0.35);
+    c.Text(glyphs[f], cell, t);
+  });
+}
+
+void Petals(Canvas& c) {
+  const Rgba cols[] = {Hex(0xff7aa8), Hex(0xffffff), Hex(0xffc93c), Hex(0xb58aff)};
+  c.Tiles(4, 1, [&](int f, const Box& cell) {
+    c.Save();
+    cairo_translate(c.cr(), cell.cx(), cell.cy());
+    cairo_rotate(c.cr(), f * 0.7);
+    c.PathEllipse(0, 0, 9, 5.5);
+    c.FillRadial(-2, -1, 1, 10, {{0, Shade(cols[f], 0.5)}, {1, cols[f]}}, true);
+    c.Stroke(Shade(cols[f], -0.35), 1);
+    c.Restore();
+  });
+}
+
+void Butterflies(Canvas& c) {
+  const Rgba wings[] = {Hex(0xffa3c6), Hex(0x9fdcff)};
+  c.Tiles(4, 2, [&](int f, const Box& cell) {
+    const double open[] = {1.0, 0.6, 0.2, 0.6};
+    double s = open[f % 4], cx = cell.cx(), cy = cell.cy();
+    Rgba wing = wings[f / 4];
+    for (int side : {-1, 1}) {
+      c.Save();
+      cairo_translate(c.cr(), cx, cy);
+      cairo_scale(c.cr(), side * s, 1);
+      c.PathEllipse(9, -6, 9, 8);
+      c.PathEllipse(7, 7, 6.5, 5.5);
+      c.Fill(wing, true);
+      c.Stroke(Shade(wing, -0.5), 1.2);
+      c.Restore();
+    }
+    c.PathEllipse(cx, cy, 2, 9);
+    c.Fill(Hex(0x3a1434));
+  });
+}
+
+}  // namespace
+
+void AddBoostJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
+  AddPicture(jobs, out, "", "FragranceSpray", 96 * 6, 110,
+             [](Canvas& c) { ItemSheet(c, 6, "🕯️", "🕯️", false); });
+  AddPicture(jobs, out, "", "JazzRadio", 96 * 5, 110, [](Canvas& c) { ItemSheet(c, 5, "📻", "📻", false); });
+  AddPicture(jobs, out, "", "BouquetRain", 96 * 5, 110, [](Canvas& c) { ItemSheet(c, 5, "💐", "💐", true); });
+  AddPicture(jobs, out, "", "ButterflyCage", 96 * 7, 110, Cage);
+  AddPicture(jobs, out, "", "BoostFlowCircle", 128, 128, [](Canvas& c) {
+    c.PathCircle(64, 64, 60);
+    c.Stroke(Hex(0xffffff, 0.9), 5, true);
+    c.Stroke(Hex(0xffffff, 0.35), 12);
+  });
+  AddPicture(jobs, out, "", "BoostFlowParticle", 128, 32, FlowParticles);
+  AddPicture(jobs, out, "", "BouquetRainParticle", 96, 24, Petals);
+  AddPicture(jobs, out, "", "CageButterflies", 160, 68, Butterflies);
+}
+
+}  // namespace artgen
