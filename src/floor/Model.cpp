@@ -124,7 +124,7 @@ void TModel::Arrive(TPointReal entryPos, const TLevelRec& level) {
   Hearts_ = kStartHearts;
   PatienceTimer_ = 0;
 
-  // Every chance draws, bought or not, so a level replays the same whatever the shop holds.
+  // Each chance is drawn whether or not the shop has bought such stations.
   WantsVase_ = KindRec_.VaseChance >= 1 + Random(10) && VaseSpotsAvailable;
   WantsFlowers_ = KindRec_.FlowerChance >= 1 + Random(10);
   WantsAccessories_ = KindRec_.AccessoriesChance >= 1 + Random(10) && AccessoriesSpotsAvailable;
