@@ -778,6 +778,32 @@ void ShopFloor(Canvas& c, int city) {
   RugPlace r = ChairRug(city);
   Rug(cr, r.x, r.y - top, r.w, r.h, WithAlpha(st.accent, 0.85), Shade(st.trim, 0.1));
   Rug(cr, 300, 768 - top - 120, 424, 80, WithAlpha(Shade(st.wall2, -0.1), 0.9), st.trim);
+  // the empty bed of the flower field
+  {
+    BedRect b = FieldBed(city);
+    double y0 = b.y0 - top, y1 = b.y1 - top;
+    FloorShadow(cr, (b.x0 + b.x1) / 2, y1, (b.x1 - b.x0) / 2 + 8, 9, 0.3);
+    cairo_new_path(cr);
+    RoundRect(cr, b.x0 - 8, y0 - 8, b.x1 - b.x0 + 16, y1 - y0 + 16, 12);
+    Src(cr, Hex(0x8d5a34));
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    RoundRect(cr, b.x0, y0, b.x1 - b.x0, y1 - y0, 8);
+    Src(cr, Hex(0x7a5236));
+    cairo_fill(cr);
+    Src(cr, Hex(0x684430));
+    for (int i = 0; i < 3; ++i) {
+      double ry = kFieldPlaces[city].toolY - top + 28 + i * kFieldPlaces[city].rowGap;
+      cairo_rectangle(cr, b.x0 + 8, ry - 3, b.x1 - b.x0 - 16, 6);
+    }
+    cairo_fill(cr);
+    // planks of the bed's frame
+    Src(cr, Hex(0xb07a4a));
+    cairo_set_line_width(cr, 3);
+    cairo_new_path(cr);
+    RoundRect(cr, b.x0 - 5, y0 - 5, b.x1 - b.x0 + 10, y1 - y0 + 10, 10);
+    cairo_stroke(cr);
+  }
   // the wall's shadow on the floor
   g = cairo_pattern_create_linear(0, 0, 0, 26);
   cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.35);

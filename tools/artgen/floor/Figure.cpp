@@ -866,7 +866,7 @@ void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
     Head(cr, l, p.view);
     if (p.face) DrawFaceFeatures(cr, l, p.view, Mood::Neutral);
     HairFront(cr, l, p.view);
-    SideArm(cr, l, p, false);
+    if (p.arms != Arms::Stubs) SideArm(cr, l, p, false);
     cairo_restore(cr);
     return;
   }

@@ -35,5 +35,6 @@ void AddSpotJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);      // Spot
 void AddCityJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);      // Cities.cpp
 void AddEffectJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);    // Effects.cpp
 void AddStaffJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);     // Staff.cpp
+void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);    // Garden.cpp
 
 }  // namespace artgen::floor

@@ -12,6 +12,7 @@ std::vector<ArtJob> FloorJobs(const OutputDirs& out) {
   floor::AddCityJobs(out, jobs);
   floor::AddEffectJobs(out, jobs);
   floor::AddStaffJobs(out, jobs);
+  floor::AddGardenJobs(out, jobs);
   return jobs;
 }
 

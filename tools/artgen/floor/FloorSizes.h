@@ -131,6 +131,32 @@ constexpr int kStaffW = 64, kStaffWideW = 100, kStaffH = 164;
 // ---- cities --------------------------------------------------------------------------
 constexpr int kMainBGTop[7] = {0, 247, 256, 262, 269, 272, 261};
 
+// The flower field by city: the field picture's place, the tool's first row (its left
+// end), row length and gap, and the gardener. The empty bed is painted into MainBG<c>;
+// FlowerField<c> (2 x 1: seeded soil, grown flowers) covers it.
+struct FieldPlace {
+  int fieldX, fieldY, toolX, toolY, rowLength, rowGap;
+  bool flipped;
+  int gardenerX, gardenerY;
+};
+constexpr FieldPlace kFieldPlaces[7] = {{0, 0, 0, 0, 0, 0, false, 0, 0},
+                                        {764, 553, 818, 598, 141, 50, false, 732, 692},
+                                        {785, 578, 847, 613, 112, 45, false, 773, 692},
+                                        {748, 526, 811, 585, 148, 55, false, 741, 692},
+                                        {-4, 546, 20, 594, 129, 50, true, 134, 688},
+                                        {-4, 558, 10, 605, 100, 50, true, 159, 692},
+                                        {-4, 543, 15, 597, 132, 50, true, 203, 692}};
+constexpr int kFieldW = 280;
+// The bed in screen coordinates, from the tool's rows.
+struct BedRect {
+  double x0, y0, x1, y1;
+};
+constexpr BedRect FieldBed(int city) {
+  const FieldPlace& f = kFieldPlaces[city];
+  return {f.toolX - 24.0, f.toolY + 8.0, f.toolX + f.rowLength + 36.0, f.toolY + 2.0 * f.rowGap + 52.0};
+}
+constexpr int kGardenerScale100 = 90;  // the gardener is drawn at 0.9 of a customer
+
 // One row per picture file: what the test checks and the game may rely on.
 struct FloorPicture {
   std::string folder;  // below Images/; "LateLoad" for the JPEG backgrounds
@@ -234,6 +260,22 @@ inline std::vector<FloorPicture> FloorPictures() {
   }
   v.push_back({"", "CasheerTable", 1, 1, kCasheerTableW, kCasheerTableH});
   v.push_back({"", "CasheerTableFlowers", 1, 1, kCasheerFlowersW, kCasheerFlowersH});
+  for (int c = 1; c <= 6; ++c)
+    v.push_back({"Cities/" + std::to_string(c), "FlowerField" + std::to_string(c), 2, 1, kFieldW,
+                 768 - kFieldPlaces[c].fieldY});
+  v.push_back({"", "FieldToolSeed", 3, 1, 61, 68});
+  v.push_back({"", "FieldToolWater", 3, 1, 107, 59});
+  v.push_back({"", "FieldToolHarvest", 3, 1, 57, 29});
+  v.push_back({"", "FlowingHarvest", 5, 2, 28, 28});
+  v.push_back({"", "ProcessingDust", 1, 1, 40, 40});
+  v.push_back({"Assistants/Gardener", "GardenerBody", 1, 1, 90, 88});
+  v.push_back({"Assistants/Gardener", "GardenerHead", 3, 1, 38, 65});
+  v.push_back({"Assistants/Gardener", "GardenerHand", 1, 1, 53, 22});
+  v.push_back({"Assistants/Gardener", "GardenerStandUp", 9, 1, 83, 158});
+  v.push_back({"Assistants/Gardener", "GardenerToolSeed", 3, 1, 40, 34});
+  v.push_back({"Assistants/Gardener", "GardenerToolWater", 3, 1, 60, 40});
+  v.push_back({"Assistants/Gardener", "Gardener_Shop", 3, 1, 83, 158});
+  v.push_back({"Assistants/Gardener", "Gardener_Eyes", 1, 3, kMgrEyesW, kMgrEyesH});
   v.push_back({"", "MainBGCar1", 1, 4, 240, 86});
   v.push_back({"", "MainBGCar2", 1, 4, 260, 100});
   v.push_back({"", "MainBGCar3", 1, 3, 275, 118});

@@ -274,10 +274,17 @@ void AddAssistant(const OutputDirs& out, std::vector<ArtJob>& jobs, const Assist
   std::string P = a.prefix;
   Look l = StaffLook(a.who);
   double eyeY = a.eyesY + 4;
+  // frame 0 on the floor; 1 and 2 are the upgrade shop's not-hired and highlighted looks
   AddSheet(jobs, out, folder, P + "_Idle", 3, 1, kStaffW, kStaffH, [a, l, eyeY](Canvas& c, int f) {
-    Pose p;
-    p.arms = f == 0 ? Arms::Clasp : f == 1 ? Arms::Hips : Arms::Cheer;
-    StaffFigure(c, l, p, a.hitCx, a.feetY, eyeY);
+    Toned(c.cr(),
+          f == 1   ? Tone::Grey
+          : f == 2 ? Tone::Lit
+                   : Tone::Plain,
+          [&] {
+            Pose p;
+            p.arms = Arms::Clasp;
+            StaffFigure(c, l, p, a.hitCx, a.feetY, eyeY);
+          });
   });
   AddSheet(jobs, out, folder, P + "_Eyes", 1, 3, kMgrEyesW, kMgrEyesH,
            [a, l, eyeY](Canvas& c, int f) { Eyes(c, l, a.hitCx, a.feetY, eyeY, a.eyesX, a.eyesY, f); });
@@ -312,7 +319,7 @@ void AddAssistant(const OutputDirs& out, std::vector<ArtJob>& jobs, const Assist
 
 // The office boy's walk "1122332211445544": frame 0 stands, 1-2 one stride, 3-4 the other.
 double BoyPhase(int frame) {
-  const double phases[7] = {0, 0.125, 0.25, 0.625, 0.75, 0.375, 0.875};
+  const double phases[5] = {0, 0.125, 0.25, 0.625, 0.75};
   return phases[frame];
 }
 
@@ -329,6 +336,14 @@ void AddOfficeBoy(const OutputDirs& out, std::vector<ArtJob>& jobs) {
        {Walk{"OfficeBoy_WalkFront", 7, false, false}, Walk{"OfficeBoy_WalkFront_Tray", 5, false, true},
         Walk{"OfficeBoy_WalkBack", 5, true, false}, Walk{"OfficeBoy_WalkBack_Tray", 5, true, true}}) {
     AddSheet(jobs, out, folder, w.name, w.frames, 1, kMgrW, kMgrH, [w, l](Canvas& c, int f) {
+      if (f >= 5) {
+        // the upgrade shop's not-hired (5) and highlighted (6) looks of the standing boy
+        Toned(c.cr(), f == 5 ? Tone::Grey : Tone::Lit, [&] {
+          Pose p;
+          StaffFigure(c, l, p, cx, feet, eye);
+        });
+        return;
+      }
       Pose p;
       p.view = w.back ? View::Back : View::Front;
       p.stride = f != 0;

@@ -1,0 +1,330 @@
+// The flower field beside the floor: the seeded and grown layers over the bed painted in
+// each floor picture, the tools that work its rows, the flowers flying to the stations,
+// and the gardener who can be hired to tend it.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "floor/FloorCommon.h"
+#include "floor/FloorSizes.h"
+
+namespace artgen::floor {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void Src(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+void Flower(cairo_t* cr, double x, double y, double r, Rgba petal) {
+  for (int i = 0; i < 5; ++i) {
+    double a = i * 2 * kPi / 5 - kPi / 2;
+    Blob(cr, x + r * 0.7 * std::cos(a), y + r * 0.7 * std::sin(a), r * 0.55, r * 0.55, petal, 0.7);
+  }
+  Blob(cr, x, y, r * 0.36, r * 0.36, Hex(0xffd54f), 0.6);
+}
+
+const Rgba kPetals[5] = {Hex(0xff5d8f), Hex(0xffd166), Hex(0xff8c42), Hex(0xc77dff), Hex(0xffffff)};
+
+// Frame 0: the rows dug and seeded; frame 1: the rows in bloom.
+void FieldFrame(Canvas& c, int city, int frame) {
+  cairo_t* cr = c.cr();
+  const FieldPlace& f = kFieldPlaces[city];
+  BedRect b = FieldBed(city);
+  Rng rng(300 + city * 7 + frame);
+  cairo_translate(cr, -f.fieldX, -f.fieldY);
+  for (int row = 0; row < 3; ++row) {
+    double ry = f.toolY + 28 + row * f.rowGap;
+    if (frame == 0) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, b.x0 + 8, ry);
+      for (double x = b.x0 + 8; x <= b.x1 - 8; x += 10)
+        cairo_line_to(cr, x, ry - 4 - (int(x) % 20 == 0 ? 1 : 0));
+      cairo_line_to(cr, b.x1 - 8, ry + 4);
+      cairo_line_to(cr, b.x0 + 8, ry + 4);
+      cairo_close_path(cr);
+      Src(cr, Hex(0x4e3221));
+      cairo_fill(cr);
+      for (double x = b.x0 + 14; x < b.x1 - 10; x += 9)
+        Blob(cr, x + rng.Uniform(-2, 2), ry - 1, 1.4, 1.0, Hex(0xf3e0b5), 0);
+    } else {
+      for (double x = b.x0 + 14; x < b.x1 - 10; x += 14) {
+        double h = rng.Uniform(16, 26);
+        double fx = x + rng.Uniform(-3, 3);
+        cairo_move_to(cr, fx, ry + 2);
+        cairo_line_to(cr, fx, ry - h);
+        Src(cr, Hex(0x3f8f3a));
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke(cr);
+        Blob(cr, fx - 4, ry - h * 0.45, 4, 2.2, Hex(0x66bb6a), 0.6);
+        Blob(cr, fx + 4, ry - h * 0.6, 4, 2.2, Hex(0x66bb6a), 0.6);
+        Flower(cr, fx, ry - h, rng.Uniform(4.5, 6.5), kPetals[rng.Int(0, 4)]);
+      }
+    }
+  }
+}
+
+void SeedBag(cairo_t* cr, double x, double y, double s, int frame) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s, s);
+  cairo_rotate(cr, -0.5 + frame * 0.15);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -10, -14);
+  cairo_line_to(cr, 10, -14);
+  cairo_line_to(cr, 13, 14);
+  cairo_line_to(cr, -13, 14);
+  cairo_close_path(cr);
+  Src(cr, Hex(0xe6c58f));
+  cairo_fill_preserve(cr);
+  Src(cr, Hex(0x8d6e3f));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  Flower(cr, 0, 2, 5, Hex(0xff5d8f));
+  cairo_restore(cr);
+  // seeds falling from the bag's mouth
+  for (int i = 0; i <= frame; ++i)
+    Blob(cr, x - 12 * s + i * 3, y + (10 + i * 7) * s, 1.4, 1.4, Hex(0x5d4037), 0);
+}
+
+void WateringCan(cairo_t* cr, double x, double y, double s, int frame, bool pourLeft) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, pourLeft ? -s : s, s);
+  cairo_rotate(cr, 0.25 + frame * 0.08);
+  Blob(cr, 0, 0, 16, 12, Hex(0x4fa3e0), 1.4);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 12, -2);
+  cairo_line_to(cr, 30, -12);
+  cairo_line_to(cr, 32, -8);
+  cairo_line_to(cr, 14, 4);
+  cairo_close_path(cr);
+  Src(cr, Hex(0x3b8ac4));
+  cairo_fill(cr);
+  Blob(cr, 32, -10, 3.5, 3.5, Hex(0x3b8ac4), 1.0);
+  cairo_new_path(cr);
+  cairo_arc(cr, -4, -10, 9, kPi, 2 * kPi);
+  Src(cr, Hex(0x2f6fa1));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  // drops
+  for (int i = 0; i < 3 + frame; ++i) Blob(cr, 34 + i * 1.5, -4 + i * 5, 1.3, 2, Hex(0x9ee0ff, 0.9), 0);
+  cairo_restore(cr);
+}
+
+void Shears(cairo_t* cr, double x, double y, int frame) {
+  double open = 0.15 + 0.2 * (frame % 3 == 1 ? 1 : frame == 2 ? 0.5 : 0);
+  for (int side : {-1, 1}) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, side * open);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 24, -2 * side);
+    cairo_line_to(cr, 0, 3 * side);
+    cairo_close_path(cr);
+    Src(cr, Hex(0xcfd8dc));
+    cairo_fill_preserve(cr);
+    Src(cr, Hex(0x546e7a));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    Blob(cr, -8, 4 * side, 5, 3.5, Hex(0xef5350), 1.0);
+    cairo_restore(cr);
+  }
+}
+
+Look GardenerLook() {
+  Look l;
+  l.skin = Hex(0xe8b48f);
+  l.hair = Hex(0x6d4c41);
+  l.top = Hex(0xd9534f);
+  l.accent = Hex(0xf2d16b);  // the straw hat
+  l.bottom = Hex(0x5b8c3a);
+  l.shoes = Hex(0x5d4037);
+  l.hair_style = Hair::ShortMale;
+  l.legwear = Legwear::Overalls;
+  l.male = true;
+  return l;
+}
+
+constexpr double kS = kGardenerScale100 / 100.0;
+
+void StrawHat(cairo_t* cr, double cx, double cy) {
+  Blob(cr, cx, cy + 2, 17 * kS, 4.5 * kS, Hex(0xf2d16b), 1.2);
+  Blob(cr, cx, cy - 4 * kS, 10 * kS, 8 * kS, Hex(0xf2d16b), 1.2);
+  cairo_rectangle(cr, cx - 10 * kS, cy - 2 * kS, 20 * kS, 3 * kS);
+  Src(cr, Hex(0xd9534f));
+  cairo_fill(cr);
+}
+
+// The gardener standing (crouch 0) to crouching (crouch 1), side view facing right,
+// feet on (28, 155) of the 83 x 158 frame. `arm` false leaves out the near arm.
+void GardenerStanding(Canvas& c, double crouch, bool arm, bool face = true) {
+  cairo_t* cr = c.cr();
+  FloorShadow(cr, 36, 155, 22, 4, 0.25);
+  cairo_save(cr);
+  cairo_translate(cr, 28 + 10 * crouch, 155);
+  cairo_scale(cr, kS, kS);
+  cairo_translate(cr, -35, crouch > 0.4 ? -140 - (1 - crouch) * 30 : -166);
+  if (crouch > 0.4) {
+    // lean forward over the bed
+    cairo_translate(cr, 35, 98);
+    cairo_rotate(cr, 0.3 * crouch);
+    cairo_translate(cr, -35, -98);
+  }
+  Pose p;
+  p.view = View::Side;
+  p.sitting = crouch > 0.4;
+  p.arms = arm ? Arms::HoldFront : Arms::Stubs;
+  p.face = face;
+  DrawFigure(cr, GardenerLook(), p);
+  StrawHat(cr, 37, 15);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
+  for (int city = 1; city <= 6; ++city) {
+    AddSheet(jobs, out, "Cities/" + std::to_string(city), "FlowerField" + std::to_string(city), 2, 1, kFieldW,
+             768 - kFieldPlaces[city].fieldY, [city](Canvas& c, int f) { FieldFrame(c, city, f); });
+  }
+  // Tools working the rows, drawn about the game's pivots (seed bag, watering can pouring
+  // to the left, shears).
+  AddSheet(jobs, out, "", "FieldToolSeed", 3, 1, 61, 68,
+           [](Canvas& c, int f) { SeedBag(c.cr(), 36, 25, 1.2, f); });
+  AddSheet(jobs, out, "", "FieldToolWater", 3, 1, 107, 59,
+           [](Canvas& c, int f) { WateringCan(c.cr(), 84, 26, 1.3, f, true); });
+  AddSheet(jobs, out, "", "FieldToolHarvest", 3, 1, 57, 29,
+           [](Canvas& c, int f) { Shears(c.cr(), 24, 14, f); });
+  AddSheet(jobs, out, "", "FlowingHarvest", 5, 2, 28, 28, [](Canvas& c, int f) {
+    cairo_t* cr = c.cr();
+    if (f >= 5) {
+      // a leafy sprig
+      Blob(cr, 10, 14, 7, 4, Hex(0x66bb6a), 0.8);
+      Blob(cr, 18, 12, 6, 3.5, Hex(0x43a047), 0.8);
+      Flower(cr, 14, 13, 4, kPetals[f - 5]);
+    } else {
+      Flower(cr, 14, 14, 10, kPetals[f]);
+    }
+  });
+  AddSheet(jobs, out, "", "ProcessingDust", 1, 1, 40, 40, [](Canvas& c, int) {
+    cairo_t* cr = c.cr();
+    Rng rng(5);
+    for (int i = 0; i < 6; ++i) {
+      double x = 20 + rng.Uniform(-8, 8), y = 20 + rng.Uniform(-8, 8), r = rng.Uniform(6, 11);
+      cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+      cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.98, 0.9, 0.85);
+      cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.98, 0.9, 0);
+      cairo_set_source(cr, g);
+      cairo_arc(cr, x, y, r, 0, 2 * kPi);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+    }
+  });
+
+  const std::string g = "Assistants/Gardener";
+  // Idle: crouching at the bed; the head (turning about the neck at (10, 47)) and the
+  // hand (about the shoulder at (9, 5)) are separate pieces at + (37, -43) and + (33, 2).
+  AddSheet(jobs, out, g, "GardenerBody", 1, 1, 90, 88, [](Canvas& c, int) {
+    cairo_t* cr = c.cr();
+    FloorShadow(cr, 46, 82, 30, 5, 0.25);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 8, 90, 80);  // the head is its own piece
+    cairo_clip(cr);
+    cairo_translate(cr, 47, 4);
+    cairo_scale(cr, kS, kS);
+    cairo_translate(cr, -37, -46);
+    Pose p;
+    p.view = View::Side;
+    p.sitting = true;
+    p.arms = Arms::Stubs;
+    p.face = false;
+    DrawFigure(cr, GardenerLook(), p);
+    cairo_restore(cr);
+  });
+  AddSheet(jobs, out, g, "GardenerHead", 3, 1, 38, 65, [](Canvas& c, int f) {
+    cairo_t* cr = c.cr();
+    Look l = GardenerLook();
+    cairo_translate(cr, 10, 47);
+    cairo_rotate(cr, 0.35);
+    cairo_scale(cr, kS, kS);
+    cairo_translate(cr, -37, -44);
+    if (f == 0) {
+      cairo_save(cr);
+      cairo_rectangle(cr, 0, -10, 70, 54);
+      cairo_clip(cr);
+      Pose p;
+      p.view = View::Side;
+      p.arms = Arms::Stubs;
+      DrawFigure(cr, l, p);
+      cairo_restore(cr);
+      StrawHat(cr, 37, 15);
+    } else {
+      // blink frames drawn over the head: the eye half shut and shut
+      cairo_rectangle(cr, 38, 22, 12, 9);
+      cairo_clip(cr);
+      Blob(cr, 44, 27.5, 3.4, 3.2, l.skin, 0);
+      DrawFaceFeatures(cr, l, View::Side, f == 1 ? Mood::HalfBlink : Mood::Blink);
+    }
+  });
+  AddSheet(jobs, out, g, "GardenerHand", 1, 1, 53, 22, [](Canvas& c, int) {
+    cairo_t* cr = c.cr();
+    Look l = GardenerLook();
+    Limb(cr, 9, 5, 28, 10, 6.5 * kS, l.top);
+    Limb(cr, 28, 10, 44, 13, 5.5 * kS, l.top);
+    Blob(cr, 46, 14, 3.6, 3.4, l.skin, 1.0);
+  });
+  AddSheet(jobs, out, g, "GardenerStandUp", 9, 1, 83, 158, [](Canvas& c, int f) {
+    if (f <= 6) {
+      GardenerStanding(c, 1 - f / 6.0, true);
+    } else if (f == 7) {
+      GardenerStanding(c, 0, false);
+    } else {
+      // the working arm alone, turning about the shoulder at (29, 65)
+      Look l = GardenerLook();
+      Limb(c.cr(), 29, 65, 42, 82, 6.5 * kS, l.top);
+      Limb(c.cr(), 42, 82, 58, 92, 5.5 * kS, l.top);
+      Blob(c.cr(), 60, 93, 3.6, 3.4, l.skin, 1.0);
+    }
+  });
+  AddSheet(jobs, out, g, "GardenerToolSeed", 3, 1, 40, 34,
+           [](Canvas& c, int f) { SeedBag(c.cr(), 20, 15, 0.75, f); });
+  AddSheet(jobs, out, g, "GardenerToolWater", 3, 1, 60, 40,
+           [](Canvas& c, int f) { WateringCan(c.cr(), 22, 22, 0.9, f, false); });
+  // The upgrade shop's picture: 0 hired, 1 not hired, 2 highlighted.
+  AddSheet(jobs, out, g, "Gardener_Shop", 3, 1, 83, 158, [](Canvas& c, int f) {
+    cairo_t* cr = c.cr();
+    cairo_push_group(cr);
+    GardenerStanding(c, 0, true);
+    cairo_pattern_t* p = cairo_pop_group(cr);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    if (f == 1) {
+      cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+      cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, 1);
+      cairo_mask(cr, p);
+    } else if (f == 2) {
+      cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+      cairo_set_source_rgba(cr, 0.17, 0.15, 0.05, 1);
+      cairo_mask(cr, p);
+    }
+    cairo_pattern_destroy(p);
+  });
+  // Eyes over the shop picture at + (18, 26): the profile's one eye open, half, shut.
+  AddSheet(jobs, out, g, "Gardener_Eyes", 1, 3, kMgrEyesW, kMgrEyesH, [](Canvas& c, int f) {
+    cairo_t* cr = c.cr();
+    Look l = GardenerLook();
+    cairo_translate(cr, -18, -26);
+    cairo_translate(cr, 28, 155);
+    cairo_scale(cr, kS, kS);
+    cairo_translate(cr, -35, -166);
+    Blob(cr, 44, 27.5, 3.4, 3.2, l.skin, 0);
+    cairo_save(cr);
+    cairo_rectangle(cr, 38, 22, 12, 9);
+    cairo_clip(cr);
+    DrawFaceFeatures(cr, l, View::Side, f == 0 ? Mood::Neutral : f == 1 ? Mood::HalfBlink : Mood::Blink);
+    cairo_restore(cr);
+  });
+}
+
+}  // namespace artgen::floor
