@@ -28,6 +28,7 @@ struct TDrawnQuad {
   int Alpha = 0;
   int BlendMode = 0;
   bool Smooth = false;
+  bool Mirrored = false;
   // The game pixel of the first corner (the screen shifts quads by half a pixel).
   TPoint Pos() const {
     return {static_cast<int>(std::floor(X + 0.5f)), static_cast<int>(std::floor(Y + 0.5f))};
@@ -44,7 +45,7 @@ class TRecordingSurface {
       const int frame = item != nullptr ? q.Source.Rect.Left / item->TileWidth : 0;
       Quads.push_back(TDrawnQuad{std::string(q.Source.Name), frame, q.Source.Rect.Top, q.Corners[0].X,
                                  q.Corners[0].Y, q.Corners[0].A, q.BlendMode,
-                                 q.Filter == TTextureFilter::Linear});
+                                 q.Filter == TTextureFilter::Linear, q.Corners[0].U > q.Corners[1].U});
     };
     Screen.BeginFrame();
     // The floor's pictures at the sizes of the art (frame sizes, one row of frames).

@@ -379,6 +379,7 @@ TEST(ManagerDrawing, PicturesAndTrayByPose) {
     const std::vector<TDrawnQuad> body = f.surface.Of(c.Picture);
     ASSERT_EQ(body.size(), 1u);
     EXPECT_EQ(body[0].Pos(), (TPoint{at.X + c.Offset.X, at.Y + c.Offset.Y}));
+    EXPECT_EQ(body[0].Mirrored, c.Dx > 0);  // the side pictures face left
     const std::vector<TDrawnQuad> item = f.surface.Of("AccompanyItem");
     if (c.ItemAt.X == kNoPos) {
       EXPECT_TRUE(item.empty());
