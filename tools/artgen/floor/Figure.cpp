@@ -330,6 +330,14 @@ void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
   if (p.view == View::Side) {
     // stride: each leg swings about the hip
     double s = p.stride ? std::sin(2 * kPi * p.phase) : 0;
+    if (p.sitting && p.kneel) {
+      // the far leg kneels with its shin on the ground, the near one is bent upright
+      Limb2(cr, kCx, 98, kCx + 10, 130, kCx - 16, 134, w, Shade(legc, -0.12));
+      Shoe(cr, kCx - 20, 134, Shade(l.shoes, -0.15), true);
+      Limb2(cr, kCx, 98, kCx + 22, 106, kCx + 20, 134, w, legc);
+      Shoe(cr, kCx + 21, 136, l.shoes, true);
+      return;
+    }
     if (p.sitting) {
       Limb2(cr, kCx, 98, kCx + 20, 100, kCx + 20, 138, w, legc);
       Shoe(cr, kCx + 21, 140, l.shoes, true);

@@ -71,6 +71,7 @@ struct Pose {
   double reach = 0;     // for Arms::Reach
   bool stride = false;  // legs in a walking stride by `phase`
   bool face = true;     // draw the neutral face (front and side views)
+  bool kneel = false;   // side view: kneeling on one knee (with sitting)
 };
 
 // Draws the figure with the current cairo matrix (figure units, see above).

@@ -164,16 +164,15 @@ void GardenerStanding(Canvas& c, double crouch, bool arm, bool face = true) {
   cairo_save(cr);
   cairo_translate(cr, 28 + 10 * crouch, 155);
   cairo_scale(cr, kS, kS);
-  cairo_translate(cr, -35, crouch > 0.4 ? -140 - (1 - crouch) * 30 : -166);
-  if (crouch > 0.4) {
-    // lean forward over the bed
-    cairo_translate(cr, 35, 98);
-    cairo_rotate(cr, 0.3 * crouch);
-    cairo_translate(cr, -35, -98);
-  }
+  cairo_translate(cr, -35, crouch > 0.4 ? -136 : -166);
+  // lean forward over the bed, less and less as he straightens up
+  cairo_translate(cr, 35, 98);
+  cairo_rotate(cr, 0.3 * crouch);
+  cairo_translate(cr, -35, -98);
   Pose p;
   p.view = View::Side;
   p.sitting = crouch > 0.4;
+  p.kneel = true;
   p.arms = arm ? Arms::HoldFront : Arms::Stubs;
   p.face = face;
   DrawFigure(cr, GardenerLook(), p);
@@ -234,9 +233,13 @@ void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     cairo_translate(cr, 47, 4);
     cairo_scale(cr, kS, kS);
     cairo_translate(cr, -37, -46);
+    cairo_translate(cr, 35, 98);
+    cairo_rotate(cr, 0.12);
+    cairo_translate(cr, -35, -98);
     Pose p;
     p.view = View::Side;
     p.sitting = true;
+    p.kneel = true;
     p.arms = Arms::Stubs;
     p.face = false;
     DrawFigure(cr, GardenerLook(), p);
@@ -276,7 +279,8 @@ void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   });
   AddSheet(jobs, out, g, "GardenerStandUp", 9, 1, 83, 158, [](Canvas& c, int f) {
     if (f <= 6) {
-      GardenerStanding(c, 1 - f / 6.0, true);
+      const double crouch[7] = {1.0, 0.85, 0.7, 0.55, 0.3, 0.15, 0.0};
+      GardenerStanding(c, crouch[f], true);
     } else if (f == 7) {
       GardenerStanding(c, 0, false);
     } else {
