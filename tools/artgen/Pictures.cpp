@@ -28,9 +28,10 @@ uint64_t SeedOf(const std::string& name) {
 
 std::vector<ArtJob> PictureJobs(const OutputDirs& out) {
   std::vector<ArtJob> jobs;
-  for (auto* add : {&AddFontJobs, &AddWidgetJobs, &AddWindowJobs, &AddMenuJobs, &AddLogoJobs, &AddGameUiJobs,
-                    &AddMiniGameFrameJobs, &AddCampaignJobs, &AddHelpJobs, &AddShopJobs, &AddTrophyJobs,
-                    &AddVictoryJobs, &AddCutSceneJobs, &AddBoutiqueJobs, &AddFieldJobs, &AddBoostJobs})
+  for (auto* add :
+       {&AddFontJobs, &AddWidgetJobs, &AddWindowJobs, &AddMenuJobs, &AddLogoJobs, &AddGameUiJobs,
+        &AddMiniGameFrameJobs, &AddCampaignJobs, &AddHelpJobs, &AddShopJobs, &AddTrophyJobs, &AddVictoryJobs,
+        &AddCutSceneJobs, &AddBoutiqueJobs, &AddFieldJobs, &AddBoostJobs, &AddStoryJobs})
     (*add)(out, jobs);
   return jobs;
 }

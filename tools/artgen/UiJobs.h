@@ -25,6 +25,7 @@ void AddCutSceneJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       //
 void AddBoutiqueJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);       // Boutiques.cpp
 void AddFieldJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);          // Field.cpp
 void AddBoostJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);          // Boosts.cpp
+void AddStoryJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);          // Story.cpp
 
 enum class FileKind { Png, Jpeg };
 
