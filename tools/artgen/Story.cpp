@@ -122,6 +122,10 @@ void Strip(Canvas& c, int n) {
               {{x + k * 40, 140}, {x + k * 40 + 40, 140}, {x + k * 40 + 40, 190}, {x + k * 40, 190}});
           c.Fill(k % 2 ? Hex(0xffffff) : (i == 1 ? kLeaf : kRose));
         }
+        for (double px : {x + 6, x + 228}) {
+          cairo_rectangle(c.cr(), px, 186, 6, 120);
+          c.Fill(Hex(0x8a5a3a));
+        }
         c.PathRoundedRect(x, 300, 240, 90, 8);
         c.Fill(Hex(0xc98a5a), true);
         c.Stroke(Hex(0x6b3a1c), 2.5);
