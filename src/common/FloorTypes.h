@@ -5,6 +5,9 @@
 
 namespace karvo {
 
+// The campaign's cities, numbered 1..6.
+inline constexpr int kCityCount = 6;
+
 enum TMedalKind : uint8_t { mkNone = 0, mkSilver = 1, mkGold = 2 };
 
 enum TFlowerConcept : uint8_t { fcNone = 0, fcRose = 1 };

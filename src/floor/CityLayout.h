@@ -6,8 +6,6 @@
 
 namespace karvo {
 
-inline constexpr int kCityCount = 6;
-
 struct TSpotLine {
   int X0 = 0, DX = 0, Y0 = 0, DY = 0;
   constexpr TPoint At(int i) const { return {X0 + DX * i, Y0 + DY * i}; }

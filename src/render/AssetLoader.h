@@ -15,6 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/FloorTypes.h"
 #include "render/LoadedImageList.h"
 
 namespace karvo {
@@ -41,7 +42,6 @@ enum TAssetFolderIndex : int {
   afFirstCustomer = 23,  // customer kinds 1..17: 23..39
 };
 
-inline constexpr int kCityCount = 6;
 inline constexpr int kAssistantFolderCount = 5;
 inline constexpr int kCustomerKindCount = 17;
 

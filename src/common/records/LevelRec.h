@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "common/BinaryIO.h"
+#include "common/FloorTypes.h"
 #include "common/records/RawShortString.h"
 
 namespace karvo {
 
-inline constexpr int kCityCount = 6;
 inline constexpr int kLevelsPerCity = 10;
 inline constexpr int kPatienceProfileCount = 12;
 inline constexpr int kModelKindCount = 17;
