@@ -6,6 +6,9 @@
 //   CutScenes/CutSceneBGMask      512 x 384 drawn at scale 2: dark above y 150 and below
 //                                 y 619 (screen), a soft vignette over the picture band
 //   CutScenes/CutSceneCustShadow  120 x 30, centred under a character
+//   MovieEffect                   2 x 1 frames of 8 x 600: the old film's scratch lines,
+//                                 drawn from y 90
+//   MovieEffectMask               512 x 300, added at scale 2 from (0, 90): grain and flicker
 //   CutScenes/CutSceneBalloon{Normal,Thought}_{S,M,L}
 //                                 1 x 5 frames of 200 / 300 / 420 x 32: top piece (drawn 18 px
 //                                 above the first line), middle piece (one per 21 px text
@@ -90,9 +93,38 @@ void Balloon(Canvas& c, bool thought) {
   });
 }
 
+void Scratches(Canvas& c) {
+  c.Tiles(2, 1, [&](int f, const Box& cell) {
+    Rng rng(31 + f);
+    double x = cell.cx();
+    cairo_move_to(c.cr(), x, 0);
+    for (int y = 0; y <= 600; y += 40) cairo_line_to(c.cr(), x + rng.Uniform(-1.5, 1.5), y);
+    c.Stroke(f ? Hex(0xffffff, 0.55) : Hex(0x2a1a10, 0.6), f ? 1.2 : 1.8);
+  });
+}
+
+void Grain(Canvas& c) {
+  c.PathPolygon({{0, 0}, {512, 0}, {512, 300}, {0, 300}});
+  c.FillRadial(256, 150, 40, 300, {{0, Hex(0xfff2d0, 0.25)}, {1, Hex(0xfff2d0, 0.0)}});
+  Rng rng(47);
+  for (int i = 0; i < 220; ++i) {
+    c.PathCircle(rng.Uniform(0, 512), rng.Uniform(0, 300), rng.Uniform(0.4, 1.6));
+    c.Fill(Hex(0xffffff, rng.Uniform(0.3, 0.9)));
+  }
+  for (int i = 0; i < 6; ++i) {
+    double x = rng.Uniform(0, 512), y = rng.Uniform(0, 300);
+    cairo_move_to(c.cr(), x, y);
+    cairo_curve_to(c.cr(), x + rng.Uniform(-12, 12), y + 8, x + rng.Uniform(-12, 12), y + 16,
+                   x + rng.Uniform(-20, 20), y + 24);
+    c.Stroke(Hex(0xffffff, 0.5), 0.8);
+  }
+}
+
 }  // namespace
 
 void AddCutSceneJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
+  AddPicture(jobs, out, "", "MovieEffect", 16, 600, Scratches);
+  AddPicture(jobs, out, "", "MovieEffectMask", 512, 300, Grain);
   AddPicture(jobs, out, "CutScenes", "CutSceneBGStrip", 256, 48, Strip);
   AddPicture(jobs, out, "CutScenes", "CutSceneBGMask", 512, 384, Mask);
   AddPicture(jobs, out, "CutScenes", "CutSceneCustShadow", 120, 30, [](Canvas& c) {

@@ -8,6 +8,8 @@
 //   FieldToolSeed       3 x 1 frames of 61 x 68 (pivot (36, 25)): a seed bag shaking out seeds
 //   FieldToolWater      3 x 1 frames of 107 x 59 (pivot (84, 26)): a watering can pouring
 //   FieldToolHarvest    3 x 1 frames of 57 x 29 (pivot (28, 14)): shears opening and closing
+//   ProcessingDust      48 x 48 soft puff (pivot (0.55, 0.45))
+//   FlowingHarvest      5 x 2 frames of 44 x 44: harvested flowers flying to the racks
 #include <cmath>
 
 #include "UiJobs.h"
@@ -112,6 +114,23 @@ void AddFieldJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
              [](Canvas& c) { FieldButton(c, "💧", ButtonColor::Blue); });
   AddPicture(jobs, out, "", "FieldButtonHarvest", 70, 46 * 3,
              [](Canvas& c) { FieldButton(c, "💐", ButtonColor::Green); });
+  AddPicture(jobs, out, "", "ProcessingDust", 48, 48, [](Canvas& c) {
+    for (int i = 0; i < 5; ++i) {
+      double a = i * 1.3;
+      c.PathCircle(26 + std::cos(a) * 9, 22 + std::sin(a) * 8, 11 - i);
+    }
+    c.FillRadial(26, 22, 2, 24, {{0, Hex(0xfff6e8, 0.95)}, {1, Hex(0xe9d3b8, 0.3)}});
+  });
+  AddPicture(jobs, out, "", "FlowingHarvest", 44 * 5, 44 * 2, [](Canvas& c) {
+    const char* f[] = {"🌷", "🌹", "🌻", "🌼", "🌸"};
+    c.Tiles(5, 2, [&](int i, const Box& cell) {
+      c.Emoji(f[i % 5], cell.Inset(i < 5 ? 3 : 7));
+      if (i >= 5) {
+        c.PathStar(cell.w - 9, 9, 6, 4, 0.3);
+        c.Fill(Hex(0xffffff, 0.9));
+      }
+    });
+  });
   AddPicture(jobs, out, "", "FieldToolSeed", 61 * 3, 68, SeedBag);
   AddPicture(jobs, out, "", "FieldToolWater", 107 * 3, 59, WateringCan);
   AddPicture(jobs, out, "", "FieldToolHarvest", 57 * 3, 29, Shears);
