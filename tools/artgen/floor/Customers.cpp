@@ -290,17 +290,15 @@ void AddPuppet(const OutputDirs& out, std::vector<ArtJob>& jobs, int kind) {
              // torso only: no head, no limbs (they are separate pieces)
              cairo_rectangle(cr, 0, 44, 70, 47);
              cairo_clip(cr);
-             Pose p;
-             p.arms = Arms::Clasp;
-             p.face = false;
              if (f == 1) {
                cairo_translate(cr, 35, 60);
                cairo_scale(cr, 0.9, 1);
                cairo_translate(cr, -35, -60);
              }
-             // draw the figure with arms hidden under the torso by clasping them behind it
+             // pose 1 turns a little; the sleeves stop at the shoulders where the arm pieces join
              Pose torso;
-             torso.arms = Arms::Down;
+             torso.arms = Arms::Stubs;
+             torso.face = false;
              Look bodyOnly = l;
              cairo_push_group(cr);
              DrawFigure(cr, bodyOnly, torso);
@@ -326,6 +324,7 @@ void AddPuppet(const OutputDirs& out, std::vector<ArtJob>& jobs, int kind) {
                }
                Pose p;
                p.face = false;
+               p.arms = Arms::Stubs;
                Look noLegs = l;
                noLegs.skin = WithAlpha(l.skin, 0);
                noLegs.shoes = WithAlpha(l.shoes, 0);

@@ -326,6 +326,7 @@ struct LegPts {
 
 void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
   Rgba legc = LegColour(l);
+  if (legc.a <= 0.01) return;  // a puppet's skirt piece: its legs are separate pictures
   double w = LongLegwear(l) ? f.legW + 1.5 : f.legW - 1;
   if (p.view == View::Side) {
     // stride: each leg swings about the hip
