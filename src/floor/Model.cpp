@@ -343,6 +343,9 @@ void TModel::GoToPay(bool retry) {
     QueueMoving_ = false;
     Sparkles_.Restart();
     ++Visits_[skQueue];
+    // She gets up and walks: the sitting and standing frames share their box, so nothing jumps,
+    // and her depth line is a standing one from here on.
+    Pose_ = mbStanding;
     const TRect& body = KindRec_.StandingRect;
     const int x = RoundHalfEven(Pos_.X), y = RoundHalfEven(Pos_.Y);
     SeatAt(skQueue, Pos_, {x + body.Left, y + body.Top, x + body.Right, y + body.Bottom}, Pose_);

@@ -227,6 +227,7 @@ class TModel {
   void UpdateTimers();
   void UpdatePatience();
 
+  bool SideView() const;
   int BodyFrame(TModelBodyStyle pose) const;
   int ExpressionFrame() const;
   bool Mirrored() const;

@@ -85,8 +85,12 @@ bool TModel::DrawAtLine(int y, int pass) {
   return true;
 }
 
+// In the exit queue and on her way out she is seen from the side. A customer waiting for a
+// queue slot is not in the queue yet: she stays as she sits or stands.
+bool TModel::SideView() const { return Place_ == skQueue || Place_ == skOnStage || IsStaging(); }
+
 int TModel::BodyFrame(TModelBodyStyle pose) const {
-  if (Place_ == skQueue || Place_ == skOnStage || IsInQueueStates() || IsStaging()) return 3;
+  if (SideView()) return 3;
   if (pose == mbSitting) return 2;
   return Visits_[skVase] > 0 ? 1 : 0;
 }
@@ -94,15 +98,13 @@ int TModel::BodyFrame(TModelBodyStyle pose) const {
 int TModel::ExpressionFrame() const {
   const bool worried = HeartAboutToDrop() || Hearts_ == 0;
   const bool happy = Hearts_ == kMaxHearts;
-  const bool side = Place_ == skQueue || Place_ == skOnStage || IsInQueueStates() || IsStaging();
+  const bool side = SideView();
   if (worried) return side ? 2 : 0;
   if (happy) return side ? 3 : 1;
   return kNoFrame;
 }
 
-bool TModel::Mirrored() const {
-  return FlipPayingModel && (Place_ == skQueue || Place_ == skOnStage || IsInQueueStates() || IsStaging());
-}
+bool TModel::Mirrored() const { return FlipPayingModel && SideView(); }
 
 void TModel::DrawFigure(TPointReal pos, TModelBodyStyle pose, int alpha) {
   if (!OmgImgList) return;

@@ -34,8 +34,9 @@ TEST_F(ModelDrawTest, BalloonAndExpressionByState) {
     std::function<void(TModel&)> Setup;
     std::vector<int> Balloon, Icons, Expression;
     bool Sparkles;
+    int Body;
   } cases[] = {
-      {"waiting for the vase station", [](TModel&) {}, {2}, {1, 11}, {}, false},
+      {"waiting for the vase station", [](TModel&) {}, {2}, {1, 11}, {}, false, 0},
       {"heart about to drop",
        [this](TModel&) { Frames(M.HeartInterval() * 3 / 4 / 30 + 1); },
        {8},
@@ -51,7 +52,8 @@ TEST_F(ModelDrawTest, BalloonAndExpressionByState) {
        {0},
        {9},
        {1},
-       false},
+       false,
+       2},
       {"assisted station",
        [this](TModel& m) {
          SeatAtStation(skFlower);
@@ -60,7 +62,22 @@ TEST_F(ModelDrawTest, BalloonAndExpressionByState) {
        {0},
        {12},
        {},
-       false},
+       false,
+       2},
+      {"done, the queue full, still in her seat",
+       [this](TModel& m) {
+         QueueFree = false;
+         for (TSpotKind k : {skVase, skFlower, skAccessories}) {
+           SeatAtStation(k);
+           m.StartService(0);
+           m.ServiceFinished();
+         }
+       },
+       {5},
+       {4},
+       {},
+       false,
+       2},
       {"in the exit queue with five hearts",
        [this](TModel& m) {
          m.ChangeHearts(2);
@@ -75,10 +92,12 @@ TEST_F(ModelDrawTest, BalloonAndExpressionByState) {
        {5},
        {4},
        {3},
-       true},
+       true,
+       3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
+    QueueFree = true;
     Arrive();
     Frames(20);
     c.Setup(M);
@@ -87,6 +106,7 @@ TEST_F(ModelDrawTest, BalloonAndExpressionByState) {
     EXPECT_EQ(FramesOf("RequestIcons"), c.Icons);
     EXPECT_EQ(FramesOf("CustHead1"), c.Expression);
     EXPECT_EQ(!Surface.Of("Sparkling").empty(), c.Sparkles);
+    EXPECT_EQ(FramesOf("CustBody1"), std::vector<int>{c.Body});
   }
 }
 
