@@ -1,0 +1,37 @@
+#pragma once
+// TCustomerPraise: the word of praise that rises over the register when a customer pays, one of
+// the eight frames of "CustomerPraise", better the more stars she gave.
+namespace karvo {
+
+class TOmegaImageList;
+
+class TCustomerPraise {
+ public:
+  static constexpr int kFrameCount = 8;
+
+  TOmegaImageList* OmgImgList = nullptr;
+  int CityIdx = 1;
+  int MaxAlpha = 255;
+  int MinAlpha = 35;
+  int AlphaStep = 4;
+
+  void Show(int x, int y, int frame);
+  // One frame: draws, then rises a pixel and fades.
+  void Draw();
+  void Reset();
+
+  bool Active() const { return Active_; }
+  int Frame() const { return Frame_; }
+  int Alpha() const { return Alpha_; }
+  int Y() const { return Y_; }
+  // The widest word (frame 7) is placed by the register's side of the floor.
+  int DrawOffsetX() const;
+
+ private:
+  bool Active_ = false;
+  int X_ = 0, Y_ = 0;
+  int Frame_ = 0;
+  int Alpha_ = 0;
+};
+
+}  // namespace karvo

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include <cmath>
+
+#include "../ui/UiTestSupport.h"
+#include "common/Random.h"
+#include "render/GraphicalNumber.h"
+#include "rules/CleanupScores.h"
+#include "rules/CustomerPraise.h"
+#include "rules/FloatingScore.h"
+#include "rules/Payment.h"
+
+namespace karvo {
+namespace {
+
+using test::TDrawnQuad;
+using test::TRecordingSurface;
+
+TPoint PosOf(const TDrawnQuad& q) {
+  return {static_cast<int>(std::floor(q.X + 0.5f)), static_cast<int>(std::floor(q.Y + 0.5f))};
+}
+int FrameOf(const TDrawnQuad& q, int tileWidth) { return q.Source.Left / tileWidth; }
+
+TEST(MoneyPaymentTest, StarsForEveryRatingScaleAndHeartCount) {
+  // Stars by hearts 0..5.
+  const struct {
+    int Scale;
+    int Stars[6];
+  } scales[] = {{3, {0, 1, 1, 2, 2, 3}}, {4, {0, 1, 2, 2, 3, 4}}, {5, {0, 1, 2, 3, 4, 5}}};
+  for (const auto& s : scales) {
+    for (int hearts = 0; hearts <= 5; ++hearts) {
+      SCOPED_TRACE(testing::Message() << "scale " << s.Scale << ", " << hearts << " hearts");
+      const int stars = s.Stars[hearts];
+      EXPECT_EQ(PaymentStars(s.Scale, hearts), stars);
+      const TPaymentReward plain = ComputePayment(s.Scale, hearts, false);
+      EXPECT_EQ(plain.Awarded, stars);
+      EXPECT_EQ(plain.Money(), 50 * stars);
+      // The butterfly cage adds a star, even to a customer who had none left.
+      const TPaymentReward caged = ComputePayment(s.Scale, hearts, true);
+      EXPECT_EQ(caged.BonusStars, 1);
+      EXPECT_EQ(caged.Awarded, stars + 1);
+      EXPECT_EQ(caged.Money(), 50 * (stars + 1));
+    }
+  }
+  // A 5-heart customer of scale 5 in the cage pays the most there is: 6 stars.
+  EXPECT_EQ(ComputePayment(5, 5, true).Money(), 300);
+  EXPECT_EQ(ComputePayment(4, 3, false).Money(), 100);
+  // Counts from outside the game's ranges are read as the nearest.
+  EXPECT_EQ(PaymentStars(5, 9), 5);
+  EXPECT_EQ(PaymentStars(2, 5), 3);
+  EXPECT_EQ(PaymentStars(7, -1), 0);
+}
+
+TEST(MoneyPaymentTest, PraiseFrameGrowsWithTheStars) {
+  RandomSeed(5);
+  const struct {
+    int Awarded;
+    std::set<int> Frames;
+  } cases[] = {{0, {0}}, {1, {0, 1}}, {2, {2, 3}}, {3, {4, 5}}, {4, {6}}, {5, {7}}, {6, {7}}};
+  for (const auto& c : cases) {
+    std::set<int> seen;
+    for (int i = 0; i < 64; ++i) seen.insert(PraiseFrameFor(c.Awarded));
+    EXPECT_EQ(seen, c.Frames) << c.Awarded << " stars";
+  }
+}
+
+// The register's stars on the null surface, with the money they bring in.
+struct StarsRun {
+  StarsRun() {
+    surface.Images.AddBySize("CasheerStar", 24, 24);
+    stars.OmgImgList = &surface.Images;
+    stars.OnStarArrived = [this](TPaymentStars&, int amount, bool last) {
+      arrivals.push_back({frame, amount, last});
+    };
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      ++frame;
+      surface.Quads.clear();
+      stars.Draw();
+    }
+  }
+  struct Arrival {
+    int Frame, Amount;
+    bool Last;
+  };
+  TRecordingSurface surface;
+  TPaymentStars stars;
+  std::vector<Arrival> arrivals;
+  int frame = 0;
+};
+
+TEST(MoneyPaymentTest, EachStarBringsItsFiftyAsItReachesTheBar) {
+  StarsRun run;
+  run.stars.Pop(2, 964, 197);
+  run.Frames(1);
+  // The first star pops at once, the second 100 ms later, 21 pixels apart about the centre.
+  ASSERT_EQ(run.surface.Of("CasheerStar").size(), 1u);
+  run.Frames(3);
+  const auto drawn = run.surface.Of("CasheerStar");
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(PosOf(drawn[1]).X - PosOf(drawn[0]).X, 21);
+
+  run.Frames(100);
+  ASSERT_EQ(run.arrivals.size(), 2u);
+  // Popped, held 750 ms, flown 600 ms; the second one 100 ms behind, and last.
+  EXPECT_EQ(run.arrivals[0].Frame, 1 + 25 + 20);
+  EXPECT_EQ(run.arrivals[1].Frame, run.arrivals[0].Frame + 3) << "its 100 ms are up on the third frame after";
+  EXPECT_EQ(run.arrivals[0].Amount + run.arrivals[1].Amount, 100);
+  EXPECT_FALSE(run.arrivals[0].Last);
+  EXPECT_TRUE(run.arrivals[1].Last);
+  EXPECT_EQ(run.stars.ActiveCount(), 0);
+
+  // Paused stars hold; hidden ones still fly.
+  run.arrivals.clear();
+  run.stars.Pop(1, 964, 197);
+  run.stars.Paused = true;
+  run.Frames(100);
+  EXPECT_TRUE(run.arrivals.empty());
+  run.stars.Paused = false;
+  run.stars.Visible = false;
+  run.Frames(60);
+  EXPECT_EQ(run.arrivals.size(), 1u);
+  EXPECT_TRUE(run.surface.Of("CasheerStar").empty());
+}
+
+TEST(MoneyPaymentTest, NoStarsMoneyIsLostWhenManyPaymentsOverlap) {
+  StarsRun run;
+  for (int i = 0; i < 8; ++i) run.stars.Pop(6, 964, 197);  // more than the stars on hand
+  run.Frames(200);
+  int money = 0, lasts = 0;
+  for (const auto& a : run.arrivals) {
+    money += a.Amount;
+    lasts += a.Last ? 1 : 0;
+  }
+  EXPECT_EQ(money, 8 * 300);
+  EXPECT_EQ(lasts, 8) << "every payment ends with one resync";
+}
+
+TEST(MoneyPaymentTest, PaymentAmountFloatsAboveTheRegister) {
+  TRecordingSurface surface;
+  surface.Images.AddBySize("ComboNumber", 20 * 10, 24, 10, 1);
+  surface.Images.AddBySize("DollarSign", 16, 24);
+  TGraphicalNumber numbers;
+  numbers.OmgImgList = &surface.Images;
+  TFloatingScore score;
+  score.OmgImgList = &surface.Images;
+  score.GraphNumberComp = &numbers;
+  SetupPaymentScore(score);
+
+  const TPoint at = PaymentScorePos(922, 217);
+  EXPECT_EQ(at, (TPoint{953, 158}));
+  score.Show(at.X, at.Y, ComputePayment(4, 3, false).Money());
+  surface.Quads.clear();
+  score.Draw();
+  const auto sign = surface.Of("DollarSign");
+  const auto digits = surface.Of("ComboNumber");
+  ASSERT_EQ(sign.size(), 1u);
+  EXPECT_EQ(PosOf(sign[0]), (TPoint{953 - 11, 158 - 2}));
+  ASSERT_EQ(digits.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(FrameOf(digits[static_cast<size_t>(i)], 20), i == 0 ? 1 : 0);
+    EXPECT_EQ(PosOf(digits[static_cast<size_t>(i)]), (TPoint{953 + 14 * i, 158}));
+  }
+
+  // It rises a pixel and fades by 4 a frame from the first frame, until it is down to 35.
+  int frames = 1;
+  while (score.Active()) {
+    surface.Quads.clear();
+    score.Draw();
+    if (score.Active()) ++frames;
+  }
+  EXPECT_EQ(frames, (255 - 35 + 3) / 4);
+  EXPECT_LE(score.Alpha(), 35);
+}
+
+TEST(MoneyPaymentTest, ComboScoresHoldStillBeforeTheyRise) {
+  TFloatingScore score;
+  SetupComboMoneyScore(score);
+  score.Show(100, 200, 25);
+  for (int i = 0; i < 42; ++i) score.Draw();  // 1250 ms at 30 ms a frame
+  EXPECT_EQ(score.Y(), 200);
+  EXPECT_EQ(score.Alpha(), 255);
+  score.Draw();
+  EXPECT_EQ(score.Y(), 199);
+  EXPECT_EQ(score.Alpha(), 246);
+}
+
+TEST(MoneyPaymentTest, SixCleanupsInARowReuseTheFirstScore) {
+  TCleanupScores cleanups;
+  for (int i = 0; i < 6; ++i) cleanups.Show(100 + 10 * i, 300, TCleanupScores::kReward);
+  EXPECT_EQ(cleanups.LastUsed(), 0);
+  EXPECT_EQ(cleanups.Score(0).X(), 150) << "the sixth took the first over";
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(cleanups.Score(i).X(), 100 + 10 * i);
+  EXPECT_EQ(cleanups.Score(0).Value(), 10);
+  cleanups.Reset();
+  cleanups.Show(1, 2, 10);
+  EXPECT_EQ(cleanups.LastUsed(), 0) << "a new level starts the rotation over";
+  EXPECT_FALSE(cleanups.Score(1).Active());
+}
+
+TEST(MoneyPaymentTest, PraiseRisesAndFadesBesideTheRegister) {
+  TRecordingSurface surface;
+  surface.Images.AddBySize("CustomerPraise", 200 * 8, 40, 8, 1);
+  const struct {
+    int City, Frame, DX;
+  } cases[] = {{1, 7, 230}, {3, 7, 230}, {4, 7, 26}, {6, 7, 26}, {2, 5, 0}, {5, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "city " << c.City << " frame " << c.Frame);
+    TCustomerPraise praise;
+    praise.OmgImgList = &surface.Images;
+    praise.CityIdx = c.City;
+    const TPoint at = PraisePos(922, 217);
+    praise.Show(at.X, at.Y, c.Frame);
+    surface.Quads.clear();
+    praise.Draw();
+    praise.Draw();
+    const auto drawn = surface.Of("CustomerPraise");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(PosOf(drawn[0]), (TPoint{891 + c.DX, 190}));
+    EXPECT_EQ(FrameOf(drawn[0], 200), c.Frame);
+    EXPECT_EQ(PosOf(drawn[1]).Y, 189);
+    EXPECT_LT(drawn[1].Alpha, drawn[0].Alpha);
+    EXPECT_EQ(praise.Alpha(), 247);
+    int frames = 2;
+    while (praise.Active()) {
+      praise.Draw();
+      frames += praise.Active() ? 1 : 0;
+    }
+    // Shown while the alpha is 35 or more: 255, 251, ..., 35.
+    EXPECT_EQ(frames, 56);
+  }
+}
+
+}  // namespace
+}  // namespace karvo
