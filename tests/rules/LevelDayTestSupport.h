@@ -1,0 +1,46 @@
+#pragma once
+// Fixtures for the day, the clock, the bar and the result window: the ui tests' recording
+// surface and an effect player that records the ids the rules play.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../ui/UiTestSupport.h"
+
+namespace karvo::test {
+
+class TRulesSounds {
+ public:
+  TRulesSounds() : Player(Audio) {
+    Folder = std::filesystem::temp_directory_path() / ("karvo-rules-sounds-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Folder);
+    for (const char* id : {"levelstart", "clocktimeup", "normalgoal", "expertgoal", "jasminehihi",
+                           "levelcomplete", "levelloss", "jasmineough", "popupappear", "popupdisappear",
+                           "scorecount", "bigheartstamped", "buttonclick", "buttonhighlight"})
+      std::ofstream(Folder / (std::string(id) + ".ogg")) << "x";
+    Player.Path = Folder;
+    Player.LoadAll();
+    SetSoundPlayer(&Player);
+  }
+  ~TRulesSounds() {
+    SetSoundPlayer(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(Folder, ec);
+  }
+  std::vector<std::string> Take() { return std::exchange(Audio.Played, {}); }
+  int Count(const std::string& id) const {
+    int n = 0;
+    for (const std::string& s : Audio.Played) n += s == id;
+    return n;
+  }
+
+  TFakeAudio Audio;
+  TSFXPlayer Player;
+  std::filesystem::path Folder;
+};
+
+}  // namespace karvo::test
