@@ -155,6 +155,19 @@ int main(int argc, char** argv) {
       if (Selected(j.name, opt.only)) all.push_back(std::move(j));
   }
 
+  // Two jobs of one name would write the same file in a race; refuse rather than produce
+  // output that depends on the scheduling.
+  {
+    std::set<std::string> names;
+    bool clash = false;
+    for (const auto& j : all)
+      if (!names.insert(j.name).second) {
+        std::fprintf(stderr, "artgen: two jobs make %s\n", j.name.c_str());
+        clash = true;
+      }
+    if (clash) return 1;
+  }
+
   // Font configuration is loaded once here rather than racing in the first jobs.
   {
     Canvas warm(8, 8);
