@@ -26,7 +26,8 @@ namespace karvo {
 namespace fs = std::filesystem;
 
 const char* const kHarnessUsage =
-    "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--script FILE] [--ticks N]\n"
+    "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL]\n"
+    "                  [--script FILE] [--ticks N]\n"
     "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
 
 namespace {
@@ -115,7 +116,14 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
       o.SaveDir = fs::path(value());
     else if (a == "--seed")
       o.Seed = static_cast<uint64_t>(ParseCount(a, value(), 0, INT64_MAX));
-    else if (a == "--script")
+    else if (a == "--level") {
+      const std::string& v = value();
+      const size_t colon = v.find(':');
+      if (colon == std::string::npos)
+        throw std::invalid_argument("--level wants CITY:LEVEL, not \"" + v + "\"");
+      o.City = static_cast<int>(ParseCount("--level's city", v.substr(0, colon), 1, 6));
+      o.Level = static_cast<int>(ParseCount("--level's level", v.substr(colon + 1), 1, 10));
+    } else if (a == "--script")
       o.Script = fs::path(value());
     else if (a == "--ticks")
       o.Ticks = ParseCount(a, value(), 0, kMaxScriptTick);
@@ -186,6 +194,7 @@ int RunHarness(const THarnessOptions& o) {
   device.SetRasterize(rasterizeAll);
   form.FormCreate();
   form.FormShow();
+  if (o.City != 0) form.StartLevelDirectly(o.City, o.Level);
 
   size_t next = 0;
   int64_t tick = 0;

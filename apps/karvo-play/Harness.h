@@ -18,6 +18,8 @@ struct THarnessOptions {
   bool Window = false;
   bool Realtime = false;
   bool RenderAll = false;
+  // --level C:L: straight into city C, level L (0: the front end as usual).
+  int City = 0, Level = 0;
 };
 
 // Parses the command line; throws std::invalid_argument with a message for the user.

@@ -5,6 +5,7 @@
 #include "audio/Sound.h"
 #include "common/BinaryIO.h"
 #include "common/Random.h"
+#include "floor/MainGameScene.h"
 #include "render/Picture.h"
 #include "shell/PlaceholderScenes.h"
 
@@ -125,6 +126,37 @@ void TFormMain::CreateComponents() {
 
   Placeholders_ = std::make_unique<TPlaceholderScenes>(*this);
   Placeholders_->Install();
+  WireMainGame();
+}
+
+void TFormMain::WireMainGame() {
+  MainGame = std::make_unique<TMainGameScene>();
+  TMainGameDeps deps;
+  deps.Images = &OmegaImageList1;
+  deps.HandPointer = &HandPointer;
+  deps.Assets = &AssetLoader;
+  deps.Text = &GlobalGameText;
+  deps.DataFolder = AssetLoader.DataFolder();
+  MainGame->Create(deps);
+  MainGame->OnSaveProgress = [this] {
+    if (ProgressLoaded && OnSaveProgress) OnSaveProgress();
+  };
+  SceneTick(gsMainGame) = [this] { MainGame->Frame(); };
+  TSceneInput& input = SceneInput(gsMainGame);
+  input.MouseDown = [this](int x, int y, TMouseButton b) { MainGame->MouseDown(x, y, b); };
+  input.MouseMove = [this](int x, int y) { MainGame->MouseMove(x, y); };
+  input.MouseUp = [this](int x, int y, TMouseButton b) { MainGame->MouseUp(x, y, b); };
+  IsLevelPaused = [this] { return MainGame->IsPaused(); };
+  SetLevelPaused = [this](bool paused) { MainGame->SetPaused(paused); };
+  OnPrepareLevel = [this] {
+    MainGame->LoadLevelPictures(SelectedCity, CurrentLevel);
+    MainGame->PrepareLevel(SelectedCity, CurrentLevel);
+  };
+  std::function<void()> bindOthers = std::move(OnBindPictures);
+  OnBindPictures = [this, bindOthers] {
+    if (bindOthers) bindOthers();
+    MainGame->BindPictures();
+  };
 }
 
 void TFormMain::PreloadFont() {

@@ -35,6 +35,7 @@
 namespace karvo {
 
 class TPlaceholderScenes;
+class TMainGameScene;
 
 // The music kind of a level: the special levels have their own track, city 1 starts calm.
 int LevelMusicKind(int city, int level);
@@ -113,6 +114,10 @@ class TFormMain {
   // F2 and F3 (hidden cheat mode); unset does nothing.
   std::function<void(int key)> OnCheatKey;
 
+  // Skips the front end: city `city`, level `level` through the same preparation the city map
+  // uses, with the profile the save folder holds (the harness's --level).
+  void StartLevelDirectly(int city, int level);
+
   // ---- focus and screen mode (FormFocus.cpp)
   void ApplicationDeactivate();
   void ApplicationActivate();
@@ -144,6 +149,8 @@ class TFormMain {
   TSceneTransition SceneTransition;
   TGlobalGameText GlobalGameText;
   TGlobalScreenShine GlobalScreenShine;
+  // The boutique floor during a level.
+  std::unique_ptr<TMainGameScene> MainGame;
 
   // ---- form state
   bool ResumeOnActivate = true;
@@ -173,6 +180,7 @@ class TFormMain {
 
  private:
   void CreateComponents();
+  void WireMainGame();
   void WireConfirmWindow();
   void PreloadFont();
   void Tick();

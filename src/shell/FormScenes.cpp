@@ -1,6 +1,7 @@
 // The frame tick and the scene-change handler of the main form.
 #include <string>
 
+#include "floor/MainGameScene.h"
 #include "shell/FormMain.h"
 
 namespace karvo {
@@ -70,6 +71,35 @@ void TFormMain::SwitchScene(TGameSceneValue newScene) {
   // A second start while the iris runs retargets it; a switch to the current scene still runs
   // the whole iris (the scene machine then fires no change event).
   SceneTransition.Start(GameScene.Value(), newScene);
+}
+
+void TFormMain::StartLevelDirectly(int city, int level) {
+  // The main set loads here without the nested frames the menu shows, so the logos' clock
+  // cannot move the scene on halfway through.
+  std::function<void()> onLoaded = std::move(AssetLoader.OnPictureLoaded);
+  AssetLoader.OnPictureLoaded = nullptr;
+  if (!AssetLoader.MainSetLoaded()) {
+    AssetLoader.LoadMainSet();
+    BindMainSetPictures();
+  }
+  AssetLoader.OnPictureLoaded = std::move(onLoaded);
+  if (!ProgressLoaded) {
+    if (OnLoadProgress) {
+      OnLoadProgress();
+    } else {
+      CurrentProgress = DefaultProgress;
+      CurrentProgress.FullScreen = IsFullScreen();
+      ProgressLoaded = true;
+      ApplyOptions();
+    }
+  }
+  SelectedCity = city;
+  CurrentLevel = level;
+  AssetLoader.SelectCity(city);
+  if (OnPrepareLevel) OnPrepareLevel();
+  GameScene.SetValue(gsMainGame);
+  MusicBox.Request(LevelMusicKind(city, level));
+  if (MainGame) MainGame->StartDay();
 }
 
 void TFormMain::GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newScene) {
@@ -168,8 +198,10 @@ void TFormMain::GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newSc
       MusicBox.Request(0);
       break;
     case gsMainGame:
-      if (from({gsNewUnlockWindow, gsNewModelInfo, gsNewConceptInfo, gsCityMap, gsUpgradeShop}))
+      if (from({gsNewUnlockWindow, gsNewModelInfo, gsNewConceptInfo, gsCityMap, gsUpgradeShop})) {
         MusicBox.Request(LevelMusicKind(SelectedCity, CurrentLevel));
+        if (MainGame) MainGame->StartDay();
+      }
       break;
     case gsVaseMiniGame:
     case gsFlowerMiniGame:

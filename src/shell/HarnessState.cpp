@@ -1,10 +1,158 @@
 #include "shell/HarnessState.h"
 
+#include "floor/FloorSpots.h"
+#include "floor/MainGameScene.h"
 #include "shell/FormMain.h"
 
 namespace karvo {
 
 using nlohmann::ordered_json;
+
+namespace {
+
+const char* SpotKindName(TSpotKind kind) {
+  switch (kind) {
+    case skEntry:
+      return "skEntry";
+    case skChair:
+      return "skChair";
+    case skVase:
+      return "skVase";
+    case skFlower:
+      return "skFlower";
+    case skAccessories:
+      return "skAccessories";
+    case skQueue:
+      return "skQueue";
+    case skOnStage:
+      return "skOnStage";
+    case skTableDrink:
+      return "skTableDrink";
+    case skTableMagazine:
+      return "skTableMagazine";
+    case skTableSouvenir:
+      return "skTableSouvenir";
+    default:
+      return "skNone";
+  }
+}
+
+const char* ManagerPoseName(TManagerPose pose) {
+  static constexpr const char* kNames[] = {
+      "mpStandby",    "mpIdle1",         "mpIdle2",       "mpIdle3",     "mpIdle4",
+      "mpWalkFront",  "mpWalkBack",      "mpWalkLeft",    "mpWalkRight", "mpActionFront",
+      "mpActionBack", "mpActivateFront", "mpActivateBack"};
+  return pose <= mpActivateBack ? kNames[pose] : "mp?";
+}
+
+const char* AccompanyItemName(TAccompanyItem item) {
+  return item == aiDrink ? "aiDrink" : item == aiMagazine ? "aiMagazine" : "aiNone";
+}
+
+ordered_json Rect(const TRect& r) {
+  return ordered_json::array({r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top});
+}
+
+void AddFloor(ordered_json& j, const TFormMain& form) {
+  const TMainGameScene* floor = form.MainGame.get();
+  if (floor == nullptr) {
+    j["city"] = 0;
+    j["level"] = 0;
+    return;
+  }
+  const TLevelRec& rec = floor->Levels.CurrentLevel();
+  j["city"] = floor->CityIdx;
+  j["level"] = floor->LevelIdx;
+  j["levelRecord"] = {{"NormalGoal", rec.NormalGoal},
+                      {"ExpertGoal", rec.ExpertGoal},
+                      {"DayLength", rec.DayLength},
+                      {"ArrivalInterval", rec.ArrivalInterval}};
+  j["money"] = floor->Money;
+  j["shownMoney"] = floor->ShownMoney;
+  j["normalGoal"] = rec.NormalGoal;
+  j["expertGoal"] = rec.ExpertGoal;
+  j["normalReached"] = floor->Money >= rec.NormalGoal;
+  j["expertReached"] = floor->Money >= rec.ExpertGoal;
+  j["clock"] = {{"elapsedMs", floor->LevelElapsedMs}, {"timeMs", rec.DayLength * 1000}, {"timeUp", false}};
+  j["served"] = floor->Served;
+  j["lost"] = floor->Lost;
+  j["tokens"] = 0;
+  j["paused"] = floor->IsPaused();
+
+  ordered_json customers = ordered_json::array();
+  for (const TModel& m : floor->Models) {
+    if (!m.IsActive()) continue;
+    const TPointReal pos = m.Position();
+    customers.push_back({{"slot", m.Tag},
+                         {"kind", m.Kind()},
+                         {"state", std::string(m.StateName())},
+                         {"wanted", SpotKindName(m.WantedKind())},
+                         {"hearts", m.Hearts()},
+                         {"place", SpotKindName(floor->PlaceKindOf(m.Tag))},
+                         {"tag", floor->PlaceTagOf(m.Tag)},
+                         {"x", pos.X},
+                         {"y", pos.Y},
+                         {"dragging", m.Dragging()},
+                         {"patienceMs", m.PatienceTimer()},
+                         {"visible", m.Visible}});
+  }
+  j["customers"] = std::move(customers);
+
+  const TManager& manager = floor->Manager;
+  ordered_json tasks = ordered_json::array();
+  const TManagerTaskOrder& order = manager.Tasks();
+  for (int i = 1; i <= order.Count(); ++i) {
+    const TManagerTask& t = order.Task(i);
+    tasks.push_back({{"kind", SpotKindName(t.SpotKind)}, {"spot", t.SpotIdx}, {"model", t.ModelIdx}});
+  }
+  j["manager"] = {{"x", manager.Position().X},
+                  {"y", manager.Position().Y},
+                  {"pose", ManagerPoseName(manager.Pose())},
+                  {"carried", AccompanyItemName(manager.CarriedItem())},
+                  {"holdWalking", manager.HoldWalking},
+                  {"tasks", std::move(tasks)}};
+
+  ordered_json spots = ordered_json::array();
+  auto addSpot = [&spots](const TSpot& s) {
+    spots.push_back({{"kind", SpotKindName(s.SpotKind)},
+                     {"tag", s.Tag},
+                     {"visible", s.Visible},
+                     {"occupant", s.Occupant()},
+                     {"processing", s.Processing()},
+                     {"done", s.ProcessingDone()},
+                     {"upgradeLevel", s.UpgradeLevel()},
+                     {"rect", Rect(s.Clickable)},
+                     {"flowers", s.FlowersRemaining()}});
+  };
+  for (const TSpot& s : floor->Spots.Chairs) addSpot(s);
+  for (const TSpot& s : floor->Spots.Vases) addSpot(s);
+  for (const TSpot& s : floor->Spots.Flowers) addSpot(s);
+  for (const TSpot& s : floor->Spots.Accessories) addSpot(s);
+  for (const TEntrySpot& e : floor->Spots.Entries) {
+    spots.push_back({{"kind", "skEntry"},
+                     {"tag", e.Tag},
+                     {"visible", e.Visible},
+                     {"occupant", e.Occupant()},
+                     {"processing", false},
+                     {"done", false},
+                     {"upgradeLevel", e.UpgradeLevel},
+                     {"rect", ordered_json::array({e.ModelPos().X, e.ModelPos().Y, 0, 0})}});
+  }
+  j["spots"] = std::move(spots);
+
+  ordered_json queue = ordered_json::array();
+  for (int slot = 1; slot <= TExitQueue::kSlotCount; ++slot)
+    queue.push_back(floor->ExitQueue.SlotModel(slot));
+  j["exitQueue"] = std::move(queue);
+  ordered_json waiting = ordered_json::array();
+  for (int i = 0; i < floor->ExitQueue.WaitingCount(); ++i) waiting.push_back(floor->ExitQueue.WaitingAt(i));
+  j["waiting"] = std::move(waiting);
+  j["casheer"] = {{"rect", Rect(floor->Casheer.ClickRect())},
+                  {"attention", floor->Casheer.CallingAttention()},
+                  {"doorOpen", floor->ExitDoor.IsOpen()}};
+}
+
+}  // namespace
 
 ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   ordered_json j;
@@ -20,25 +168,29 @@ ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   j["surface"] = {{"width", form.OmegaScreen1.Width},
                   {"height", form.OmegaScreen1.Height},
                   {"offsetX", form.OmegaScreen1.OffsetX}};
-  // Filled in as the floor, the rules and the mini-games arrive.
+  AddFloor(j, form);
+  // The level result arrives with the day clock.
   j["result"] = "none";
-  j["miniGame"] = "none";
+  j["miniGame"] = form.MainGame ? MainGameMiniGameName(form.MainGame->MiniGame) : "none";
   return j;
 }
 
 ordered_json RunSummaryJson(const TFormMain& form, int64_t ticks) {
+  const TMainGameScene* floor = form.MainGame.get();
   ordered_json j;
   j["ticks"] = ticks;
   j["scene"] = std::string(GameSceneName(form.GameScene.Value()));
-  j["city"] = 0;
-  j["level"] = 0;
-  j["money"] = 0;
-  j["normalReached"] = false;
-  j["expertReached"] = false;
-  j["served"] = 0;
-  j["lost"] = 0;
+  j["city"] = floor ? floor->CityIdx : 0;
+  j["level"] = floor ? floor->LevelIdx : 0;
+  j["money"] = floor ? floor->Money : 0;
+  j["normalReached"] = floor && floor->Money >= floor->Levels.CurrentLevel().NormalGoal;
+  j["expertReached"] = floor && floor->Money >= floor->Levels.CurrentLevel().ExpertGoal;
+  j["served"] = floor ? floor->Served : 0;
+  j["lost"] = floor ? floor->Lost : 0;
   j["result"] = "none";
-  j["miniGames"] = {{"flower", 0}, {"vase", 0}, {"accessories", 0}};
+  j["miniGames"] = {{"flower", floor ? floor->MiniGamesPlayed[mgFlower] : 0},
+                    {"vase", floor ? floor->MiniGamesPlayed[mgVase] : 0},
+                    {"accessories", floor ? floor->MiniGamesPlayed[mgAccessories] : 0}};
   return j;
 }
 

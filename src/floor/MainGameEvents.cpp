@@ -1,0 +1,347 @@
+// The floor's wiring: every component's events and what the floor decides on them.
+#include <bitset>
+
+#include "audio/Sound.h"
+#include "floor/MainGameScene.h"
+#include "minigames/FlowerSetChoice.h"
+
+namespace karvo {
+
+const char* MainGameMiniGameName(TMainGameMiniGame kind) {
+  switch (kind) {
+    case mgFlower:
+      return "flower";
+    case mgVase:
+      return "vase";
+    case mgAccessories:
+      return "accessories";
+    default:
+      return "none";
+  }
+}
+
+TMainGameScene::TMainGameScene() = default;
+
+int TMainGameScene::ActiveCount() const {
+  int n = 0;
+  for (const TModel& m : Models) n += m.IsActive() ? 1 : 0;
+  return n;
+}
+
+void TMainGameScene::AddMoney(int amount) { Money += amount; }
+
+bool TMainGameScene::SpotAllowed(TSpotKind kind, int tag) const {
+  return !OnSpotAllowed || OnSpotAllowed(kind, tag);
+}
+
+void TMainGameScene::Create(const TMainGameDeps& deps) {
+  if (Created_) return;
+  Created_ = true;
+  Deps_ = deps;
+  TOmegaImageList* images = deps.Images;
+
+  Spots.SetImageList(images);
+  Spots.SetHandPointer(deps.HandPointer);
+  Spots.ForEachSpot([this](TSpot& s) { WireSpot(s); });
+
+  Levels.Path = deps.DataFolder;
+  Bouquet.OmgImgList = images;
+  Bouquet.DataFilePath = deps.DataFolder;
+  BouquetSC.OmgImgList = images;
+  BouquetSC.DataFilePath = deps.DataFolder;
+  if (!deps.DataFolder.empty()) {
+    Levels.LoadFromFile();
+    Bouquet.LoadFlowerSets();
+    BouquetSC.LoadSmallBouquets();
+  }
+
+  for (int i = 0; i < kModelCount; ++i) {
+    TModel& m = Models[static_cast<size_t>(i)];
+    m.Tag = i + 1;
+    m.OmgImgList = images;
+    m.HandPointer = deps.HandPointer;
+    m.FlowerBouquetSCComp = &BouquetSC;
+    WireModel(m);
+  }
+
+  EntryTrigger.OnTrigger = [this](TEntryTrigger&, bool& avail) { OnArrivalTrigger(avail); };
+
+  Manager.OmgImgList = images;
+  WireManager();
+
+  ExitDoor.OmgImgList = images;
+  Casheer.OmgImgList = images;
+  Casheer.HandPointer = deps.HandPointer;
+  Casheer.FootStepYAdj = kCasheerFootStep;
+  WireCashFlow();
+
+  WalkingCustomers.OmgImgList = images;
+  WalkingCustomers.OnDrawBouquet = [this](const TWalker& w, int x, int y, double ratio) {
+    BouquetSC.DrawSmallBouquet(x, y, ratio, w.VaseOnly, TByteSet{}, w.VaseId, w.FlowerSetIdx);
+  };
+
+  GraphNumber.OmgImgList = images;
+  Combo.OmgImgList = images;
+  Combo.GraphNumberComp = &GraphNumber;
+  Combo.OnNewComboMoney = [this](TSpotCombo&, int money) { AddMoney(money); };
+  PaymentScore.OmgImgList = images;
+  PaymentScore.GraphNumberComp = &GraphNumber;
+  SetupPaymentScore(PaymentScore);
+  PaymentStars.OmgImgList = images;
+  PaymentStars.OnStarArrived = [this](TPaymentStars&, int amount, bool) {
+    PlaySound("stararrive");
+    AddMoney(amount);
+  };
+  Praise.OmgImgList = images;
+  CleanupScores.OmgImgList = images;
+  CleanupScores.GraphNumberComp = &GraphNumber;
+}
+
+void TMainGameScene::BindPictures() {
+  // The components look their pictures up by name as they draw; nothing to cache yet.
+}
+
+// ---- customers ---------------------------------------------------------------------------
+
+void TMainGameScene::WireModel(TModel& m) {
+  m.OnPick = [this](TModel& s) { DraggedModel = s.Tag; };
+  m.OnRelease = [this](TModel&) { DraggedModel = 0; };
+  m.OnHighlight = [this](TModel& s) { HoveredModel = s.Tag; };
+  m.OnUnhighlight = [this](TModel&) { HoveredModel = 0; };
+  m.OnSpotChange = [this](TModel& s) { OnSpotChange(s); };
+  m.OnManagerRequest = [this](TModel& s) { OnManagerRequest(s); };
+  m.OnFinishedDrinking = [](TModel& s) {
+    if (s.Place() == skChair && s.SpotComp != nullptr) s.SpotComp->AddCleanupObject();
+  };
+  // Drinks, magazines and the office boy arrive with the tables (inert until then).
+  m.OnVaseSpotsUseQuestion = [this](TModel&, int& used, bool& all) { SpotsUse(skVase, used, all); };
+  m.OnFlowerSpotsUseQuestion = [this](TModel&, int& used, bool& all) { SpotsUse(skFlower, used, all); };
+  m.OnAccessoriesSpotsUseQuestion = [this](TModel&, int& used, bool& all) {
+    SpotsUse(skAccessories, used, all);
+  };
+  m.OnGetAndBookFreeExitQueueSlot = [this](TModel&, int modelIdx, TPointReal& pos) {
+    pos = CasheerFlow.BookSlot(modelIdx);
+  };
+  m.OnBookExitQueue = [this](TModel& s) { CasheerFlow.BookWaiting(s.Tag); };
+  m.OnSpotChangedToExitQueue = [this](TModel& s) { CasheerFlow.JoinedQueue(s.Tag); };
+  m.OnStartStaging = [this](TModel& s) {
+    const TPaymentReward reward = ComputePayment(s.RatingScale(), s.Hearts(), false);
+    const TPoint praise = PraisePos(Casheer.Left, Casheer.Top);
+    Praise.Show(praise.X, praise.Y, reward.PraiseFrame);
+    const TPoint score = PaymentScorePos(Casheer.Left, Casheer.Top);
+    PaymentScore.Show(score.X, score.Y, reward.Money());
+    PaymentStars.Pop(reward.Awarded, Casheer.Left + 42, Casheer.Top - 20);
+    std::bitset<256> arrangement;
+    for (int id = 0; id < 256; ++id) arrangement[static_cast<size_t>(id)] = s.Arrangement.Has(id);
+    WalkingCustomers.AddWalker(s.Kind(), s.FlowerSetIdx, arrangement, s.VaseId, s.Visits(skFlower) == 0);
+  };
+  m.OnFullyStaging = [this](TModel&) { ++Served; };
+  m.OnStagingFinished = [this](TModel& s) { CasheerFlow.StagingFinished(s.Tag); };
+  m.OnFired = [this](TModel& s) { OnFired(s); };
+  // Walk dust and head hearts are decorations of the effects layer (inert until wired).
+}
+
+void TMainGameScene::SpotsUse(TSpotKind kind, int& usedCount, bool& allUsed) {
+  int used = 0, visible = 0;
+  Spots.ForEachSpot([&](TSpot& s) {
+    if (s.SpotKind != kind || !s.Visible) return;
+    ++visible;
+    used += s.Occupied() ? 1 : 0;
+  });
+  usedCount = used;
+  allUsed = used == visible;
+}
+
+void TMainGameScene::OnArrivalTrigger(bool& freeEntrySpotAvail) {
+  TEntrySpot* entry = nullptr;
+  for (TEntrySpot& e : Spots.Entries)
+    if (e.Visible && !e.Occupied()) {
+      entry = &e;
+      break;
+    }
+  if (entry == nullptr) return;
+  freeEntrySpotAvail = true;
+  for (TModel& m : Models) {
+    if (m.IsActive()) continue;
+    m.TutorialScripted = TutorialScripted;
+    const TPoint p = entry->ModelPos();
+    m.Arrive({static_cast<double>(p.X), static_cast<double>(p.Y)}, Levels.CurrentLevel());
+    m.FlowerSetIdx = ChooseCustomerFlowerSet(Bouquet.LevelSets());
+    m.PlaceTag = entry->Tag;
+    entry->Occupy(m.Tag);
+    PlaceKind_[static_cast<size_t>(m.Tag - 1)] = skEntry;
+    PlaceTag_[static_cast<size_t>(m.Tag - 1)] = entry->Tag;
+    return;
+  }
+}
+
+void TMainGameScene::FreePlaceOf(int slot) {
+  const size_t i = static_cast<size_t>(slot - 1);
+  const TSpotKind kind = PlaceKind_[i];
+  const int tag = PlaceTag_[i];
+  if (kind == skEntry) {
+    if (TEntrySpot* e = Spots.Entry(tag); e != nullptr && e->Occupant() == slot) e->Free();
+  } else if (TSpot* s = Spots.Find(kind, tag); s != nullptr && s->Occupant() == slot) {
+    s->ClearOccupant();
+  }
+  PlaceKind_[i] = skNone;
+  PlaceTag_[i] = 0;
+}
+
+void TMainGameScene::OnSpotChange(TModel& m) {
+  // The place she leaves is freed; the new one is recorded by whoever seated her (or is the
+  // queue, which the cash flow keeps).
+  const size_t i = static_cast<size_t>(m.Tag - 1);
+  const TSpotKind newKind = m.Place();
+  const int newTag = newKind == skQueue ? 0 : m.PlaceTag;
+  if (PlaceKind_[i] == newKind && PlaceTag_[i] == newTag) return;
+  FreePlaceOf(m.Tag);
+  PlaceKind_[i] = newKind;
+  PlaceTag_[i] = newTag;
+  if (newKind == skQueue) {
+    m.PlaceTag = 0;
+    m.SpotComp = nullptr;
+  }
+}
+
+void TMainGameScene::OnFired(TModel& m) {
+  ++Lost;
+  FreePlaceOf(m.Tag);
+  if (m.SpotComp != nullptr) m.SpotComp = nullptr;
+  CasheerFlow.ModelLeft(m.Tag);
+  if (DraggedModel == m.Tag) DraggedModel = 0;
+  if (HoveredModel == m.Tag) HoveredModel = 0;
+  // The level-end check joins here with the day clock.
+}
+
+// ---- spots -------------------------------------------------------------------------------
+
+void TMainGameScene::WireSpot(TSpot& s) {
+  s.OnSpotOccupy = [this](TSpot& spot) { OnSpotOccupy(spot); };
+  s.OnSpotOccupyAttemptFails = [this](TSpot&) {
+    if (DraggedModel == 0 || BouncedThisDrop_) return;
+    BouncedThisDrop_ = true;
+    Model(DraggedModel).BounceBack();
+  };
+  s.OnManagerGoTo = [this](TSpot& spot) { OnManagerGoTo(spot); };
+  s.OnProcessingComplete = [this](TSpot& spot) { OnProcessingComplete(spot); };
+  s.OnCleanUpDoneByPlayer = [this](TSpot& spot) {
+    AddMoney(TCleanupScores::kReward);
+    CleanupScores.Show(spot.CleanupScorePos.X, spot.CleanupScorePos.Y, TCleanupScores::kReward);
+  };
+  // An assistant starts on a refilled flower station (inert until the assistants exist).
+}
+
+void TMainGameScene::OnSpotOccupy(TSpot& spot) {
+  const int slot = spot.Occupant();
+  if (slot < 1 || slot > kModelCount) return;
+  SeatedThisDrop = true;
+  PlaySound("customerseated");
+  TModel& m = Model(slot);
+  m.PlaceTag = spot.Tag;
+  m.SeatAt(spot.SpotKind, {static_cast<double>(spot.ModelPos.X), static_cast<double>(spot.ModelPos.Y)},
+           spot.Clickable, spot.ModelBodyStyle);
+  PlaceKind_[static_cast<size_t>(slot - 1)] = spot.SpotKind;
+  PlaceTag_[static_cast<size_t>(slot - 1)] = spot.Tag;
+  m.SpotComp = &spot;
+  m.AtAssistedSpot = spot.Assisted;
+  m.SpotPatienceFactor = spot.PatienceFactor();
+  // Bonus hearts of upgraded spots come with the shop; assisted spots with the assistants.
+}
+
+void TMainGameScene::OnManagerRequest(TModel& m) {
+  TSpot* spot = m.SpotComp;
+  if (spot == nullptr || !spot->Occupied() || m.IsWaitingPlacement()) return;
+  if (!SpotAllowed(spot->SpotKind, spot->Tag)) return;
+  if (!TManager::AcceptsKind(spot->SpotKind) || Manager.IsOrderFull()) return;
+  Manager.AddTask({static_cast<double>(spot->ManagerPos.X), static_cast<double>(spot->ManagerPos.Y)},
+                  spot->SpotKind, m.Tag, spot->Tag);
+}
+
+void TMainGameScene::OnManagerGoTo(TSpot& spot) {
+  if (spot.Occupied() || spot.Assisted) return;
+  if (!TManager::AcceptsKind(spot.SpotKind) || Manager.IsOrderFull()) return;
+  Manager.AddTask({static_cast<double>(spot.ManagerPos.X), static_cast<double>(spot.ManagerPos.Y)},
+                  spot.SpotKind, 0, spot.Tag);
+}
+
+void TMainGameScene::OnProcessingComplete(TSpot& spot) {
+  if (!spot.Assisted) Manager.ProcessingComplete();
+  const int slot = spot.Occupant();
+  if (slot >= 1 && slot <= kModelCount) Model(slot).ServiceFinished();
+}
+
+// ---- manager and the register ------------------------------------------------------------
+
+void TMainGameScene::WireManager() {
+  Manager.OnWalkingDestReached = [this](TManager&, TSpotKind kind, int spotIdx, int modelIdx) {
+    OnWalkingDestReached(kind, spotIdx, modelIdx);
+  };
+  Manager.OnActivatingSpot = [this](TManager&, TSpotKind kind, int, int) {
+    if (kind == skQueue) CasheerFlow.Payment();
+  };
+  Manager.OnDraggingAnyModelOrSouvenirQuestion = [this](TManager&, bool& dragging) {
+    dragging = DraggedModel != 0;
+  };
+  Manager.OnModelWantsMiniGameQuestion = [this](TManager&, int modelIdx, bool& wants) {
+    wants = modelIdx >= 1 && modelIdx <= kModelCount && Model(modelIdx).IsWaitingService() &&
+            Model(modelIdx).WantsCustomOrder();
+  };
+  Manager.OnModelWantsAccompanyItemQuestion = [this](TManager&, int modelIdx, bool& wants) {
+    wants = modelIdx >= 1 && modelIdx <= kModelCount &&
+            (Model(modelIdx).WantsDrink() || Model(modelIdx).WantsMagazine());
+  };
+  Manager.OnActionAnimFinished = [](TManager& m) { m.HoldWalking = false; };
+  Manager.OnTaskOrderPosRequest = [this](TManager&, TSpotKind kind, int spotIdx, TPoint& pos) {
+    if (TSpot* s = Spots.Find(kind, spotIdx)) {
+      pos = s->TaskBadgePos();
+    } else if (kind == skQueue) {
+      pos = {Casheer.Left + 30, Casheer.Top - 30};
+    }
+  };
+  Manager.OnTaskOrderVirtualHeightRequest = [this](TManager&, TSpotKind kind, int spotIdx, int& height) {
+    if (TSpot* s = Spots.Find(kind, spotIdx)) {
+      height = s->TaskBadgeLine() - s->TaskBadgePos().Y;
+    } else if (kind == skQueue) {
+      height = Casheer.DepthLine() - (Casheer.Top - 30);
+    }
+  };
+}
+
+void TMainGameScene::OnWalkingDestReached(TSpotKind kind, int spotIdx, int modelIdx) {
+  Combo.ManagerArrived(kind);
+  if (kind != skVase && kind != skFlower && kind != skAccessories) return;
+  TSpot* spot = Spots.Find(kind, spotIdx);
+  if (spot == nullptr || modelIdx < 1 || modelIdx > kModelCount) return;
+  TModel& m = Model(modelIdx);
+  // The task was queued for her; she may have left the station meanwhile.
+  if (spot->Occupant() != modelIdx || !m.IsWaitingService() || !spot->IsReadyForService()) return;
+  ServeStation(*spot, m);
+}
+
+void TMainGameScene::WireCashFlow() {
+  CasheerFlow.Queue = &ExitQueue;
+  CasheerFlow.Door = &ExitDoor;
+  CasheerFlow.Register = &Casheer;
+  Casheer.OnClick = [this](TCasheer&) { CasheerFlow.RegisterClicked(); };
+  CasheerFlow.OnStartStaging = [this](int modelIdx) {
+    if (modelIdx >= 1 && modelIdx <= kModelCount) Model(modelIdx).StartStaging();
+  };
+  CasheerFlow.OnRetryQueue = [this](int modelIdx) {
+    return modelIdx >= 1 && modelIdx <= kModelCount && Model(modelIdx).RetryQueue();
+  };
+  CasheerFlow.OnModelGone = [this](int modelIdx) {
+    if (modelIdx < 1 || modelIdx > kModelCount) return;
+    PlaceKind_[static_cast<size_t>(modelIdx - 1)] = skNone;
+    PlaceTag_[static_cast<size_t>(modelIdx - 1)] = 0;
+    Model(modelIdx).Reset();
+  };
+  CasheerFlow.OnManagerTask = [this](TPointReal dest, int headModel) {
+    if (!Manager.IsOrderFull()) Manager.AddTask(dest, skQueue, headModel, 1);
+  };
+  ExitQueue.OnModelReposition = [this](TExitQueue&, int modelIdx, TPointReal pos, int slotIdx) {
+    if (modelIdx >= 1 && modelIdx <= kModelCount) Model(modelIdx).SetQueueTarget(pos, slotIdx);
+  };
+}
+
+}  // namespace karvo

@@ -1,0 +1,85 @@
+// The mouse on the floor: presses, moves and drops, and the seated preview of a dragged
+// customer over a spot that would take her.
+#include "floor/MainGameScene.h"
+
+namespace karvo {
+
+void TMainGameScene::RefreshDragPreview(int x, int y) {
+  if (DraggedModel == 0) return;
+  TModel& m = Model(DraggedModel);
+  m.ClearSnapPreview();
+  const TSpotKind kind = m.WantedKindForDrop();
+  auto tryPreview = [&](TSpot& s, bool gated) {
+    if (gated && !SpotAllowed(s.SpotKind, s.Tag)) return false;
+    if (!s.CanAccept(x, y, kind)) return false;
+    m.SetSnapPreview(s.ModelBodyStyle,
+                     {static_cast<double>(s.ModelPos.X), static_cast<double>(s.ModelPos.Y)});
+    return true;
+  };
+  for (TSpot& s : Spots.Chairs)
+    if (tryPreview(s, true)) return;
+  for (TSpot& s : Spots.Flowers)
+    if (tryPreview(s, true)) return;
+  for (TSpot& s : Spots.Vases)
+    if (tryPreview(s, true)) return;
+  for (TSpot& s : Spots.Accessories)
+    if (tryPreview(s, false)) return;
+}
+
+void TMainGameScene::MouseDown(int x, int y, TMouseButton button) {
+  const bool left = button == TMouseButton::mbLeft;
+  // The menu and skip-tutorial buttons, a skippable comment and the tutorial's panel come
+  // first once they are on the floor.
+  if (left) Casheer.MouseDownAt(x, y);
+  if (left) {
+    for (TSpot& s : Spots.Chairs) s.MouseDownAt(x, y, !SpotAllowed(s.SpotKind, s.Tag));
+    for (TSpot& s : Spots.Vases) s.MouseDownAt(x, y, !SpotAllowed(s.SpotKind, s.Tag));
+    for (TSpot& s : Spots.Flowers) s.MouseDownAt(x, y, !SpotAllowed(s.SpotKind, s.Tag));
+    for (TSpot& s : Spots.Accessories) s.MouseDownAt(x, y, false);
+  }
+  // The flower field and the tables join here.
+  for (TModel& m : Models) {
+    RefreshDragPreview(x, y);
+    // One press lifts at most one customer, even where two stand over each other.
+    if (m.MouseDownAt(x, y, false, !left)) break;
+  }
+  // Boost items and souvenirs join here.
+  if (button == TMouseButton::mbRight) Manager.CancelAllTasks();
+}
+
+void TMainGameScene::MouseMove(int x, int y) {
+  RefreshDragPreview(x, y);
+  Casheer.MouseMoveAt(x, y);
+  for (TSpot& s : Spots.Chairs)
+    SpotAllowed(s.SpotKind, s.Tag) ? s.MouseMoveAt(x, y) : s.MouseMoveAt(-999, -999);
+  for (TSpot& s : Spots.Vases)
+    SpotAllowed(s.SpotKind, s.Tag) ? s.MouseMoveAt(x, y) : s.MouseMoveAt(-999, -999);
+  for (TSpot& s : Spots.Flowers)
+    SpotAllowed(s.SpotKind, s.Tag) ? s.MouseMoveAt(x, y) : s.MouseMoveAt(-999, -999);
+  for (TSpot& s : Spots.Accessories) s.MouseMoveAt(x, y);
+  for (TModel& m : Models) m.MouseMoveAt(x, y, false);
+}
+
+void TMainGameScene::MouseUp(int x, int y, TMouseButton button) {
+  const bool left = button == TMouseButton::mbLeft;
+  SeatedThisDrop = false;
+  BouncedThisDrop_ = false;
+  if (left) Casheer.MouseUp(x, y);
+  if (left && DraggedModel != 0) {
+    const int dragged = DraggedModel;
+    const TSpotKind kind = Model(dragged).WantedKindForDrop();
+    bool seated = false;
+    auto drop = [&](TSpot& s, bool gated) {
+      if (seated || BouncedThisDrop_) return;
+      seated = s.TryOccupy(x, y, kind, dragged, gated && !SpotAllowed(s.SpotKind, s.Tag));
+    };
+    for (TSpot& s : Spots.Chairs) drop(s, true);
+    for (TSpot& s : Spots.Vases) drop(s, true);
+    for (TSpot& s : Spots.Flowers) drop(s, true);
+    for (TSpot& s : Spots.Accessories) drop(s, false);
+    if (!seated && !BouncedThisDrop_) Model(dragged).BounceBack();
+  }
+  for (TModel& m : Models) m.MouseUp(!left);
+}
+
+}  // namespace karvo

@@ -1,0 +1,151 @@
+// Getting the floor ready for a level, starting the day, and the pause.
+#include <cstdio>
+
+#include "audio/Sound.h"
+#include "floor/CityLayout.h"
+#include "floor/MainGameScene.h"
+#include "minigames/FlowerSetChoice.h"
+#include "render/AssetLoader.h"
+
+namespace karvo {
+
+void TMainGameScene::LoadLevelPictures(int city, int level) {
+  const TLevelRec& rec = Levels.Level(city, level);
+  // The level's bouquet sets are chosen here, once, so the pictures loaded and the orders the
+  // customers make agree.
+  Bouquet.SetLevelFlowerSets(ChooseLevelFlowerSets(city, level));
+  if (Deps_.Assets == nullptr) return;
+  // Assistants and the office boy come with the shop; until then none is bought.
+  const std::array<bool, kAssistantFolderCount> assistants{};
+  std::array<bool, kCustomerKindCount> kinds{};
+  for (int k = 0; k < kCustomerKindCount; ++k)
+    kinds[static_cast<size_t>(k)] = rec.ModelKindWeights[static_cast<size_t>(k)] != 0;
+  Deps_.Assets->PrepareLevelGroups(assistants, kinds);
+  const TBouquetPictureList pictures = Bouquet.LevelPictures();
+  Deps_.Assets->LoadNamedPicturesIfEmpty(afFlowerBouquets, pictures.FullSize);
+  Deps_.Assets->LoadNamedPicturesIfEmpty(afSmallCustomerBouquets, pictures.Small);
+}
+
+void TMainGameScene::ApplyStartPurchases() {
+  // What a new game owns: four entry places, chairs 1 and 2, vase station 1, flower stations 1
+  // and 2; accessories station 1 is given from city 1 level 4 on and in every later city.
+  const bool accessories = CityIdx >= 2 || LevelIdx >= 4;
+  for (int i = 0; i < kChairCount; ++i) Spots.Chairs[static_cast<size_t>(i)].Visible = i < 2;
+  for (int i = 0; i < kVaseCount; ++i) Spots.Vases[static_cast<size_t>(i)].Visible = i < 1;
+  for (int i = 0; i < kFlowerCount; ++i) Spots.Flowers[static_cast<size_t>(i)].Visible = i < 2;
+  for (int i = 0; i < kAccessoriesCount; ++i)
+    Spots.Accessories[static_cast<size_t>(i)].Visible = i == 0 && accessories;
+  Spots.ForEachSpot([](TSpot& s) {
+    s.SetUpgradeLevel(1);
+    s.Assisted = false;
+  });
+  for (TEntrySpot& e : Spots.Entries) e.Visible = true;
+  Manager.UpgradeLevel = 1;
+}
+
+void TMainGameScene::ApplyAvailability() {
+  bool vase = false, accessories = false;
+  for (const TSpot& s : Spots.Vases) vase |= s.Visible;
+  for (const TSpot& s : Spots.Accessories) accessories |= s.Visible;
+  for (TModel& m : Models) {
+    m.VaseSpotsAvailable = vase;
+    m.AccessoriesSpotsAvailable = accessories;
+    // Nobody can hand out drinks or magazines before the tables are on the floor.
+    m.DrinksAvailable = false;
+    m.MagazinesAvailable = false;
+  }
+}
+
+void TMainGameScene::ResetComponents() {
+  DraggedModel = HoveredModel = 0;
+  SeatedThisDrop = false;
+  LevelForcedEnd = false;
+  LevelElapsedMs = 0;
+  Money = 0;
+  ShownMoney = 0;
+  Served = Lost = 0;
+  MiniGame = mgNone;
+  Order_ = {};
+  PlaceKind_.fill(skNone);
+  PlaceTag_.fill(0);
+  EntryTrigger.Reset();
+  Spots.ResetForLevel();
+  Combo.Reset();
+  PaymentScore.Reset();
+  PaymentStars.Reset();
+  CleanupScores.Reset();
+  Praise.Reset();
+  ExitQueue.Clear();
+  Casheer.Reset();
+  ExitDoor.Reset();
+  for (TModel& m : Models) {
+    m.Reset();
+    m.SpotComp = nullptr;
+    m.Visible = true;
+    m.Paused = false;
+  }
+  Manager.Reset();
+  WalkingCustomers.Reset();
+  // Tables, boosts, assistants, the office boy, the flower field, the clock and the comment
+  // are reset here once they are on the floor.
+}
+
+void TMainGameScene::PrepareLevel(int city, int level) {
+  if (city < 1 || city > kCityCount) city = 1;
+  if (level < 1 || level > kLevelsPerCity) level = 1;
+  if (OnSaveProgress) OnSaveProgress();
+  CityIdx = city;
+  LevelIdx = level;
+  Levels.CityIdx = static_cast<uint8_t>(city);
+  Levels.SelectLevel(static_cast<uint8_t>(level));
+  Levels.LevelPrepared = true;
+  if (Bouquet.LevelSets().Empty()) Bouquet.SetLevelFlowerSets(ChooseLevelFlowerSets(city, level));
+
+  if (OnApplyPurchases) {
+    OnApplyPurchases(*this);
+  } else {
+    ApplyStartPurchases();
+  }
+  ApplyAvailability();
+
+  const TCityLayout& layout = CityLayout(city);
+  Spots.ApplyCityLayout(city);
+  Manager.SetCityIdx(city);
+  Manager.SetHome({static_cast<double>(layout.ManagerHome.X), static_cast<double>(layout.ManagerHome.Y)});
+  ExitQueue.SetHead(
+      {static_cast<double>(layout.ExitQueueHead.X), static_cast<double>(layout.ExitQueueHead.Y)});
+  ExitQueue.FlipQueue = layout.FlipQueue;
+  for (TModel& m : Models) m.FlipPayingModel = layout.FlipQueue;
+  Casheer.ApplyLayout(layout.CashRegister.X, layout.CashRegister.Y);
+  WalkingCustomers.CityIdx = city;
+  WalkingCustomers.DoorOrientation = layout.PassersByDoor;
+  Praise.CityIdx = city;
+  EntryTrigger.Interval = Levels.CurrentLevel().ArrivalInterval;
+  std::snprintf(MainBGName_, sizeof MainBGName_, "MainBG%d", city);
+
+  ResetComponents();
+  SetPaused(false);
+}
+
+void TMainGameScene::StartDay() {
+  SetMiniGameRunning(false);
+  SetPaused(false);
+  PlaySound("levelstart");
+  LevelElapsedMs = 0;
+  // The day title and "GO!" come with the comment; until then the customers come at once.
+  EntryTrigger.Start();
+}
+
+void TMainGameScene::SetPaused(bool paused) {
+  FloorPaused = paused;
+  for (TModel& m : Models) m.Visible = !paused;
+  PaymentStars.Visible = !paused;
+  PaymentStars.Paused = paused;
+  EntryTrigger.Paused = paused || EntryTrigger.Phase() == TEntryTrigger::phStopped;
+  Manager.Paused = paused;
+  Spots.ForEachSpot([paused](TSpot& s) { s.Paused = paused; });
+  // The clock, progress bar, tables, boosts, office boy, assistants and the flower field are
+  // paused here once they are on the floor.
+}
+
+}  // namespace karvo

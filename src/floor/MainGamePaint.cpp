@@ -1,0 +1,189 @@
+// The frame of the boutique floor. Components advance themselves as they are drawn, so this
+// order is the order of the floor's update too: staging customers, the background, the depth
+// pass from the top of the screen to the dragged customer's line, then what floats above.
+#include <cmath>
+#include <cstdio>
+
+#include "common/GameTime.h"
+#include "floor/MainGameScene.h"
+#include "render/AssetLoader.h"
+#include "render/GlobalGameText.h"
+#include "render/OmegaImageList.h"
+
+namespace karvo {
+
+namespace {
+
+struct TCoverPiece {
+  const char* Name;
+  int X, Y, Foot;
+};
+
+// The pieces of each city's floor that stand in front of whoever walks behind them.
+constexpr TCoverPiece kCity1Covers[] = {{"BG1Cover1", 20, 292, 72}, {"BG1Cover2", 209, 481, 132}};
+constexpr TCoverPiece kCity2Covers[] = {{"BG2Cover1", 45, 163, 176},
+                                        {"BG2Cover2", 166, 273, 126},
+                                        {"BG2Cover3", 615, 315, 122},
+                                        {"BG2Cover4", 961, 230, 200},
+                                        {"BG2Cover5", 312, 726, 100}};
+constexpr TCoverPiece kCity3Covers[] = {{"BG3Cover1", 272, 233, 110},
+                                        {"BG3Cover2", 939, 284, 120},
+                                        {"BG3Cover3", 189, 364, 212},
+                                        {"BG3Cover4", 261, 505, 95},
+                                        {"BG3Cover5", 343, 728, 100}};
+constexpr TCoverPiece kCity4Covers[] = {{"BG4Cover1", 398, 269, 75},
+                                        {"BG4Cover2", 631, 276, 86},
+                                        {"BG4Cover3", 539, 424, 161},
+                                        {"BG4Cover4", 805, 742, 100}};
+constexpr TCoverPiece kCity5Covers[] = {
+    {"BG5Cover1", 401, 503, 118}, {"BG5Cover2", 583, 545, 74}, {"BG5Cover3", 293, 652, 150}};
+constexpr TCoverPiece kCity6Covers[] = {{"BG6Cover1", 482, 302, 189},
+                                        {"BG6Cover2", 646, 388, 95},
+                                        {"BG6Cover3", 263, 557, 120},
+                                        {"BG6Cover4", 368, 668, 84}};
+
+struct TCoverList {
+  const TCoverPiece* Pieces;
+  int Count;
+};
+constexpr TCoverList kCityCovers[kCityCount] = {{kCity1Covers, 2}, {kCity2Covers, 5}, {kCity3Covers, 5},
+                                                {kCity4Covers, 4}, {kCity5Covers, 3}, {kCity6Covers, 4}};
+
+// The cash table by the register: its place per city and its foot; cities 4 to 6 have the
+// register on the left and show it mirrored.
+constexpr TPoint kCasheerTablePos[kCityCount] = {{729, 258}, {691, 258}, {729, 258},
+                                                 {0, 261},   {0, 272},   {0, 270}};
+constexpr int kCasheerTableFoot = 105;
+
+// Where a seated customer's vase stands in front of the vase station's cover, by upgrade level.
+constexpr TPoint kVaseInFront[kMaxUpgradeLevel + 1] = {{85, 100}, {85, 100}, {85, 98}, {85, 96}};
+
+}  // namespace
+
+void TMainGameScene::Frame() {
+  DrawnThisFrame_.fill(false);
+
+  // 1. Customers on their way out over the stage, behind everything.
+  for (TModel& m : Models) m.DrawAtLine(0, 1);
+
+  // 2. Background, panels and the arrival clock.
+  DrawBackground();
+
+  // 3. Per-frame flags of the staff.
+  Manager.NewFrame();
+
+  // 4. The depth pass.
+  for (int y = kFirstLine; y <= kLastLine; ++y) DrawDepthLine(y);
+
+  // 5. What floats above the floor.
+  DrawPostPass();
+
+  // 6. The level's own clock.
+  LevelElapsedMs += kFrameStepMs;
+}
+
+void TMainGameScene::DrawBackground() {
+  TOmegaImageList* images = Deps_.Images;
+  const int city = CityIdx >= 1 && CityIdx <= kCityCount ? CityIdx : 1;
+  if (Deps_.Assets != nullptr) Deps_.Assets->DrawLazy(MainBGName_, 0, kMainBGTop[city - 1], true);
+  // The flower field and the street view behind the window come with their components.
+  WalkingCustomers.DrawAll();
+  // The exit door is the register's open state; it has no picture of its own.
+  ExitDoor.Update();
+  if (images != nullptr) {
+    images->DrawByName("MainBGPanelLeft", 0, 0, 0);
+    images->DrawByName("MainBGPanelRight", 778, 0, 0);
+  }
+  if (!FloorPaused) EntryTrigger.Update();
+  DrawMoney();
+  if (images != nullptr) images->Draw(images->Find("DayNumber"), 986, 94, LevelIdx - 1);
+}
+
+void TMainGameScene::DrawCityCovers(int y) {
+  TOmegaImageList* images = Deps_.Images;
+  if (images == nullptr) return;
+  const TCoverList& list = kCityCovers[CityIdx - 1];
+  for (int i = 0; i < list.Count; ++i) {
+    const TCoverPiece& p = list.Pieces[i];
+    if (p.Y + p.Foot == y) images->DrawByName(p.Name, p.X, p.Y, 0);
+  }
+}
+
+void TMainGameScene::DrawCasheerTable(int y) {
+  TOmegaImageList* images = Deps_.Images;
+  const TPoint pos = kCasheerTablePos[CityIdx - 1];
+  if (images == nullptr || y != pos.Y + kCasheerTableFoot) return;
+  const bool mirrored = CityIdx >= 4;
+  images->DrawEx(images->Find("CasheerTable"), pos.X, pos.Y, 0, 0, 0, 1, 1, 0xFFFFFFFF, false, mirrored, 0,
+                 0);
+  images->DrawByName("CasheerTableFlowers", pos.X + (mirrored ? 188 : 32), pos.Y - 50, 0);
+}
+
+void TMainGameScene::DrawDepthLine(int y) {
+  DrawCityCovers(y);
+  // The wall screen and boost items 3 and 4 join here.
+  for (TSpot& s : Spots.Accessories) {
+    s.DrawAtLine(y);
+    s.DrawProcessingClockAtLine(y);
+  }
+  for (TEntrySpot& e : Spots.Entries) e.DrawAtLine(y);
+  for (TSpot& s : Spots.Chairs) s.DrawAtLine(y);
+  // The magazine table joins here.
+  for (TSpot& s : Spots.Flowers) {
+    s.DrawAtLine(y);
+    s.DrawProcessingClockAtLine(y);
+  }
+  for (TSpot& s : Spots.Vases) {
+    s.DrawAtLine(y);
+    s.DrawProcessingClockAtLine(y);
+  }
+  DrawCasheerTable(y);
+  Casheer.DrawAtLine(y);
+  // The drink table joins here.
+  Manager.DrawTaskBadgesAtLine(y);
+
+  for (size_t i = 0; i < Models.size(); ++i) {
+    if (DrawnThisFrame_[i]) continue;
+    TModel& m = Models[i];
+    if (!m.DrawAtLine(y, 0)) continue;
+    DrawnThisFrame_[i] = true;
+    // A customer at a vase station gets her hearts in front of the station's cover.
+    if (!(m.Place() == skVase && !m.Dragging())) m.DrawHearts();
+  }
+
+  for (TSpot& s : Spots.Vases) {
+    if (!s.DrawCoverAtLine(y)) continue;
+    const int slot = s.Occupant();
+    if (slot < 1 || slot > kModelCount) continue;
+    TModel& m = Model(slot);
+    if (m.Dragging()) continue;
+    const TPoint at = kVaseInFront[s.UpgradeLevel()];
+    m.DrawCarriedOrder(s.Left + at.X, s.Top + at.Y);
+    m.DrawHearts();
+  }
+
+  Manager.DrawAtLine(y);
+  // The office boy, the assistants, boost items 1 and 2, the souvenir table and the souvenirs
+  // join here.
+}
+
+void TMainGameScene::DrawPostPass() {
+  PaymentStars.Draw();
+  Praise.Draw();
+  PaymentScore.Draw();
+  CleanupScores.Draw();
+  Combo.Draw();
+  // Bounce dust, harvest, butterflies, bouquet rain, head hearts, the comment and the tutorial
+  // join here.
+}
+
+void TMainGameScene::DrawMoney() {
+  if (!FloorPaused) StepTowardsReal(ShownMoney, Money, MoneyCountingStep);
+  // A plain amount until the level's progress bar is on the floor.
+  if (Deps_.Text == nullptr) return;
+  char text[16];
+  std::snprintf(text, sizeof text, "$%d", static_cast<int>(std::lround(ShownMoney)));
+  Deps_.Text->DrawTextShadowed(124, 75, text, 0.93, 0, 0, 255, 255, 255, 255);
+}
+
+}  // namespace karvo

@@ -1,0 +1,223 @@
+#pragma once
+// TMainGameScene: the boutique floor during a level. It owns every floor component and is the
+// only place where they meet: it paints (and so advances) them each frame in depth order, routes
+// the mouse to them and answers their events. The form owns one and hands it the scene's tick
+// and input entries.
+//
+// The floor has no simulation loop of its own: every component moves on when it is drawn, so
+// the order of the paint pass is also the order of the update. Components that later parts of
+// the game bring (tables, office boy, assistants, boosts, flower field, tutorial, day clock)
+// have marked hooks below that do nothing until they are wired.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "common/FloorTypes.h"
+#include "floor/Casheer.h"
+#include "floor/EntryTrigger.h"
+#include "floor/ExitDoor.h"
+#include "floor/ExitQueue.h"
+#include "floor/FloorSpots.h"
+#include "floor/Manager.h"
+#include "floor/Model.h"
+#include "floor/WalkingCustomers.h"
+#include "minigames/FlowerBouquet.h"
+#include "minigames/FlowerBouquetSC.h"
+#include "render/GraphicalNumber.h"
+#include "rules/CleanupScores.h"
+#include "rules/CustomerPraise.h"
+#include "rules/FloatingScore.h"
+#include "rules/LevelManager.h"
+#include "rules/Payment.h"
+#include "rules/SpotCombo.h"
+#include "ui/HandPointer.h"
+#include "ui/MouseButton.h"
+
+namespace karvo {
+
+class TOmegaImageList;
+class TAssetLoader;
+class TGlobalGameText;
+
+enum TMainGameMiniGame : uint8_t { mgNone, mgFlower, mgVase, mgAccessories };
+
+// "none", "flower", "vase", "accessories".
+const char* MainGameMiniGameName(TMainGameMiniGame kind);
+
+// What a mini-game needs to know about the order it serves.
+struct TMiniGameOrder {
+  TMainGameMiniGame Kind = mgNone;
+  int ModelIdx = 0;          // the customer's slot 1..20
+  int ModelKind = 1;         // her customer kind
+  TSpot* Station = nullptr;  // where she sits
+  int UpgradeLevel = 1;      // the station's
+  int FlowerSetIdx = 0;
+  uint8_t VaseId = 0;
+  int ClickCount = 0;  // flower mini-game: drawn from the level's pool
+  int ItemCount = 0;   // accessories mini-game: drawn from the level's pool
+};
+
+// How a mini-game ended, handed back to the floor once it has closed.
+struct TMiniGameResult {
+  uint8_t ChosenVase = 0;  // vase mini-game
+  bool VaseRight = true;
+  TByteSet Arrangement;  // accessories mini-game
+  int HeartChange = 2;   // 0 loses a heart, 2 gains one, 1 changes nothing
+};
+
+struct TMainGameDeps {
+  TOmegaImageList* Images = nullptr;
+  THandPointer* HandPointer = nullptr;
+  TAssetLoader* Assets = nullptr;  // level preparation loads its picture groups through it
+  TGlobalGameText* Text = nullptr;
+  std::filesystem::path DataFolder;  // "Levels.dat", "FlowerSets.dat", "FlowerSetsSC.dat"
+};
+
+class TMainGameScene {
+ public:
+  static constexpr int kModelCount = kModelSlotCount;
+  static constexpr int kFirstLine = -130, kLastLine = 900;
+  // Where the background picture of city 1..6 stands.
+  static constexpr int kMainBGTop[kCityCount] = {247, 256, 262, 269, 272, 261};
+  static constexpr int kCasheerFootStep = 147;
+
+  TMainGameScene();
+  TMainGameScene(const TMainGameScene&) = delete;
+  TMainGameScene& operator=(const TMainGameScene&) = delete;
+
+  // ---- owned components
+  TFloorSpots Spots;
+  TEntryTrigger EntryTrigger;
+  std::array<TModel, kModelCount> Models;
+  TManager Manager;
+  TExitQueue ExitQueue;
+  TExitDoor ExitDoor;
+  TCasheer Casheer;
+  TCasheerFlow CasheerFlow;
+  TWalkingCustomers WalkingCustomers;
+  TGraphicalNumber GraphNumber;
+  TSpotCombo Combo;
+  TFloatingScore PaymentScore;
+  TPaymentStars PaymentStars;
+  TCustomerPraise Praise;
+  TCleanupScores CleanupScores;
+  TFlowerBouquet Bouquet;
+  TFlowerBouquetSC BouquetSC;
+  TLevelManager Levels;
+
+  // ---- floor state
+  int DraggedModel = 0;  // slot of the customer being dragged, 0 when none
+  int HoveredModel = 0;  // slot of the customer under the pointer, 0 when none
+  bool SeatedThisDrop = false;
+  bool FloorPaused = false;
+  bool TutorialScripted = false;
+  bool LevelForcedEnd = false;
+  int LevelElapsedMs = 0;
+  int CityIdx = 1, LevelIdx = 1;
+  // Money of the level, and the amount the counter shows (it counts toward Money).
+  int Money = 0;
+  double ShownMoney = 0;
+  double MoneyCountingStep = 7.5;
+  int Served = 0, Lost = 0;
+  TMainGameMiniGame MiniGame = mgNone;
+  std::array<int, 4> MiniGamesPlayed{};  // by TMainGameMiniGame
+
+  // ---- hooks
+  // The tutorial's spot gate; unset, every spot is allowed.
+  std::function<bool(TSpotKind kind, int tag)> OnSpotAllowed;
+  // A mini-game is to open for this order; the handler switches the scene and later calls
+  // MiniGameFinished. Unset for a kind, the order is served as if its mini-game had gone well.
+  std::function<void(const TMiniGameOrder&)> OnStartMiniGame;
+  // The shop's purchases for the level; unset, the floor uses the shop's start levels plus the
+  // level's free items.
+  std::function<void(TMainGameScene&)> OnApplyPurchases;
+  // The progress file is saved before a level begins.
+  std::function<void()> OnSaveProgress;
+
+  // Wires every component; call once.
+  void Create(const TMainGameDeps& deps);
+  // After the main picture set has loaded.
+  void BindPictures();
+
+  // The level's picture groups: customer kinds with a weight, the bouquets of its sets.
+  void LoadLevelPictures(int city, int level);
+  // Makes the floor ready for (city, level): record, purchases, layout, every component reset.
+  void PrepareLevel(int city, int level);
+  // The day begins: the floor runs and customers come on the level's schedule.
+  void StartDay();
+
+  // One frame of gsMainGame: paints and advances the floor.
+  void Frame();
+
+  void MouseDown(int x, int y, TMouseButton button);
+  void MouseMove(int x, int y);
+  void MouseUp(int x, int y, TMouseButton button);
+
+  bool IsPaused() const { return FloorPaused; }
+  void SetPaused(bool paused);
+
+  // A mini-game has closed: the result is applied to its customer.
+  void MiniGameFinished(const TMiniGameResult& result);
+  const TMiniGameOrder& RunningOrder() const { return Order_; }
+
+  TModel& Model(int slot) { return Models[static_cast<size_t>(slot - 1)]; }
+  const TModel& Model(int slot) const { return Models[static_cast<size_t>(slot - 1)]; }
+  int ActiveCount() const;
+  // Where customer `slot` is: the entry place, chair or station, or skQueue; with its tag.
+  TSpotKind PlaceKindOf(int slot) const { return PlaceKind_[static_cast<size_t>(slot - 1)]; }
+  int PlaceTagOf(int slot) const { return PlaceTag_[static_cast<size_t>(slot - 1)]; }
+  void AddMoney(int amount);
+
+ private:
+  // Wiring (MainGameEvents.cpp).
+  void WireModel(TModel& m);
+  void WireSpot(TSpot& s);
+  void WireManager();
+  void WireCashFlow();
+  void OnArrivalTrigger(bool& freeEntrySpotAvail);
+  void OnSpotOccupy(TSpot& spot);
+  void OnSpotChange(TModel& m);
+  void OnManagerRequest(TModel& m);
+  void OnManagerGoTo(TSpot& spot);
+  void OnWalkingDestReached(TSpotKind kind, int spotIdx, int modelIdx);
+  void OnProcessingComplete(TSpot& spot);
+  void OnFired(TModel& m);
+  void SpotsUse(TSpotKind kind, int& usedCount, bool& allUsed);
+  void FreePlaceOf(int slot);
+  bool SpotAllowed(TSpotKind kind, int tag) const;
+
+  // Station service (MainGameService.cpp).
+  void ServeStation(TSpot& spot, TModel& m);
+  void StartStationWork(TSpot& spot, TModel& m);
+  void OpenMiniGame(const TMiniGameOrder& order);
+  void SetMiniGameRunning(bool running);
+
+  // The frame (MainGamePaint.cpp).
+  void DrawBackground();
+  void DrawDepthLine(int y);
+  void DrawCityCovers(int y);
+  void DrawCasheerTable(int y);
+  void DrawPostPass();
+  void DrawMoney();
+
+  // Input (MainGameInput.cpp).
+  void RefreshDragPreview(int x, int y);
+
+  // Level (MainGameLevel.cpp).
+  void ApplyStartPurchases();
+  void ApplyAvailability();
+  void ResetComponents();
+
+  TMainGameDeps Deps_;
+  std::array<TSpotKind, kModelCount> PlaceKind_{};
+  std::array<int, kModelCount> PlaceTag_{};
+  // A customer is painted once per frame even when her update carries her onto a later line.
+  std::array<bool, kModelCount> DrawnThisFrame_{};
+  TMiniGameOrder Order_;
+  char MainBGName_[16] = "MainBG1";
+  bool BouncedThisDrop_ = false;  // a refusing spot has sent her back already
+  bool Created_ = false;
+};
+
+}  // namespace karvo

@@ -1,0 +1,141 @@
+// Serving at the stations: the manager's work at a vase, flower or accessories station, the
+// hand-over to a mini-game for custom orders, and what a finished mini-game leaves behind.
+#include <string_view>
+
+#include "audio/Sound.h"
+#include "common/records/PoolDraws.h"
+#include "floor/MainGameScene.h"
+
+namespace karvo {
+
+namespace {
+
+template <std::size_t N>
+int DrawFromPool(const TRawShortString<N>& pool, int lo, int hi) {
+  const std::size_t n = pool.length < N ? pool.length : N;
+  const int v = RandomDigitFromPool(std::string_view(reinterpret_cast<const char*>(pool.chars.data()), n));
+  return v < lo ? lo : v > hi ? hi : v;
+}
+
+TMainGameMiniGame MiniGameOf(TSpotKind kind) {
+  switch (kind) {
+    case skVase:
+      return mgVase;
+    case skFlower:
+      return mgFlower;
+    case skAccessories:
+      return mgAccessories;
+    default:
+      return mgNone;
+  }
+}
+
+}  // namespace
+
+void TMainGameScene::StartStationWork(TSpot& spot, TModel& m) {
+  spot.StartProcessing();
+  m.StartService(0);
+  // Processing dust joins with the effects layer.
+  // The manager stays at the station until her work animation has played out; a station she
+  // faces from the front has none, so she is free at once.
+  Manager.HoldWalking = spot.ManagerActionDir == adBack;
+  Manager.StartAction(spot.ManagerActionDir);
+}
+
+void TMainGameScene::ServeStation(TSpot& spot, TModel& m) {
+  const bool customOrder = m.WantsCustomOrder() || spot.SpotKind == skFlower;
+  if (!customOrder) {
+    Combo.CountService(spot.SpotKind, spot.ComboPos);
+    if (spot.SpotKind == skVase) {
+      m.VaseId = Bouquet.RandomVaseOfSet(m.FlowerSetIdx);
+    } else if (spot.SpotKind == skAccessories) {
+      const int count = DrawFromPool(Levels.CurrentLevel().AccessoryCountPool, 1, 2);
+      m.Arrangement = Bouquet.RandomAccessoriesOfSet(m.FlowerSetIdx, count);
+    }
+    m.ChangeHearts(2);
+    StartStationWork(spot, m);
+    return;
+  }
+
+  // A mini-game cannot open under a customer held by the pointer; the manager's task is done
+  // and the customer keeps waiting for another click.
+  if (DraggedModel != 0) return;
+  if (spot.SpotKind == skFlower) {
+    if (spot.FlowersEmpty()) return;
+    spot.TakeFlowers();
+  }
+
+  TMiniGameOrder order;
+  order.Kind = MiniGameOf(spot.SpotKind);
+  order.ModelIdx = m.Tag;
+  order.ModelKind = m.Kind();
+  order.Station = &spot;
+  order.UpgradeLevel = spot.UpgradeLevel();
+  order.FlowerSetIdx = m.FlowerSetIdx;
+  order.VaseId = m.VaseId;
+  if (order.Kind == mgFlower) order.ClickCount = DrawFromPool(Levels.CurrentLevel().FlowerClickPool, 2, 4);
+  if (order.Kind == mgAccessories)
+    order.ItemCount = DrawFromPool(Levels.CurrentLevel().AccessoryCountPool, 1, 2);
+  OpenMiniGame(order);
+}
+
+void TMainGameScene::SetMiniGameRunning(bool running) {
+  for (TModel& m : Models)
+    if (m.IsActive()) m.MainGameDoingMiniGame = running;
+}
+
+void TMainGameScene::OpenMiniGame(const TMiniGameOrder& order) {
+  Manager.HoldWalking = true;
+  Order_ = order;
+  MiniGame = order.Kind;
+  ++MiniGamesPlayed[order.Kind];
+  SetMiniGameRunning(true);
+  if (OnStartMiniGame) {
+    PlaySound("popupappear");
+    OnStartMiniGame(order);
+    return;
+  }
+  // No mini-game is wired for this order yet: it is served as if the player had played it well.
+  TMiniGameResult result;
+  if (order.Kind == mgVase) result.ChosenVase = Bouquet.RandomVaseOfSet(order.FlowerSetIdx);
+  if (order.Kind == mgAccessories)
+    result.Arrangement = Bouquet.RandomAccessoriesOfSet(order.FlowerSetIdx, order.ItemCount);
+  MiniGameFinished(result);
+}
+
+void TMainGameScene::MiniGameFinished(const TMiniGameResult& result) {
+  const TMiniGameOrder order = Order_;
+  Order_ = {};
+  MiniGame = mgNone;
+  SetMiniGameRunning(false);
+  if (order.Station == nullptr || order.ModelIdx < 1 || order.ModelIdx > kModelCount) {
+    Manager.HoldWalking = false;
+    return;
+  }
+  TSpot& spot = *order.Station;
+  TModel& m = Model(order.ModelIdx);
+  Combo.CountService(spot.SpotKind, spot.ComboPos);
+  switch (order.Kind) {
+    case mgVase:
+      m.VaseId = result.ChosenVase;
+      m.ChangeHearts(result.VaseRight ? 2 : 0);
+      break;
+    case mgFlower:
+      m.ChangeHearts(2);
+      break;
+    case mgAccessories:
+      m.Arrangement = result.Arrangement;
+      m.ChangeHearts(result.HeartChange);
+      break;
+    default:
+      break;
+  }
+  // She may have lost her last heart to a wrong choice: then there is nothing to work on.
+  if (m.IsActive() && !m.IsLeaving() && m.Hearts() > 0 && spot.Occupant() == m.Tag) {
+    StartStationWork(spot, m);
+  } else {
+    Manager.HoldWalking = false;
+  }
+}
+
+}  // namespace karvo
