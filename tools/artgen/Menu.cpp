@@ -287,9 +287,9 @@ void LoadingBarGlass(Canvas& c) {
 
 void LoadingBarText(Canvas& c) {
   c.Tiles(1, 2, [&](int f, const Box& cell) {
-    TextStyle t = TitleText(16);
-    t.outline = 2.2;
-    c.Text(f == 0 ? "Loading..." : "Click Play!", cell.Inset(1), t);
+    TextStyle t = TitleText(18);
+    t.outline = 2.4;
+    c.Text(f == 0 ? "Loading..." : "Click Play!", cell, t);
   });
 }
 

@@ -44,7 +44,7 @@ void DrawButton(const Canvas& c, const Box& cell, const std::string& label, Butt
   b.h -= 3;  // room for the base ledge under the body
   double r = look.radius < 0 ? b.h / 2 : look.radius;
 
-  if (state == ButtonState::Highlighted) c.SoftShadow(b, r, look.margin, Hex(0xfff3a0, 0.55));
+  if (state == ButtonState::Highlighted) c.SoftShadow(b, r, std::max(3.0, look.margin), Hex(0xfff3a0, 0.9));
   // Ledge: the darker base the body sits on; pressing pushes the body onto it.
   c.PathRoundedRect(b.x, b.y + 3, b.w, b.h, r);
   c.Fill(Shade(ramp.rim, -0.2));
