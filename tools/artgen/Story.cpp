@@ -12,7 +12,9 @@
 //   Story/StoryBGMask      1 x 2 frames of 512 x 86, drawn at scale 2 over y 0 and y 596
 //   Story/StoryDarkCorners 256 x 122, drawn at scale 4 from (0, 110)
 //   LateLoad/FinalEnding   1024 x 768 JPEG
+//   CutScenes/CutSceneBG01..09  1280 x 640 JPEG: the same places without people
 #include <cmath>
+#include <cstdio>
 
 #include "UiJobs.h"
 #include "UiStyle.h"
@@ -84,7 +86,7 @@ void Outdoors(const Canvas& c, Rgba sky, Rgba grass) {
   c.FillVertical(300, 486, {{0, grass}, {1, Shade(grass, -0.25)}});
 }
 
-void Strip(Canvas& c, int n) {
+void Strip(Canvas& c, int n, bool people = true) {
   switch (n) {
     case 1:  // Grandma's attic: the old diary is found.
       Room(c, Hex(0xc9a07a), Hex(0x8a5a3a));
@@ -100,15 +102,15 @@ void Strip(Canvas& c, int n) {
       c.Stroke(Hex(0x3a1a0a), 3);
       c.PathRoundedRect(14, 230, 100, 160, 40);
       c.Fill(Hex(0x2a1010));
-      Body(c, 560, 250, 150, 200, Hex(0x8a6aa8));
-      Face(c, 560, 200, 52, Hex(0xd8d8e0), true);
-      c.Emoji("👓", {520, 170, 80, 40});
+      if (people) Body(c, 560, 250, 150, 200, Hex(0x8a6aa8));
+      if (people) Face(c, 560, 200, 52, Hex(0xd8d8e0), true);
+      if (people) c.Emoji("👓", {520, 170, 80, 40});
       c.Emoji("🛋️", {720, 250, 260, 200});
       break;
     case 3:  // Little Jasmine in grandma's garden.
       Outdoors(c, Hex(0x8fd0f5), Hex(0x7fd35a));
-      Body(c, 420, 280, 90, 130, Hex(0xec5b93));
-      Face(c, 420, 240, 42, kHair, false);
+      if (people) Body(c, 420, 280, 90, 130, Hex(0xec5b93));
+      if (people) Face(c, 420, 240, 42, kHair, false);
       for (int i = 0; i < 9; ++i) c.Emoji(i % 2 ? "🌷" : "🌼", {60 + i * 105.0, 390 + (i % 3) * 10.0, 70, 80});
       c.Emoji("🪴", {600, 280, 110, 110});
       c.Emoji("☀️", {860, 70, 110, 110});
@@ -135,12 +137,14 @@ void Strip(Canvas& c, int n) {
       break;
     case 5:  // Her first bouquet, for mum.
       Room(c, Hex(0xfbe3ec), Hex(0xd9b48a));
-      Body(c, 360, 270, 90, 140, Hex(0xec5b93));
-      Face(c, 360, 230, 42, kHair, false);
-      c.Emoji("💐", {400, 240, 110, 120});
-      Body(c, 680, 200, 130, 220, Hex(0x49a8e8));
-      Face(c, 680, 150, 50, Hex(0x5a3a22), true);
-      c.Emoji("💖", {520, 120, 70, 70});
+      if (people) Body(c, 360, 270, 90, 140, Hex(0xec5b93));
+      if (people) Face(c, 360, 230, 42, kHair, false);
+      if (people) c.Emoji("💐", {400, 240, 110, 120});
+      if (people) Body(c, 680, 200, 130, 220, Hex(0x49a8e8));
+      if (people) Face(c, 680, 150, 50, Hex(0x5a3a22), true);
+      if (people) c.Emoji("💖", {520, 120, 70, 70});
+      c.Emoji("🪟", {820, 80, 150, 150});
+      c.Emoji("🪴", {60, 260, 130, 130});
       break;
     case 6: {  // Drawing flowers at school.
       Room(c, Hex(0xcfe9d8), Hex(0xb98a5a));
@@ -171,8 +175,8 @@ void Strip(Canvas& c, int n) {
       Room(c, Hex(0x3a3a6a), Hex(0x2a2a4a));
       c.Emoji("🌙", {820, 70, 120, 120});
       // Her eyes sit under the blink lids at (290, 214) on screen.
-      Body(c, 326, 185, 130, 200, Hex(0xec5b93));
-      Face(c, 326, 130, 50, kHair, false);
+      if (people) Body(c, 326, 185, 130, 200, Hex(0xec5b93));
+      if (people) Face(c, 326, 130, 50, kHair, false);
       c.PathRoundedRect(380, 250, 300, 26, 6);
       c.Fill(Hex(0x8a5a3a), true);
       c.Stroke(Hex(0x3a1a0a), 2);
@@ -197,8 +201,8 @@ void Strip(Canvas& c, int n) {
         c.Emoji("💐", {x + 10, 210, 80, 80});
       }
       // Eyes under the lids at (510, 221) on screen.
-      Body(c, 546, 195, 110, 190, Hex(0x2fa36f));
-      Face(c, 546, 137, 48, kHair, false);
+      if (people) Body(c, 546, 195, 110, 190, Hex(0x2fa36f));
+      if (people) Face(c, 546, 137, 48, kHair, false);
       break;
   }
 }
@@ -333,6 +337,21 @@ void AddStoryJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     c.FillRadial(128, 61, 50, 150, {{0, Hex(0x000000, 0)}, {1, Hex(0x000000, 1)}});
   });
   AddPicture(jobs, out, "LateLoad", "FinalEnding", 1024, 768, FinalEnding, FileKind::Jpeg);
+  // The cut scenes' places: the story's settings without their people, at the cut scenes'
+  // 1280 x 640 background size (the scenes crop 1024 x 422 of it).
+  for (int n = 1; n <= 9; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "CutSceneBG%02d", n);
+    AddPicture(
+        jobs, out, "CutScenes", name, 1280, 640,
+        [n](Canvas& c) {
+          c.Save();
+          cairo_scale(c.cr(), 1280.0 / 1024, 640.0 / 486);
+          Strip(c, n, false);
+          c.Restore();
+        },
+        FileKind::Jpeg);
+  }
 }
 
 }  // namespace artgen
