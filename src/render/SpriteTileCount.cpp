@@ -1,5 +1,7 @@
 #include "render/SpriteTileCount.h"
 
+#include "common/CustomerKindNames.h"
+
 #include <cstdio>
 #include <string_view>
 
@@ -99,7 +101,7 @@ int ParseInt(std::string_view s) {
 
 }  // namespace
 
-TSpriteTileCount::TSpriteTileCount() : TSpriteTileCount(std::span<const std::string_view>{}) {}
+TSpriteTileCount::TSpriteTileCount() : TSpriteTileCount(std::span<const std::string_view>(kCustomerKindNames)) {}
 
 TSpriteTileCount::TSpriteTileCount(std::span<const std::string_view> customerKindNames) {
   for (const Group& group : kGroups) {

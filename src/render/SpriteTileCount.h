@@ -17,9 +17,10 @@ struct TSpriteTileCountRow {
 
 class TSpriteTileCount {
  public:
-  TSpriteTileCount();  // fills the game's table
-  // The same, with the rows built from customer kind names ("K_Head", "K_Body", "K_BodyLow",
-  // "K_Limbs" for each name K) added where the table lists them.
+  // The game's table, with the puppet rows of the game's customer kind names.
+  TSpriteTileCount();
+  // The same table with the puppet rows ("K_Head", "K_Body", "K_BodyLow", "K_Limbs") built
+  // from other kind names.
   explicit TSpriteTileCount(std::span<const std::string_view> customerKindNames);
 
   // (columns, rows) of the first row named exactly `name`; (1, 1) when there is none.

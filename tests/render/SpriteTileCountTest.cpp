@@ -118,7 +118,8 @@ std::vector<std::string> Expand(const std::string& entry) {
 }
 
 TEST(SpriteTileCountTest, EveryPictureOfTheTableHasItsGrid) {
-  const TSpriteTileCount table;
+  // Without kind names: the puppet rows are checked on their own below.
+  const TSpriteTileCount table{std::span<const std::string_view>{}};
   std::set<std::string> expectedNames;
   for (const ExpectedGroup& group : kExpected) {
     std::stringstream list(group.Names);
@@ -152,6 +153,9 @@ TEST(SpriteTileCountTest, CustomerKindNamesGetTheirFourPictures) {
   EXPECT_EQ(table.TileCountOf("Amelie_Limbs"), std::make_pair(8, 1));
   EXPECT_EQ(table.TileCountOf("Amelie"), std::make_pair(1, 1));
   EXPECT_EQ(TSpriteTileCount().TileCountOf("Amelie_Head"), std::make_pair(1, 1));
+  // The game's own table carries the puppets of the game's kinds.
+  EXPECT_EQ(TSpriteTileCount().TileCountOf("Jane_Limbs"), std::make_pair(8, 1));
+  EXPECT_EQ(TSpriteTileCount().TileCountOf("Rebecca_BodyLow"), std::make_pair(4, 1));
 }
 
 }  // namespace

@@ -69,12 +69,8 @@ class ArtFloorPictures : public ::testing::Test {
 fs::path* ArtFloorPictures::root_ = nullptr;
 std::vector<std::string>* ArtFloorPictures::errors_ = nullptr;
 
-// The game's tile-count table with the cut-scene characters' names.
-karvo::TSpriteTileCount GameTable() {
-  static const std::vector<std::string_view> names(std::begin(artgen::floor::kPuppetNames) + 1,
-                                                   std::end(artgen::floor::kPuppetNames));
-  return karvo::TSpriteTileCount(names);
-}
+// The game's tile-count table, puppets of the game's kinds included.
+karvo::TSpriteTileCount GameTable() { return karvo::TSpriteTileCount(); }
 
 // Lowest row with an opaque pixel in the frame at (fx, fy, fw, fh), or -1.
 int LowestOpaqueRow(const karvo::TPicture& p, int fx, int fy, int fw, int fh) {

@@ -76,7 +76,9 @@ TEST_F(ShippedContent, EveryPictureTheSetsNameIsDrawn) {
       EXPECT_GE(p.FramePlus1, 1) << name;
     }
     for (const auto& a : set.Accss)
-      if (a.AccssId) EXPECT_EQ(Frames(AccssPictureName(a.AccssId)), 1) << AccssPictureName(a.AccssId);
+      if (a.AccssId) {
+        EXPECT_EQ(Frames(AccssPictureName(a.AccssId)), 1) << AccssPictureName(a.AccssId);
+      }
     for (const auto& s : set.Steps) {
       ASSERT_TRUE(s.IconKind >= ikFlower && s.IconKind <= ikLeaf);
       EXPECT_GE(Frames(kIcons[s.IconKind]), s.IconFramePlus1);
@@ -127,12 +129,15 @@ TEST_F(ShippedContent, SetsAreCompleteAndStayInsideTheirWindows) {
     EXPECT_EQ(groups, (std::set<int>{1, 2, 3, 4}));
     EXPECT_TRUE(firstGroupHasBlooms) << "the first click must already show a bouquet";
     for (const auto& v : set.Vases)
-      if (v.VaseId)
+      if (v.VaseId) {
         EXPECT_LT(v.Y + 85 + bouquet::kVaseH, 720) << "vase " << int(v.VaseId) << " below the window";
+      }
     // Every small entry of a listed vase or accessory has a place near the carried point.
     const TFlowerSetSCRec& sc = (*small_)[n - 1];
     for (int j = 0; j < kSetVaseCount; ++j)
-      if (set.Vases[j].VaseId) EXPECT_LT(std::abs(sc.Vases[j].X) + std::abs(sc.Vases[j].Y), 60);
+      if (set.Vases[j].VaseId) {
+        EXPECT_LT(std::abs(sc.Vases[j].X) + std::abs(sc.Vases[j].Y), 60);
+      }
   }
   for (int n = kOrderedFlowerSets + 1; n <= kFlowerSetCount; ++n) {
     ByteWriter w;
@@ -156,7 +161,9 @@ TEST_F(ShippedContent, CampaignRisesInDifficulty) {
     // Customers come faster level by level; a new city may open a little gentler than
     // the finale of the last, but never gentler than the last city's opening.
     const int before = i % kLevelsPerCity != 0 ? i - 1 : i - kLevelsPerCity;
-    if (before >= 0) EXPECT_LE(r.ArrivalInterval, levels_[before].ArrivalInterval);
+    if (before >= 0) {
+      EXPECT_LE(r.ArrivalInterval, levels_[before].ArrivalInterval);
+    }
     if (r.NewModelKind) {
       EXPECT_FALSE(introducedAt.count(r.NewModelKind)) << "kind introduced twice";
       introducedAt[r.NewModelKind] = i;

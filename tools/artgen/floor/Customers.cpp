@@ -259,7 +259,7 @@ void AddKind(const OutputDirs& out, std::vector<ArtJob>& jobs, int kind) {
 // piece centred in its frame so the scene data can turn it about its middle.
 void AddPuppet(const OutputDirs& out, std::vector<ArtJob>& jobs, int kind) {
   const Look& look = Looks()[kind];
-  const std::string name = kPuppetNames[kind];
+  const std::string name = PuppetName(kind);
   const double s = kPuppetScale;
   AddSheet(jobs, out, "CutScenes", name + "_Head", 2, 1, kPuppetHeadW, kPuppetHeadH,
            [look, s](Canvas& c, int f) {

@@ -55,6 +55,8 @@
 // object standing on y = foot + 2 (those whose foot line is below the screen are beds of
 // flowers seen at the screen's lower edge). The stage customer's head is partly behind
 // the wall television when it is bought (both places are fixed).
+#include "common/CustomerKindNames.h"
+
 #include <string>
 #include <vector>
 
@@ -83,9 +85,8 @@ constexpr LargePortraitOffsets kLargePortrait[18] = {
     {0, 0},   {35, 60}, {19, 78}, {31, 76}, {27, 67}, {31, 52}, {25, 75}, {34, 77}, {20, 61},
     {29, 47}, {43, 65}, {20, 71}, {42, 64}, {34, 57}, {38, 66}, {23, 70}, {34, 63}, {38, 63}};
 
-constexpr const char* kPuppetNames[18] = {"",          "Jane",   "Steve", "Beatrice", "Martin",   "Brown",
-                                          "Sue",       "Curtis", "Bella", "Billy",    "Sarah",    "Jack",
-                                          "Gabrielle", "Dave",   "Mary",  "Michael",  "Veronica", "Rebecca"};
+// The cut-scene puppet of kind k is named after the kind (karvo::kCustomerKindNames).
+inline std::string PuppetName(int kind) { return std::string(karvo::CustomerKindName(kind)); }
 constexpr bool kPuppetHasLower[18] = {false, true, false, true, false, false, false, false, true,
                                       false, true, false, true, false, true,  false, true,  false};
 constexpr double kPuppetScale = 2.5;
@@ -179,7 +180,7 @@ inline std::vector<FloorPicture> FloorPictures() {
     v.push_back({f, "CustHandsLargeA" + n, 2, 1, kHandsAW, kHandsAH});
     v.push_back({f, "CustHandsLargeB" + n, 2, 1, kHandsBW, kHandsBH});
     v.push_back({"NewCustomers", "NewCustomer" + n, 1, 1, kNewCustW, kNewCustH});
-    std::string p = kPuppetNames[k];
+    std::string p = PuppetName(k);
     v.push_back({"CutScenes", p + "_Head", 2, 1, kPuppetHeadW, kPuppetHeadH});
     v.push_back({"CutScenes", p + "_Body", 2, 1, kPuppetBodyW, kPuppetBodyH});
     if (kPuppetHasLower[k]) v.push_back({"CutScenes", p + "_BodyLow", 4, 1, kPuppetBodyW, kPuppetLowH});
