@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../ui/UiTestSupport.h"
+#include "render/GlobalGameText.h"
 
 namespace karvo::test {
 
@@ -42,5 +43,26 @@ class TRulesSounds {
   TSFXPlayer Player;
   std::filesystem::path Folder;
 };
+
+// The game's normal font on a recording surface: 28 x 3 glyph cells of 19 x 24.
+inline void AddNormalFont(TRecordingSurface& s, TGlobalGameText& text) {
+  s.Images.AddBySize("GlobalFontWhite", 28 * 19, 3 * 24, 28, 3);
+  text.OmgImgList = &s.Images;
+  text.FontIndex = s.Images.IndexOf("GlobalFontWhite");
+}
+
+// The characters drawn in the normal font, in drawing order, read back from the glyph frames.
+inline std::string GlyphsDrawn(const TRecordingSurface& s) {
+  std::string out;
+  for (const TDrawnQuad& q : s.Of("GlobalFontWhite")) {
+    const int frame = q.Source.Left / 19 + q.Source.Top / 24 * 28;
+    for (char c = ' '; c <= '~'; ++c)
+      if (GameFontGlyphFrame(fkAirstripNormal, c) == frame) {
+        out += c;
+        break;
+      }
+  }
+  return out;
+}
 
 }  // namespace karvo::test

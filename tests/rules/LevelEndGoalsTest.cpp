@@ -113,5 +113,20 @@ TEST_F(ProgressBar, FillsTheBarByTheNormalGoalAndNoFurther) {
   }
 }
 
+TEST_F(ProgressBar, ShowsTheCountedAmountAndTheNextGoalToReach) {
+  test::TRecordingSurface s;
+  TGlobalGameText text;
+  test::AddNormalFont(s, text);
+  bar_.OmgImgList = &s.Images;
+  bar_.GlobGameText = &text;
+  bar_.Draw();
+  EXPECT_EQ(test::GlyphsDrawn(s), "$0Goal:$200");
+  bar_.AddMoney(215, true);
+  CountIn();
+  s.Quads.clear();
+  bar_.Draw();
+  EXPECT_EQ(test::GlyphsDrawn(s), "$215Expert:$300");
+}
+
 }  // namespace
 }  // namespace karvo

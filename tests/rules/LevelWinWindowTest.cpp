@@ -144,12 +144,21 @@ TEST_F(LevelWin, TheExpertMedalStampsAndShinesWithTheSecondFrame) {
   }
 }
 
-TEST_F(LevelWin, ServedAndLostTalliesLiveWithTheLevel) {
-  window_.CountServed();
-  window_.CountServed();
+TEST_F(LevelWin, ShowsServedLostMoneyAndTokensAsTheyCount) {
+  TGlobalGameText text;
+  test::AddNormalFont(s_, text);
+  window_.GlobGameText = &text;
+  for (int i = 0; i < 12; ++i) window_.CountServed();
   window_.CountLost();
-  window_.Show(100, 1);
-  EXPECT_EQ(window_.ModelsPerformed(), 2);
+  window_.BonusTokens = 31;
+  window_.Show(1250, 2);
+  window_.Draw();
+  EXPECT_EQ(test::GlyphsDrawn(s_), "121$251");
+  for (int frame = 0; frame < 60; ++frame) window_.Draw();
+  s_.Quads.clear();
+  window_.Draw();
+  EXPECT_EQ(test::GlyphsDrawn(s_), "121$125031");
+  EXPECT_EQ(window_.ModelsPerformed(), 12);
   EXPECT_EQ(window_.ModelsLost(), 1);
   window_.ResetCounts();
   EXPECT_EQ(window_.ModelsPerformed(), 0);
