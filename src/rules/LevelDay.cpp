@@ -1,5 +1,7 @@
 #include "rules/LevelDay.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "audio/Sound.h"
@@ -25,7 +27,7 @@ void TLevelDay::PrepareLevel(int city, int level, const TLevelRec& rec) {
   BonusTokens_ = 0;
   if (Clock) {
     Clock->Reset();
-    Clock->Time = rec.DayLength * 1000;
+    Clock->Time = static_cast<int>(std::clamp<int64_t>(int64_t{rec.DayLength} * 1000, 0, INT32_MAX));
   }
   if (ProgressBar) {
     ProgressBar->Reset();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "common/GameTime.h"
@@ -44,7 +45,9 @@ void TLevelProgressBar::AddMoney(int amount, bool resync) {
 void TLevelProgressBar::Update() {
   if (Paused) return;
   IconPulse_.Step();
-  const bool caughtUp = StepTowardsReal(Shown_, Money_, MoneyCountingStep);
+  // A counting step of 0 would never catch up, and the day is only judged once it has.
+  const double step = MoneyCountingStep > 0 ? MoneyCountingStep : std::abs(Money_ - Shown_);
+  const bool caughtUp = StepTowardsReal(Shown_, Money_, step);
   if (!caughtUp || Synced_) return;
   Synced_ = true;
   // Both goals may fall to one payment: the normal goal is announced first, then the expert.

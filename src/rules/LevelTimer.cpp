@@ -1,6 +1,7 @@
 #include "rules/LevelTimer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/GameTime.h"
 
@@ -29,7 +30,7 @@ void TLevelTimer::Reset() {
 void TLevelTimer::Update() {
   if (Paused || Frozen || TimeUp_) return;
   const int length = std::max(Time, 0);
-  Elapsed_ = std::min(Elapsed_ + kFrameStepMs, length);
+  Elapsed_ = static_cast<int>(std::min<int64_t>(int64_t{Elapsed_} + kFrameStepMs, length));
   // A millionth of a millisecond of slack: 60000 x 2/3 must still turn at 40000 ms even
   // when the product lands a hair above it.
   if (!AfternoonSignalled_ && Elapsed_ + 1e-6 >= length * AfternoonRatio) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 #include "audio/Sound.h"
 #include "common/GameTime.h"
@@ -112,7 +113,7 @@ void TLevelWinWindow::Draw() {
   EyesPos_ = (EyesPos_ + 1) % static_cast<int>(kEyesSeq.size());
   HandSwing_.Step();
   StepTowardsReal(Opacity_, TargetOpacity_, GlobalAlphaRatioStep);
-  const bool arrived = StepTowards(Y_, TargetY_, MoveStepY);
+  const bool arrived = StepTowards(Y_, TargetY_, MoveStepY > 0 ? MoveStepY : std::abs(TargetY_ - Y_));
   PlaceButton();
 
   if (arrived && State_ == wsShowing) {
