@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "audio/Sound.h"
 #include "common/GameTime.h"
 #include "common/Random.h"
 #include "render/OmegaImageList.h"
@@ -110,7 +109,6 @@ void TPaymentStars::Advance(TStar& s) {
       s.Y = (1 - e) * (1 - e) * s.FromY + 2 * (1 - e) * e * ctrlY + e * e * Target.Y;
       if (arrived) {
         s.Phase = spNone;
-        PlaySound("stararrive");
         if (OnStarArrived) OnStarArrived(*this, kMoneyPerStar, s.Last);
       }
       break;

@@ -47,7 +47,8 @@ class TPaymentStars {
   int HoldTime = 750;      // ms a popped star stays before it flies
   int FlightTime = 600;    // ms to the progress bar
   TPoint Target{512, 40};  // the progress bar's star point
-  // A star reached the progress bar; `last` for the last star of its payment (the bar resyncs).
+  // A star reached the progress bar ("stararrive" is the scene's to play); `last` for the last
+  // star of its payment (the bar resyncs).
   std::function<void(TPaymentStars&, int amount, bool last)> OnStarArrived;
 
   // Pops `count` stars (up to six) in a row centred on (centerX, y).
