@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "ArtJob.h"
 #include "FontTables.h"
+#include "OutputManifest.h"
 #include "common/BinaryIO.h"
 #include "render/Picture.h"
 #include "render/SpriteTileCount.h"
@@ -247,3 +249,28 @@ TEST_F(ArtUiPictures, OutputIsRepeatable) {
 }
 
 }  // namespace
+
+// The clean-up after a full run deletes files, so it must delete exactly the ones an earlier
+// run wrote and this one did not, however the paths were spelled.
+TEST(ArtOutputManifest, RemovesOnlyFilesAnEarlierRunWroteAndThisOneDidNot) {
+  fs::path dir = fs::temp_directory_path() / ("karvo-manifest-" + std::to_string(getpid()));
+  fs::create_directories(dir / "Images");
+  auto touch = [](const fs::path& p) { std::ofstream(p) << "x"; };
+  fs::path kept = dir / "Images" / "Kept.png", renamed = dir / "Images" / "OldName.png",
+           foreign = dir / "Images" / "NotOurs.png", listedRelative = dir / "Images" / "Relative.png";
+  for (const auto& p : {kept, renamed, foreign, listedRelative}) touch(p);
+  fs::path manifest = dir / ".artgen-files";
+  {
+    std::ofstream m(manifest);
+    m << fs::weakly_canonical(renamed).string() << '\n'
+      << (dir / "Images" / ".." / "Images" / "Kept.png").string() << '\n'  // another spelling of a kept file
+      << fs::relative(listedRelative).string() << '\n';                    // relative entries are ignored
+  }
+  auto removed = artgen::RemoveStaleFiles(manifest, {fs::weakly_canonical(kept).string()});
+  EXPECT_EQ(removed.size(), 1u);
+  EXPECT_FALSE(fs::exists(renamed));
+  for (const auto& p : {kept, foreign, listedRelative}) EXPECT_TRUE(fs::exists(p)) << p;
+  // The manifest now lists this run's files only.
+  EXPECT_EQ(karvo::ReadWholeFile(manifest.string()).size(), fs::weakly_canonical(kept).string().size() + 1);
+  fs::remove_all(dir);
+}

@@ -21,6 +21,7 @@
 #include "ArtJob.h"
 #include "Canvas.h"
 #include "ContactSheet.h"
+#include "OutputManifest.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -103,32 +104,6 @@ bool Selected(const std::string& name, const std::string& prefix) {
   return slash != std::string::npos && name.compare(slash + 1, prefix.size(), prefix) == 0;
 }
 
-// Files written during this run: everything below the output folders modified since `start`.
-std::set<std::string> WrittenSince(const OutputDirs& dirs, fs::file_time_type start) {
-  std::set<std::string> written;
-  for (const fs::path& root : {dirs.images, dirs.sounds, dirs.music})
-    for (const auto& e : fs::recursive_directory_iterator(root))
-      if (e.is_regular_file() && e.last_write_time() >= start)
-        written.insert(e.path().lexically_normal().string());
-  return written;
-}
-
-// A full run removes the files an earlier run wrote and this one did not (a picture that was
-// renamed or moved), so the game never loads a stale copy. Only files listed in artgen's own
-// manifest are ever removed, whatever folder --out names.
-void RemoveStale(const fs::path& out, const std::set<std::string>& written) {
-  fs::path manifest = out / ".artgen-files";
-  std::ifstream in(manifest);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && !written.count(line)) {
-      std::error_code ec;
-      if (fs::remove(line, ec)) std::printf("artgen: removed stale %s\n", line.c_str());
-    }
-  in.close();
-  std::ofstream o(manifest, std::ios::trunc);
-  for (const auto& f : written) o << f << '\n';
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,7 +173,12 @@ int main(int argc, char** argv) {
 
   if (errors.empty() && opt.only.empty()) {
     try {
-      RemoveStale(opt.out, WrittenSince(dirs, fileStart));
+      // A full run removes what an earlier run wrote and this one did not (a renamed picture),
+      // so the game never loads a stale copy; only files in artgen's own manifest go.
+      for (const auto& f :
+           RemoveStaleFiles(opt.out / ".artgen-files",
+                            FilesWrittenSince({dirs.images, dirs.sounds, dirs.music}, fileStart)))
+        std::printf("artgen: removed stale %s\n", f.c_str());
     } catch (const std::exception& e) {
       std::fprintf(stderr, "artgen: cleaning stale files: %s\n", e.what());
     }
