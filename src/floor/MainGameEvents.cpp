@@ -28,7 +28,7 @@ int TMainGameScene::ActiveCount() const {
   return n;
 }
 
-void TMainGameScene::AddMoney(int amount) { Money += amount; }
+void TMainGameScene::AddMoney(int amount, bool resync) { ProgressBar.AddMoney(amount, resync); }
 
 bool TMainGameScene::SpotAllowed(TSpotKind kind, int tag) const {
   return !OnSpotAllowed || OnSpotAllowed(kind, tag);
@@ -83,18 +83,120 @@ void TMainGameScene::Create(const TMainGameDeps& deps) {
   GraphNumber.OmgImgList = images;
   Combo.OmgImgList = images;
   Combo.GraphNumberComp = &GraphNumber;
-  Combo.OnNewComboMoney = [this](TSpotCombo&, int money) { AddMoney(money); };
+  Combo.OnNewComboMoney = [this](TSpotCombo&, int money) { AddMoney(money, true); };
   PaymentScore.OmgImgList = images;
   PaymentScore.GraphNumberComp = &GraphNumber;
   SetupPaymentScore(PaymentScore);
   PaymentStars.OmgImgList = images;
-  PaymentStars.OnStarArrived = [this](TPaymentStars&, int amount, bool) {
+  PaymentStars.OnStarArrived = [this](TPaymentStars&, int amount, bool last) {
     PlaySound("stararrive");
-    AddMoney(amount);
+    AddMoney(amount, last);
   };
   Praise.OmgImgList = images;
   CleanupScores.OmgImgList = images;
   CleanupScores.GraphNumberComp = &GraphNumber;
+  WireDay();
+}
+
+void TMainGameScene::WireDay() {
+  Clock.OmgImgList = Deps_.Images;
+  Clock.Left = 947;
+  Clock.Top = 6;
+  // The sky follows the clock once the street view is on the floor.
+  ProgressBar.OmgImgList = Deps_.Images;
+  ProgressBar.GlobGameText = Deps_.Text;
+  Comment.OmgImgList = Deps_.Images;
+  Comment.Stars.OmgImgList = Deps_.Images;
+  Comment.OnWavingFinished = [this](TGameComment&, TGameCommentType type, TCustomTextTag tag) {
+    switch (type) {
+      case coCustomText:
+        if (tag == ctDayTrend) Day.CommentFinished(TDayComment::DayTitle);
+        break;
+      case coGo:
+        Day.CommentFinished(TDayComment::Go);
+        break;
+      case coNormalGoal:
+        Day.CommentFinished(TDayComment::NormalGoal);
+        break;
+      case coExpertGoal:
+        Day.CommentFinished(TDayComment::ExpertGoal);
+        break;
+      case coLevelClear:
+        Day.CommentFinished(TDayComment::LevelClear);
+        break;
+      case coLevelLost:
+        Day.CommentFinished(TDayComment::LevelLost);
+        break;
+      default:
+        break;
+    }
+  };
+
+  Day.Clock = &Clock;
+  Day.ProgressBar = &ProgressBar;
+  Day.Attach();
+  Day.OnDayStarting = [this] {
+    SetMiniGameRunning(false);
+    SetPaused(false);
+    LevelElapsedMs = 0;
+  };
+  Day.OnShowComment = [this](TDayComment kind, std::string_view text) {
+    switch (kind) {
+      case TDayComment::DayTitle:
+        Comment.ShowText(text, ctDayTrend);
+        break;
+      case TDayComment::Go:
+        Comment.ShowType(coGo);
+        break;
+      case TDayComment::NormalGoal:
+        Comment.ShowType(coNormalGoal);
+        break;
+      case TDayComment::ExpertGoal:
+        Comment.ShowType(coExpertGoal);
+        break;
+      case TDayComment::LevelClear:
+        Comment.ShowType(coLevelClear);
+        break;
+      case TDayComment::LevelLost:
+        Comment.ShowType(coLevelLost);
+        break;
+    }
+  };
+  Day.OnStartArrivals = [this] { EntryTrigger.Start(); };
+  Day.OnStopArrivals = [this] { EntryTrigger.Stop(); };
+  Day.OnFloorHeadcountQuestion = [this] { return Headcount(); };
+  Day.OnDisableFloor = [this] {
+    TutorialScripted = false;
+    EntryTrigger.Stop();
+    Spots.ForEachSpot([](TSpot& s) { s.Enabled = false; });
+  };
+  Day.OnResetCustomers = [this] {
+    for (TModel& m : Models) {
+      if (!m.IsActive()) continue;
+      FreePlaceOf(m.Tag);
+      CasheerFlow.ModelLeft(m.Tag);
+      m.SpotComp = nullptr;
+      m.Reset();
+    }
+    DraggedModel = HoveredModel = 0;
+  };
+  Day.OnShowResult = [this](int money, int medal) {
+    if (OnShowResult) OnShowResult(money, medal);
+  };
+  Day.OnReplayQuestion = [this] {
+    if (OnReplayQuestion) OnReplayQuestion();
+  };
+}
+
+TFloorHeadcount TMainGameScene::Headcount() const {
+  TFloorHeadcount h;
+  for (const TModel& m : Models) {
+    if (!m.IsActive()) continue;
+    ++h.Active;
+    h.LeavingAngrily += m.IsLeaving() ? 1 : 0;
+  }
+  h.MoneyInFlight = PaymentStars.ActiveCount() > 0;
+  return h;
 }
 
 void TMainGameScene::BindPictures() {
@@ -136,7 +238,10 @@ void TMainGameScene::WireModel(TModel& m) {
     WalkingCustomers.AddWalker(s.Kind(), s.FlowerSetIdx, arrangement, s.VaseId, s.Visits(skFlower) == 0);
   };
   m.OnFullyStaging = [this](TModel&) { ++Served; };
-  m.OnStagingFinished = [this](TModel& s) { CasheerFlow.StagingFinished(s.Tag); };
+  m.OnStagingFinished = [this](TModel& s) {
+    CasheerFlow.StagingFinished(s.Tag);
+    if (Clock.TimeUp()) Day.CheckLevelEnd();
+  };
   m.OnFired = [this](TModel& s) { OnFired(s); };
   // Walk dust and head hearts are decorations of the effects layer (inert until wired).
 }
@@ -211,7 +316,7 @@ void TMainGameScene::OnFired(TModel& m) {
   CasheerFlow.ModelLeft(m.Tag);
   if (DraggedModel == m.Tag) DraggedModel = 0;
   if (HoveredModel == m.Tag) HoveredModel = 0;
-  // The level-end check joins here with the day clock.
+  Day.CheckLevelEnd();
 }
 
 // ---- spots -------------------------------------------------------------------------------
@@ -226,7 +331,7 @@ void TMainGameScene::WireSpot(TSpot& s) {
   s.OnManagerGoTo = [this](TSpot& spot) { OnManagerGoTo(spot); };
   s.OnProcessingComplete = [this](TSpot& spot) { OnProcessingComplete(spot); };
   s.OnCleanUpDoneByPlayer = [this](TSpot& spot) {
-    AddMoney(TCleanupScores::kReward);
+    AddMoney(TCleanupScores::kReward, true);
     CleanupScores.Show(spot.CleanupScorePos.X, spot.CleanupScorePos.Y, TCleanupScores::kReward);
   };
   // An assistant starts on a refilled flower station (inert until the assistants exist).

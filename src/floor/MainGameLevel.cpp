@@ -1,7 +1,6 @@
 // Getting the floor ready for a level, starting the day, and the pause.
 #include <cstdio>
 
-#include "audio/Sound.h"
 #include "floor/CityLayout.h"
 #include "floor/MainGameScene.h"
 #include "minigames/FlowerSetChoice.h"
@@ -61,8 +60,6 @@ void TMainGameScene::ResetComponents() {
   SeatedThisDrop = false;
   LevelForcedEnd = false;
   LevelElapsedMs = 0;
-  Money = 0;
-  ShownMoney = 0;
   Served = Lost = 0;
   MiniGame = mgNone;
   Order_ = {};
@@ -86,8 +83,10 @@ void TMainGameScene::ResetComponents() {
   }
   Manager.Reset();
   WalkingCustomers.Reset();
-  // Tables, boosts, assistants, the office boy, the flower field, the clock and the comment
-  // are reset here once they are on the floor.
+  Comment.Reset();
+  Day.PrepareLevel(CityIdx, LevelIdx, Levels.CurrentLevel());
+  // Tables, boosts, assistants, the office boy and the flower field are reset here once they
+  // are on the floor.
 }
 
 void TMainGameScene::PrepareLevel(int city, int level) {
@@ -128,12 +127,8 @@ void TMainGameScene::PrepareLevel(int city, int level) {
 }
 
 void TMainGameScene::StartDay() {
-  SetMiniGameRunning(false);
-  SetPaused(false);
-  PlaySound("levelstart");
-  LevelElapsedMs = 0;
-  // The day title and "GO!" come with the comment; until then the customers come at once.
-  EntryTrigger.Start();
+  // The day title, then "GO!": the clock and the arrivals start when the title has waved.
+  Day.StartDay();
 }
 
 void TMainGameScene::SetPaused(bool paused) {
@@ -144,8 +139,13 @@ void TMainGameScene::SetPaused(bool paused) {
   EntryTrigger.Paused = paused || EntryTrigger.Phase() == TEntryTrigger::phStopped;
   Manager.Paused = paused;
   Spots.ForEachSpot([paused](TSpot& s) { s.Paused = paused; });
-  // The clock, progress bar, tables, boosts, office boy, assistants and the flower field are
-  // paused here once they are on the floor.
+  Comment.Visible = !paused;
+  ProgressBar.Paused = paused;
+  // A clock that has not been started yet stays waiting for "GO!".
+  const bool clockStarted = Day.Phase() != dpIdle && Day.Phase() != dpDayTitle;
+  Clock.Paused = paused || !clockStarted;
+  // Tables, boosts, the office boy, the assistants and the flower field are paused here once
+  // they are on the floor.
 }
 
 }  // namespace karvo

@@ -1,13 +1,9 @@
 // The frame of the boutique floor. Components advance themselves as they are drawn, so this
 // order is the order of the floor's update too: staging customers, the background, the depth
 // pass from the top of the screen to the dragged customer's line, then what floats above.
-#include <cmath>
-#include <cstdio>
-
 #include "common/GameTime.h"
 #include "floor/MainGameScene.h"
 #include "render/AssetLoader.h"
-#include "render/GlobalGameText.h"
 #include "render/OmegaImageList.h"
 
 namespace karvo {
@@ -95,7 +91,9 @@ void TMainGameScene::DrawBackground() {
     images->DrawByName("MainBGPanelRight", 778, 0, 0);
   }
   if (!FloorPaused) EntryTrigger.Update();
-  DrawMoney();
+  ProgressBar.Draw();
+  Clock.Frozen = TutorialScripted;
+  Clock.Draw();
   if (images != nullptr) images->Draw(images->Find("DayNumber"), 986, 94, LevelIdx - 1);
 }
 
@@ -173,17 +171,8 @@ void TMainGameScene::DrawPostPass() {
   PaymentScore.Draw();
   CleanupScores.Draw();
   Combo.Draw();
-  // Bounce dust, harvest, butterflies, bouquet rain, head hearts, the comment and the tutorial
-  // join here.
-}
-
-void TMainGameScene::DrawMoney() {
-  if (!FloorPaused) StepTowardsReal(ShownMoney, Money, MoneyCountingStep);
-  // A plain amount until the level's progress bar is on the floor.
-  if (Deps_.Text == nullptr) return;
-  char text[16];
-  std::snprintf(text, sizeof text, "$%d", static_cast<int>(std::lround(ShownMoney)));
-  Deps_.Text->DrawTextShadowed(124, 75, text, 0.93, 0, 0, 255, 255, 255, 255);
+  Comment.Draw();
+  // Bounce dust, harvest, butterflies, bouquet rain, head hearts and the tutorial join here.
 }
 
 }  // namespace karvo

@@ -28,7 +28,11 @@
 #include "rules/CleanupScores.h"
 #include "rules/CustomerPraise.h"
 #include "rules/FloatingScore.h"
+#include "rules/GameComment.h"
+#include "rules/LevelDay.h"
 #include "rules/LevelManager.h"
+#include "rules/LevelProgressBar.h"
+#include "rules/LevelTimer.h"
 #include "rules/Payment.h"
 #include "rules/SpotCombo.h"
 #include "ui/HandPointer.h"
@@ -105,6 +109,10 @@ class TMainGameScene {
   TFlowerBouquet Bouquet;
   TFlowerBouquetSC BouquetSC;
   TLevelManager Levels;
+  TLevelTimer Clock;
+  TLevelProgressBar ProgressBar;
+  TGameComment Comment;
+  TLevelDay Day;
 
   // ---- floor state
   int DraggedModel = 0;  // slot of the customer being dragged, 0 when none
@@ -115,10 +123,6 @@ class TMainGameScene {
   bool LevelForcedEnd = false;
   int LevelElapsedMs = 0;
   int CityIdx = 1, LevelIdx = 1;
-  // Money of the level, and the amount the counter shows (it counts toward Money).
-  int Money = 0;
-  double ShownMoney = 0;
-  double MoneyCountingStep = 7.5;
   int Served = 0, Lost = 0;
   TMainGameMiniGame MiniGame = mgNone;
   std::array<int, 4> MiniGamesPlayed{};  // by TMainGameMiniGame
@@ -134,6 +138,9 @@ class TMainGameScene {
   std::function<void(TMainGameScene&)> OnApplyPurchases;
   // The progress file is saved before a level begins.
   std::function<void()> OnSaveProgress;
+  // The day is over: won (the result window takes over) or lost (the replay question).
+  std::function<void(int money, int medal)> OnShowResult;
+  std::function<void()> OnReplayQuestion;
 
   // Wires every component; call once.
   void Create(const TMainGameDeps& deps);
@@ -167,7 +174,10 @@ class TMainGameScene {
   // Where customer `slot` is: the entry place, chair or station, or skQueue; with its tag.
   TSpotKind PlaceKindOf(int slot) const { return PlaceKind_[static_cast<size_t>(slot - 1)]; }
   int PlaceTagOf(int slot) const { return PlaceTag_[static_cast<size_t>(slot - 1)]; }
-  void AddMoney(int amount);
+  // Money of the level: what the bar has been given, and what it shows so far.
+  int Money() const { return ProgressBar.Money(); }
+  double ShownMoney() const { return ProgressBar.ShownMoney(); }
+  void AddMoney(int amount, bool resync);
 
  private:
   // Wiring (MainGameEvents.cpp).
@@ -175,6 +185,8 @@ class TMainGameScene {
   void WireSpot(TSpot& s);
   void WireManager();
   void WireCashFlow();
+  void WireDay();
+  TFloorHeadcount Headcount() const;
   void OnArrivalTrigger(bool& freeEntrySpotAvail);
   void OnSpotOccupy(TSpot& spot);
   void OnSpotChange(TModel& m);
@@ -199,7 +211,6 @@ class TMainGameScene {
   void DrawCityCovers(int y);
   void DrawCasheerTable(int y);
   void DrawPostPass();
-  void DrawMoney();
 
   // Input (MainGameInput.cpp).
   void RefreshDragPreview(int x, int y);

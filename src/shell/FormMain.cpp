@@ -148,6 +148,11 @@ void TFormMain::WireMainGame() {
   input.MouseUp = [this](int x, int y, TMouseButton b) { MainGame->MouseUp(x, y, b); };
   IsLevelPaused = [this] { return MainGame->IsPaused(); };
   SetLevelPaused = [this](bool paused) { MainGame->SetPaused(paused); };
+  MainGame->OnShowResult = [this](int, int) { GameScene.SetValue(gsLevelWin); };
+  MainGame->OnReplayQuestion = [this] {
+    GameScene.SetValue(gsConfirmWindow);
+    ConfirmWindow.Open(ckReplayLevel, pbYes, nbNo);
+  };
   OnPrepareLevel = [this] {
     MainGame->LoadLevelPictures(SelectedCity, CurrentLevel);
     MainGame->PrepareLevel(SelectedCity, CurrentLevel);

@@ -49,6 +49,10 @@ const char* AccompanyItemName(TAccompanyItem item) {
   return item == aiDrink ? "aiDrink" : item == aiMagazine ? "aiMagazine" : "aiNone";
 }
 
+const char* OutcomeName(TLevelOutcome outcome) {
+  return outcome == loWon ? "won" : outcome == loLost ? "lost" : "none";
+}
+
 ordered_json Rect(const TRect& r) {
   return ordered_json::array({r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top});
 }
@@ -67,17 +71,20 @@ void AddFloor(ordered_json& j, const TFormMain& form) {
                       {"ExpertGoal", rec.ExpertGoal},
                       {"DayLength", rec.DayLength},
                       {"ArrivalInterval", rec.ArrivalInterval}};
-  j["money"] = floor->Money;
-  j["shownMoney"] = floor->ShownMoney;
-  j["normalGoal"] = rec.NormalGoal;
-  j["expertGoal"] = rec.ExpertGoal;
-  j["normalReached"] = floor->Money >= rec.NormalGoal;
-  j["expertReached"] = floor->Money >= rec.ExpertGoal;
-  j["clock"] = {{"elapsedMs", floor->LevelElapsedMs}, {"timeMs", rec.DayLength * 1000}, {"timeUp", false}};
+  j["money"] = floor->Money();
+  j["shownMoney"] = floor->ShownMoney();
+  j["normalGoal"] = floor->ProgressBar.NormalGoal();
+  j["expertGoal"] = floor->ProgressBar.ExpertGoal();
+  j["normalReached"] = floor->ProgressBar.NormalReached();
+  j["expertReached"] = floor->ProgressBar.ExpertReached();
+  j["clock"] = {{"elapsedMs", floor->Clock.Elapsed()},
+                {"timeMs", floor->Clock.Time},
+                {"timeUp", floor->Clock.TimeUp()}};
   j["served"] = floor->Served;
   j["lost"] = floor->Lost;
   j["tokens"] = 0;
   j["paused"] = floor->IsPaused();
+  j["dayPhase"] = static_cast<int>(floor->Day.Phase());
 
   ordered_json customers = ordered_json::array();
   for (const TModel& m : floor->Models) {
@@ -169,8 +176,7 @@ ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
                   {"height", form.OmegaScreen1.Height},
                   {"offsetX", form.OmegaScreen1.OffsetX}};
   AddFloor(j, form);
-  // The level result arrives with the day clock.
-  j["result"] = "none";
+  j["result"] = form.MainGame ? OutcomeName(form.MainGame->Day.Outcome()) : "none";
   j["miniGame"] = form.MainGame ? MainGameMiniGameName(form.MainGame->MiniGame) : "none";
   return j;
 }
@@ -182,12 +188,12 @@ ordered_json RunSummaryJson(const TFormMain& form, int64_t ticks) {
   j["scene"] = std::string(GameSceneName(form.GameScene.Value()));
   j["city"] = floor ? floor->CityIdx : 0;
   j["level"] = floor ? floor->LevelIdx : 0;
-  j["money"] = floor ? floor->Money : 0;
-  j["normalReached"] = floor && floor->Money >= floor->Levels.CurrentLevel().NormalGoal;
-  j["expertReached"] = floor && floor->Money >= floor->Levels.CurrentLevel().ExpertGoal;
+  j["money"] = floor ? floor->Money() : 0;
+  j["normalReached"] = floor && floor->ProgressBar.NormalReached();
+  j["expertReached"] = floor && floor->ProgressBar.ExpertReached();
   j["served"] = floor ? floor->Served : 0;
   j["lost"] = floor ? floor->Lost : 0;
-  j["result"] = "none";
+  j["result"] = floor ? OutcomeName(floor->Day.Outcome()) : "none";
   j["miniGames"] = {{"flower", floor ? floor->MiniGamesPlayed[mgFlower] : 0},
                     {"vase", floor ? floor->MiniGamesPlayed[mgVase] : 0},
                     {"accessories", floor ? floor->MiniGamesPlayed[mgAccessories] : 0}};
