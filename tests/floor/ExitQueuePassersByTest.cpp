@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "FloorTestSupport.h"
 #include "common/Random.h"
+#include "floor/Casheer.h"
+#include "floor/EntryTrigger.h"
+#include "floor/ExitDoor.h"
 #include "floor/ModelKinds.h"
 #include "floor/WalkingCustomers.h"
 
@@ -115,6 +119,53 @@ TEST(ExitQueuePassersByTest, TwentyAtMostAndWithoutAnOrderNothingInHand) {
   EXPECT_TRUE(f.bouquets.empty());
   f.street.Reset();
   EXPECT_EQ(f.street.ActiveCount(), 0);
+}
+
+TEST(ExitQueuePassersByTest, TheStreetAndTheRegisterAllocateNothingPerFrame) {
+  NullGraphicsDevice device;
+  TOmegaScreen screen;
+  screen.SetDevice(&device);
+  TOmegaImageList images;
+  images.OmegaScreen = &screen;
+  for (int k = 1; k <= kModelKindCount; ++k) {
+    images.AddBySize("CustBody" + std::to_string(k), 70 * 4, 175, 4, 1);
+    images.AddBySize("CustHead" + std::to_string(k), 70 * 4, 175, 4, 1);
+  }
+  images.AddBySize("Casheer", 2 * 84, 130, 2, 1);
+  TWalkingCustomers street;
+  street.OmgImgList = &images;
+  TCasheer reg;
+  reg.OmgImgList = &images;
+  reg.ApplyLayout(922, 217);
+  TExitDoor door;
+  TEntryTrigger trigger;
+  trigger.Interval = 600;
+  trigger.Reset();
+  trigger.Start();
+  int arrivals = 0;
+  trigger.OnTrigger = [&](TEntryTrigger&, bool& free) {
+    free = arrivals % 2 == 0;
+    ++arrivals;
+    street.AddWalker(1 + arrivals % 17, 0, {}, 0);
+  };
+  auto frame = [&](int i) {
+    screen.BeginFrame();
+    trigger.Update();
+    street.DrawAll();
+    door.Update();
+    if (i % 40 == 0) door.Open();
+    if (i % 40 == 20) door.Close();
+    if (i % 50 == 0) reg.CallAttention();
+    reg.MouseMoveAt(930 + i % 200, 250);
+    for (int y = -130; y <= 900; ++y) reg.DrawAtLine(y);
+    screen.EndFrame();
+  };
+  for (int i = 0; i < 5; ++i) frame(i);
+  test::TAllocationCount count;
+  for (int i = 5; i < 600; ++i) frame(i);
+  EXPECT_EQ(count.Allocations(), 0);
+  EXPECT_GT(arrivals, 20);
+  EXPECT_GT(street.ActiveCount(), 0);
 }
 
 }  // namespace
