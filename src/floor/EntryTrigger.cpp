@@ -1,8 +1,14 @@
 #include "floor/EntryTrigger.h"
 
+#include <algorithm>
+
 #include "common/GameTime.h"
 
 namespace karvo {
+
+namespace {
+constexpr int kMinInterval = 1000;
+}  // namespace
 
 void TEntryTrigger::Reset() {
   Phase_ = phStopped;
@@ -32,7 +38,8 @@ void TEntryTrigger::Update() {
     }
     return;
   }
-  if (AdvanceTimer(Timer_, Interval)) Fire();
+  // A damaged level record must not bring a customer every frame.
+  if (AdvanceTimer(Timer_, std::max(Interval, kMinInterval))) Fire();
 }
 
 void TEntryTrigger::Fire() {

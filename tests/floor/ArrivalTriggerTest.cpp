@@ -46,6 +46,8 @@ TEST(ArrivalTriggerTest, FiresOnTheLevelScheduleAndComesBackEarlyWhenTheEntryIsF
       {"full twice in a row", 9000, {true, false, false}, {17, 317, 392, 467}},
       // Customers all busy but a place free: the scene still answers true, so a full interval.
       {"place free, no customer slot", 9000, {true, true}, {17, 317, 617}},
+      // A broken level record: still no more than one arrival a second.
+      {"zero interval", 0, {}, {17, 51, 85, 119}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -54,7 +56,7 @@ TEST(ArrivalTriggerTest, FiresOnTheLevelScheduleAndComesBackEarlyWhenTheEntryIsF
     EXPECT_TRUE(run.Fired.empty()) << "a reset trigger waits stopped for the opening comment";
     run.Frame = 0;
     run.T.Start();
-    run.Frames(620);
+    run.Frames(c.Interval > 0 ? 620 : 130);
     EXPECT_EQ(run.Fired, c.Fired);
   }
 }
