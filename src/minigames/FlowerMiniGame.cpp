@@ -1,0 +1,315 @@
+#include "minigames/FlowerMiniGame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/Sound.h"
+#include "common/GameTime.h"
+#include "common/Random.h"
+#include "minigames/BouquetPictureNames.h"
+#include "minigames/ByteSet.h"
+#include "minigames/FlowerBouquet.h"
+#include "minigames/MiniGamePortrait.h"
+#include "render/OmegaImageList.h"
+#include "ui/HandPointer.h"
+
+namespace karvo {
+
+namespace {
+
+// Where the window's parts sit, relative to its top-left corner.
+constexpr int kPortraitX = 208, kPortraitY = 51;
+constexpr int kBalloonX = 51, kBalloonY = 51;
+constexpr int kRequestX = 71, kRequestY = 66;
+constexpr int kIconDestX = 265, kIconDestY = 400;
+// The sparkles twinkle around the bouquet once the customer is happy, in screen pixels.
+constexpr int kSparkleLeft = 273, kSparkleTop = 323, kSparkleWidth = 271, kSparkleHeight = 326;
+constexpr int kSparkleGrid = 54;
+constexpr double kSparkleRatio = 0.95;
+
+constexpr int kMinClicks = 2;
+
+uint8_t AlphaOf(double value) { return static_cast<uint8_t>(std::clamp(RoundHalfEven(value), 0, 255)); }
+
+}  // namespace
+
+TFlowerMiniGame::TFlowerMiniGame() {
+  Sparkles_.SetArea(kSparkleLeft, kSparkleTop, kSparkleWidth, kSparkleHeight, kSparkleGrid, kSparkleGrid);
+  Sparkles_.Jitter = 8;
+  Sparkles_.SizeRatio = 0.75;
+  Sparkles_.AlphaInc = 45;
+  Sparkles_.AlphaDec = 30;
+  Sparkles_.AngleStep = 7;
+  Sparkles_.OffsetX = Sparkles_.OffsetY = -18;
+  Sparkles_.Start(kSparkleCount);
+  Reset();
+}
+
+int TFlowerMiniGame::ActiveSlots() const { return std::clamp(ClickCount, 0, kSlotCount); }
+
+void TFlowerMiniGame::StartOrder(const TFlowerOrder& order) {
+  const int clicks = std::clamp(order.ClickCount, kMinClicks, kSlotCount);
+  if (Bouquet != nullptr) {
+    Bouquet->ClearBouquet();
+    Bouquet->SetOrigin(BouquetOriginX, BouquetOriginY - MaxDestDistanceY);  // where the drop begins
+    Bouquet->SetSelFlowerSetIdx(order.FlowerSetIdx);
+    Bouquet->SelectVase(order.VaseId);
+    Bouquet->ClickCount = static_cast<uint8_t>(clicks);
+    Bouquet->SetPartsVisible(false);
+  }
+  Reset();
+  ClickCount = clicks;
+  ModelKindIdx = order.ModelKindIdx;
+  SpotIdx = order.SpotIdx;
+  ModelIdx = order.ModelIdx;
+  MaleVoice = order.MaleVoice;
+  if (Bouquet != nullptr) {
+    SetSteps(Bouquet->FlowerSteps());
+  } else {
+    SetSteps(Steps_);
+  }
+  if (Frame != nullptr) Frame->Prepare(kEmitterX, kEmitterY);
+}
+
+void TFlowerMiniGame::Reset() {
+  Step_ = 1;
+  Completed_ = false;
+  Closed_ = false;
+  Window_.StartDrop(MaxDestDistanceY);
+  CloseTimer_ = 0;
+  CloseTimerRunning_ = false;
+  ModelKindIdx = SpotIdx = ModelIdx = 1;
+  SetSteps(Steps_);
+}
+
+void TFlowerMiniGame::SetSteps(const std::array<TFlowerStepRec, kFlowerStepCount>& steps) {
+  Steps_ = steps;
+  for (int k = 0; k < kSlotCount; ++k) {
+    TSlot& s = Slots_[static_cast<size_t>(k)];
+    s = TSlot{};
+    s.IconKind = Steps_[static_cast<size_t>(k)].IconKind;
+    s.IconFramePlus1 = Steps_[static_cast<size_t>(k)].IconFramePlus1;
+    s.Pop.Reset();
+  }
+  // Every slot of the order takes one of the places P1..Pn, in random order.
+  const int n = ActiveSlots();
+  TByteSet free;
+  for (int p = 1; p <= n; ++p) free.Add(p);
+  for (int k = 0; k < n; ++k) {
+    int place = -1;
+    for (int draw = 0; draw < kShuffleDraws && place < 0; ++draw) {
+      const int candidate = 1 + Random(n);
+      if (free.Has(candidate)) place = candidate;
+    }
+    // Five hundred misses in a row would leave a slot nowhere; take what is left instead.
+    if (place < 0) place = free.Lowest();
+    free.Remove(place);
+    TSlot& s = Slots_[static_cast<size_t>(k)];
+    s.X = kSlotX[place - 1];
+    s.Y = kSlotY[place - 1];
+    s.IconX = s.StartX = s.X + kIconInSlotX;
+    s.IconY = s.StartY = s.Y + kIconInSlotY;
+  }
+}
+
+// ---- frame ------------------------------------------------------------------------------------
+
+void TFlowerMiniGame::Draw() {
+  DrawWindow();
+  if (Frame != nullptr) Frame->Effects.Update(Window_.Ratio);
+  DrawCustomer();
+  if (Bouquet != nullptr) {
+    Bouquet->SetOrigin(BouquetOriginX, BouquetOriginY - Window_.Offset);
+    Bouquet->Draw(Window_.Ratio);
+  }
+  DrawSlots();
+  DrawSparkles();
+  if (Frame != nullptr) Frame->DrawOverlay();
+}
+
+void TFlowerMiniGame::DrawWindow() {
+  Window_.Step(MoveStepY, AlphaRatioStep);
+  if (OmgImgList == nullptr) return;
+  OmgImgList->DrawColor(OmgImgList->Find("MiniGameWindow_Flower"), Left, Top - Window_.Offset, 0, 0, 0, 1, 1,
+                        255, 255, 255, AlphaOf(255 * Window_.Ratio), 0, 0);
+}
+
+void TFlowerMiniGame::DrawCustomer() {
+  // The customer, her balloon and the slots fade with the window, so nothing is left standing
+  // when the window has lifted away.
+  const double ratio = Window_.Ratio;
+  DrawCustomerPortrait(OmgImgList, ModelKindIdx, Left + kPortraitX, Top + kPortraitY,
+                       AlphaOf(CustAlpha * ratio), Completed_ ? peHappy : peCalm, Completed_, Window_.Offset);
+  if (!Completed_ && OmgImgList != nullptr) {
+    const uint8_t a = AlphaOf(kBalloonAlpha * ratio);
+    OmgImgList->DrawColor(OmgImgList->Find("FlowerThoughtBalloon"), Left + kBalloonX,
+                          Top + kBalloonY - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255, a, 0, 0);
+    const TFlowerStepRec& want = StepIcon(Step_);
+    OmgImgList->DrawColor(OmgImgList->Find(FlowerStepIconName(want.IconKind)), Left + kRequestX,
+                          Top + kRequestY - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255, a,
+                          static_cast<int>(want.IconFramePlus1) - 1, 0);
+  }
+  if (Completed_) {
+    Sparkles_.OmgImgList = OmgImgList;
+    Sparkles_.Draw(ratio * kSparkleRatio);
+  }
+  UpdateClosing();
+}
+
+void TFlowerMiniGame::UpdateClosing() {
+  if (CloseTimerRunning_ && AdvanceTimer(CloseTimer_, CloseDelayTime)) {
+    CloseTimerRunning_ = false;
+    PlaySound("popupdisappear");
+    Window_.StartLift(MaxDestDistanceY);
+    if (OnStartHiding) OnStartHiding();
+  }
+  if (Completed_ && !Closed_ && Window_.Gone(MaxDestDistanceY)) {
+    // Once only: the floor applies the result as it takes the customer back.
+    Closed_ = true;
+    if (OnDelayedCompleted) OnDelayedCompleted(srGood);
+  }
+}
+
+void TFlowerMiniGame::DrawSlots() {
+  TImageListItem* slotPicture = OmgImgList != nullptr ? OmgImgList->Find("FlowerSlot") : nullptr;
+  const double ratio = Window_.Ratio;
+  for (int k = 0; k < ActiveSlots(); ++k) {
+    TSlot& s = Slots_[static_cast<size_t>(k)];
+    s.Pop.Step();
+    const double destX = Left + kIconDestX, destY = Top + kIconDestY;
+    StepTowardsReal(s.IconX, destX, s.VelX);
+    StepTowardsReal(s.IconY, destY, s.VelY);
+    StepTowards(s.Alpha, s.TargetAlpha, IconAlphaStep);
+    StepTowardsReal(s.Scale, s.TargetScale, IconSizeStep);
+    if (OmgImgList == nullptr) continue;
+    OmgImgList->DrawColor(slotPicture, s.X, s.Y - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255,
+                          AlphaOf(255 * ratio), 0, 0);
+    const uint8_t a = AlphaOf(s.Alpha * ratio);
+    if (a == 0) continue;
+    const float scale = static_cast<float>(s.Scale * s.Pop.Ratio());
+    OmgImgList->DrawImageSmooth(FlowerStepIconName(s.IconKind), RoundHalfEven(s.IconX),
+                                RoundHalfEven(s.IconY) - Window_.Offset, 0, 0.5f, 0.5f, scale, scale, 255,
+                                255, 255, a, static_cast<int>(s.IconFramePlus1) - 1);
+  }
+}
+
+void TFlowerMiniGame::DrawSparkles() {
+  if (!Completed_) return;
+  Sparkles_.OmgImgList = OmgImgList;
+  Sparkles_.Draw(Window_.Ratio * kSparkleRatio);
+}
+
+// ---- input ------------------------------------------------------------------------------------
+
+TRect TFlowerMiniGame::HitBox(const TSlot& s) const {
+  int w = kDefaultSlotSize, h = kDefaultSlotSize;
+  if (const TImageListItem* p = OmgImgList != nullptr ? OmgImgList->Find("FlowerSlot") : nullptr) {
+    w = p->TileWidth;
+    h = p->TileHeight;
+  }
+  return {s.X, s.Y, s.X + w, s.Y + h};
+}
+
+void TFlowerMiniGame::UpdateHighlight(int x, int y) {
+  for (int k = 0; k < ActiveSlots(); ++k) {
+    TSlot& s = Slots_[static_cast<size_t>(k)];
+    const TRect r = HitBox(s);
+    // A slot whose icon has gone into the bouquet is an empty box: nothing to point at.
+    const bool over = !s.Used && x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+    if (over) {
+      if (!s.Highlighted) {
+        s.Highlighted = true;
+        s.TargetScale = HighlightedIconSize;
+        PlaySound("click");
+      }
+      if (HandPointer != nullptr) HandPointer->Request();
+    } else {
+      s.Highlighted = false;
+      s.TargetScale = 1.0;
+    }
+  }
+}
+
+void TFlowerMiniGame::MouseMoveAt(int x, int y) {
+  if (Completed_) return;
+  UpdateHighlight(x, y);
+}
+
+void TFlowerMiniGame::MouseDownAt(int x, int y, TMouseButton button) {
+  if (Completed_ || button != TMouseButton::mbLeft) return;
+  UpdateHighlight(x, y);
+  for (int k = 0; k < ActiveSlots() && !Completed_; ++k) {
+    TSlot& s = Slots_[static_cast<size_t>(k)];
+    if (s.Highlighted && !s.Used) ClickSlot(s);
+  }
+}
+
+void TFlowerMiniGame::ClickSlot(TSlot& s) {
+  const TFlowerStepRec& want = StepIcon(Step_);
+  if (s.IconKind != want.IconKind || s.IconFramePlus1 != want.IconFramePlus1) {
+    PlaySound("wrongchoice");
+    s.Pop.Start();
+    return;
+  }
+  s.Used = true;
+  s.Highlighted = false;
+  // Both axes arrive together; the longer one moves IconMoveSpeed pixels a frame.
+  const double dx = (Left + kIconDestX) - RoundHalfEven(s.IconX);
+  const double dy = (Top + kIconDestY) - RoundHalfEven(s.IconY);
+  const double longer = std::max(std::fabs(dx), std::fabs(dy));
+  if (longer > 0) {
+    s.VelX = dx / longer * IconMoveSpeed;
+    s.VelY = dy / longer * IconMoveSpeed;
+  }
+  s.TargetAlpha = 0;
+  PlaySound("flowercut");
+  const int step = Step_;
+  if (Bouquet != nullptr) Bouquet->RevealForStep(step);
+  if (OnCorrectSlotClick) OnCorrectSlotClick(step);
+  if (++Step_ > ActiveSlots()) {
+    Step_ = ActiveSlots();
+    Complete();
+  }
+}
+
+void TFlowerMiniGame::Complete() {
+  Completed_ = true;
+  PlayHappyCustomerVoice(MaleVoice);
+  PlaySound("minigameperfect");
+  CloseTimer_ = 0;
+  CloseTimerRunning_ = true;
+  if (Frame != nullptr) Frame->CelebrateWin();
+  if (OnCompleted) OnCompleted();
+}
+
+// ---- what the player sees ---------------------------------------------------------------------
+
+TFlowerMiniGameView TFlowerMiniGame::View() const {
+  TFlowerMiniGameView v;
+  v.AcceptsClicks = !Completed_;
+  v.RequestShown = !Completed_;
+  if (v.RequestShown) {
+    const TFlowerStepRec& want = StepIcon(Step_);
+    v.RequestIconName = FlowerStepIconName(want.IconKind);
+    v.RequestIconFrame = static_cast<int>(want.IconFramePlus1) - 1;
+    int w = 0, h = 0;
+    if (const TImageListItem* p = OmgImgList != nullptr ? OmgImgList->Find(v.RequestIconName) : nullptr) {
+      w = p->TileWidth;
+      h = p->TileHeight;
+    }
+    const int x = Left + kRequestX, y = Top + kRequestY - Window_.Offset;
+    v.RequestIconRect = {x, y, x + w, y + h};
+  }
+  v.SlotCount = ActiveSlots();
+  for (int k = 0; k < v.SlotCount; ++k) {
+    const TSlot& s = Slots_[static_cast<size_t>(k)];
+    TFlowerSlotView& out = v.Slots[static_cast<size_t>(k)];
+    out.HitBox = HitBox(s);
+    out.IconName = FlowerStepIconName(s.IconKind);
+    out.IconFrame = static_cast<int>(s.IconFramePlus1) - 1;
+    out.IconShown = !s.Used;
+  }
+  return v;
+}
+
+}  // namespace karvo

@@ -1,0 +1,88 @@
+#pragma once
+// Fixtures for the mini-game windows: an effect player on a fake audio device that records the
+// ids played, and the pictures the windows draw, registered by size on the null surface.
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BouquetTestSupport.h"
+#include "audio/SFXPlayer.h"
+#include "audio/Sound.h"
+
+namespace karvo::test {
+
+class TRecordingAudio final : public IAudioDevice {
+ public:
+  TAudioHandle OpenEffect(const std::filesystem::path& file) override {
+    Ids.push_back(file.stem().string());
+    return static_cast<TAudioHandle>(Ids.size());
+  }
+  TAudioHandle OpenMusic(const std::filesystem::path&, bool) override { return kNoAudio; }
+  void PlayFromStart(TAudioHandle stream) override { Played.push_back(Ids.at(stream - 1)); }
+  bool IsPlaying(TAudioHandle) const override { return false; }
+  void SetVolume(TAudioHandle, int) override {}
+  void Stop(TAudioHandle) override {}
+  void Free(TAudioHandle) override {}
+
+  std::vector<std::string> Ids;
+  std::vector<std::string> Played;
+};
+
+// Installs an effect player knowing every id the mini-games play, for the object's lifetime.
+class TSoundLog {
+ public:
+  TSoundLog() : Player(Audio) {
+    Folder = std::filesystem::temp_directory_path() / ("karvo-minigame-sounds-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Folder);
+    std::vector<std::string> ids = {"click",          "wrongchoice",     "flowercut",    "minigameperfect",
+                                    "popupdisappear", "bigheartstamped", "custmaledrink"};
+    for (int n = 1; n <= 7; ++n) {
+      ids.push_back("custfemale" + std::to_string(n) + "hihi");
+      if (n <= 5) ids.push_back("custmale" + std::to_string(n) + "hihi");
+    }
+    for (const std::string& id : ids) std::ofstream(Folder / (id + ".ogg")) << "x";
+    Player.Path = Folder;
+    Player.LoadAll();
+    SetSoundPlayer(&Player);
+  }
+  ~TSoundLog() {
+    SetSoundPlayer(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(Folder, ec);
+  }
+  std::vector<std::string> Take() { return std::exchange(Audio.Played, {}); }
+  int CountOf(const std::string& id) const {
+    return static_cast<int>(std::count(Audio.Played.begin(), Audio.Played.end(), id));
+  }
+
+  TRecordingAudio Audio;
+  TSFXPlayer Player;
+  std::filesystem::path Folder;
+};
+
+// The pictures of the flower window and the shared effects, at the sizes the game draws them.
+inline void AddMiniGamePictures(TOmegaImageList& list, int kind) {
+  list.AddBySize("MiniGameWindow_Flower", 730, 674);
+  list.AddBySize("FlowerSlot", 96, 96);
+  list.AddBySize("FlowerThoughtBalloon", 120, 130);
+  list.AddBySize("ClickIcons_Flower", 64 * 6, 64 * 6, 6, 6);
+  list.AddBySize("ClickIcons_Leaf", 64 * 6, 64 * 4, 6, 4);
+  list.AddBySize("ClickIcons_Ornament", 64 * 3, 64 * 3, 3, 3);
+  list.AddBySize("StarEffect", 32, 32);
+  list.AddBySize("MiniGameBlast", 128, 128);
+  list.AddBySize("Sparkling", 48, 48);
+  list.AddBySize("CirclingHeart", 48 * 4, 44 * 2, 4, 2);
+  list.AddBySize("PlusOneBigHeart", 140 * 2, 128, 2, 1);
+  const std::string k = std::to_string(kind);
+  list.AddBySize("CustBodyLarge" + k, 200, 330);
+  list.AddBySize("CustHeadLarge" + k, 240, 120, 2, 1);
+  list.AddBySize("CustHandsLargeA" + k, 120, 50, 2, 1);
+  list.AddBySize("CustHandsLargeB" + k, 200, 150, 2, 1);
+}
+
+}  // namespace karvo::test
