@@ -32,11 +32,11 @@ void TBounceDust::Spawn(int x, int y) {
     p.Drag = 0.9;
     p.Angle = 30 * Random(12);
     p.Spin = Random(2) == 0 ? 3 : -3;
-    p.Scale = 0.55 + 0.05 * Random(4);
-    p.ScaleStep = 0.02;
-    p.Alpha = 150;
-    p.PeakAlpha = 150;
-    p.AlphaDec = 6 + Random(3);
+    p.Scale = 0.9 + 0.1 * Random(4);
+    p.ScaleStep = 0.025;
+    p.Alpha = 200;
+    p.PeakAlpha = 200;
+    p.AlphaDec = 8 + Random(3);
     ++made;
   }
 }
@@ -46,7 +46,7 @@ void TBounceDust::Draw() {
   TSmoothFilterScope smooth(picture != nullptr ? OmgImgList : nullptr);
   for (TDustPuff& p : Puffs_) {
     StepDustPuff(p);
-    DrawDustPuff(OmgImgList, picture, p);
+    DrawDustPuff(OmgImgList, picture, p, BlendMode);
   }
 }
 

@@ -16,6 +16,7 @@ class TBounceDust {
 
   TOmegaImageList* OmgImgList = nullptr;
   std::string PictureName = "WalkDustEffect";
+  int BlendMode = 0;  // plain: the clouds must show on the light floors as well
   int PuffsPerBurst = 8;
   double Speed = 2.2;  // pixels per tick at the burst
 

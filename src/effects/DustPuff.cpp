@@ -26,14 +26,14 @@ void StepDustPuff(TDustPuff& p) {
   if (p.Alpha <= 0 || p.Scale <= 0.05) p.Active = false;
 }
 
-void DrawDustPuff(TOmegaImageList* images, TImageListItem* picture, const TDustPuff& p) {
+void DrawDustPuff(TOmegaImageList* images, TImageListItem* picture, const TDustPuff& p, int blendMode) {
   if (!p.Active || images == nullptr || picture == nullptr || p.Alpha <= 0) return;
   const float scale = static_cast<float>(p.Scale);
   // The puff's place is its middle; the picture is drawn from its corner.
   const int x = RoundHalfEven(p.X - picture->TileWidth / 2.0);
   const int y = RoundHalfEven(p.Y - picture->TileHeight / 2.0);
   images->DrawColor(picture, x, y, static_cast<float>(p.Angle), 0.5f, 0.5f, scale, scale, 255, 255, 255,
-                    static_cast<uint8_t>(std::min(p.Alpha, 255)), p.Frame, 2);
+                    static_cast<uint8_t>(std::min(p.Alpha, 255)), p.Frame, blendMode);
 }
 
 }  // namespace karvo

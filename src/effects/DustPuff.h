@@ -22,8 +22,8 @@ struct TDustPuff {
 
 // Advances a puff by one tick; it ends once faded out or shrunk away.
 void StepDustPuff(TDustPuff& puff);
-// Additive, rotated about the middle of the frame. The caller switches to smooth filtering
-// around its whole pool (TSmoothFilterScope).
-void DrawDustPuff(TOmegaImageList* images, TImageListItem* picture, const TDustPuff& puff);
+// Rotated about the middle of the frame. The caller switches to smooth filtering around its
+// whole pool (TSmoothFilterScope).
+void DrawDustPuff(TOmegaImageList* images, TImageListItem* picture, const TDustPuff& puff, int blendMode);
 
 }  // namespace karvo

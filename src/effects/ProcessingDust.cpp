@@ -45,11 +45,11 @@ void TProcessingDust::Emit() {
   p.Drag = 0.96;
   p.Angle = 15 * Random(24);
   p.Spin = Random(2) == 0 ? 2 + Random(3) : -(2 + Random(3));
-  p.Scale = 0.7 + 0.1 * Random(4);
-  p.ScaleStep = 0.015 + 0.002 * Random(4);
-  p.PeakAlpha = 110 + 10 * Random(4);
-  p.AlphaInc = 40;
-  p.AlphaDec = 5 + Random(3);
+  p.Scale = 1.1 + 0.15 * Random(4);
+  p.ScaleStep = 0.02 + 0.004 * Random(4);
+  p.PeakAlpha = 170 + 15 * Random(4);
+  p.AlphaInc = 60;
+  p.AlphaDec = 7 + Random(4);
   p.FadingIn = true;
 }
 
@@ -62,7 +62,7 @@ void TProcessingDust::Draw() {
   TSmoothFilterScope smooth(picture != nullptr ? OmgImgList : nullptr);
   for (TDustPuff& p : Puffs_) {
     StepDustPuff(p);
-    DrawDustPuff(OmgImgList, picture, p);
+    DrawDustPuff(OmgImgList, picture, p, BlendMode);
   }
 }
 

@@ -15,7 +15,8 @@ class TProcessingDust {
   static constexpr int kPoolSize = 16;
 
   TOmegaImageList* OmgImgList = nullptr;
-  std::string PictureName = "WalkDustEffect";  // 3 x 1 puffs
+  std::string PictureName = "WalkDustEffect";
+  int BlendMode = 0;  // plain: the clouds must show on the light floors as well  // 3 x 1 puffs
   // The middle of the work area and how far around it the clouds start.
   int Left = 0, Top = 0;
   int SpreadX = 28, SpreadY = 10;

@@ -25,7 +25,7 @@ TEST(ProcessingDust, PuffsAroundItsPlaceWhileOnAndSettlesWhenStopped) {
     dust.Draw();
     most = std::max(most, dust.ActiveCount());
     for (const auto& q : surface.Of("WalkDustEffect")) {
-      EXPECT_EQ(q.BlendMode, 2);
+      EXPECT_EQ(q.BlendMode, dust.BlendMode);
       EXPECT_TRUE(q.Smooth);
     }
     if (tick == 10) {
