@@ -30,6 +30,8 @@ class FlowerMiniGameTest : public testing::Test {
     for (int g = 1; g <= 4; ++g)
       set.Parts[static_cast<size_t>(g - 1)] =
           test::Part(pkFlower, static_cast<uint8_t>(g), 100 * g, 300, static_cast<uint8_t>(g));
+    set.Vases[0] = test::Vase(1, 500, 300);
+    Stage.List.AddBySize("Vase01", 120, 160);
     Bouquet.OmgImgList = &Stage.List;
     Bouquet.SetCatalogue(*table);
     Frame.SetImages(&Stage.List);
@@ -54,6 +56,7 @@ class FlowerMiniGameTest : public testing::Test {
     order.FlowerSetIdx = 1;
     order.ClickCount = clicks;
     order.ModelKindIdx = kKind;
+    order.VaseId = 1;
     Game.StartOrder(order);
     Sounds.Take();
   }
@@ -139,6 +142,35 @@ TEST_F(FlowerMiniGameTest, OnlyTheFirstClickCountPlacesAreUsedInShuffledOrder) {
     EXPECT_EQ(Drawn("FlowerSlot"), clicks);
     EXPECT_EQ(Game.View().SlotCount, clicks);
   }
+}
+
+TEST_F(FlowerMiniGameTest, FrameIsLayeredAndTheWindowDropsButNotItsHitBoxes) {
+  Start(3);
+  Frames(2);
+  Stage.Quads.clear();
+  Frames(1);  // 135 pixels above its place
+  std::vector<std::string> firsts;
+  for (const std::string& name : Stage.Names())
+    if (std::find(firsts.begin(), firsts.end(), name) == firsts.end()) firsts.push_back(name);
+  const std::vector<std::string> layers = {"MiniGameWindow_Flower", "StarEffect", "CustBodyLarge3",
+                                           "FlowerThoughtBalloon",  "Vase01",     "FlowerSlot"};
+  std::vector<std::string> seen;
+  for (const std::string& name : firsts)
+    if (std::find(layers.begin(), layers.end(), name) != layers.end()) seen.push_back(name);
+  EXPECT_EQ(seen, layers);
+
+  const int offset = 300 - 3 * 55;
+  EXPECT_FLOAT_EQ(Stage.Last("MiniGameWindow_Flower")->Corners[0].Y + 0.5f,
+                  static_cast<float>(Game.Top - offset));
+  EXPECT_FLOAT_EQ(Stage.Last("FlowerThoughtBalloon")->Corners[0].Y + 0.5f,
+                  static_cast<float>(Game.Top + 51 - offset));
+  const auto& first = Game.Slot(1);
+  bool slotAtOffset = false;
+  for (const auto& q : Stage.Quads)
+    slotAtOffset |= q.Name == "FlowerSlot" && q.Corners[0].Y + 0.5f == static_cast<float>(first.Y - offset);
+  EXPECT_TRUE(slotAtOffset);
+  // The hit boxes do not move with the window: clicks count from the first frame on.
+  EXPECT_EQ(Game.View().Slots[0].HitBox.Top, first.Y);
 }
 
 TEST_F(FlowerMiniGameTest, HoverClicksOnceOnEnteringAndAsksForTheHand) {
