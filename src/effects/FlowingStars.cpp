@@ -18,10 +18,16 @@ constexpr int kTrailGapMs = 60;
 void TFlowingStars::Launch(int x, int y, int frame, bool last) {
   auto free = std::find_if(Stars_.begin(), Stars_.end(), [](const TStar& s) { return !s.Active; });
   if (free == Stars_.end()) {
-    Arrive(last);
+    // No room: the star longest in flight arrives now and hands its slot over, so stars still
+    // arrive in the order they were launched.
+    auto oldest = std::min_element(Stars_.begin(), Stars_.end(),
+                                   [](const TStar& a, const TStar& b) { return a.Launched < b.Launched; });
+    oldest->Active = false;
+    Arrive(oldest->Last);
+    Launch(x, y, frame, last);  // the arrival's handler may have taken the slot again
     return;
   }
-  *free = TStar{true, static_cast<double>(x), static_cast<double>(y), frame, last, 0};
+  *free = TStar{true, static_cast<double>(x), static_cast<double>(y), frame, last, 0, NextLaunch_++};
 }
 
 void TFlowingStars::Reset() { Stars_.fill(TStar{}); }
@@ -49,20 +55,34 @@ void TFlowingStars::PositionAt(double startX, double startY, int ms, double& x, 
 }
 
 void TFlowingStars::Draw() {
-  TImageListItem* picture = OmgImgList != nullptr ? OmgImgList->Find("CasheerStar") : nullptr;
-  TSmoothFilterScope smooth(picture != nullptr ? OmgImgList : nullptr);
-  for (TStar& s : Stars_) {
-    if (!s.Active) continue;
-    if (!Paused) {
+  if (!Paused) {
+    // Landings of one frame are reported in launch order, whatever slots the stars fly in, so a
+    // payment's last star is always reported after its others.
+    struct TLanding {
+      uint64_t Launched;
+      bool Last;
+    };
+    std::array<TLanding, kPoolSize> landings;
+    int count = 0;
+    for (TStar& s : Stars_) {
+      if (!s.Active) continue;
       s.Timer += kFrameStepMs;
-      if (s.Timer >= FlightTime) {
-        s.Active = false;
-        // The callback may launch more stars; they take free slots only.
-        Arrive(s.Last);
-        continue;
-      }
+      if (s.Timer < FlightTime) continue;
+      s.Active = false;
+      TLanding landing{s.Launched, s.Last};
+      int k = count++;
+      for (; k > 0 && landings[k - 1].Launched > landing.Launched; --k) landings[k] = landings[k - 1];
+      landings[k] = landing;
     }
-    if (picture == nullptr) continue;
+    // The handler may launch more stars; they take free slots only.
+    for (int k = 0; k < count; ++k) Arrive(landings[k].Last);
+  }
+
+  TImageListItem* picture = OmgImgList != nullptr ? OmgImgList->Find("CasheerStar") : nullptr;
+  if (picture == nullptr) return;
+  TSmoothFilterScope smooth(OmgImgList);
+  for (const TStar& s : Stars_) {
+    if (!s.Active) continue;
     const double progress = static_cast<double>(s.Timer) / std::max(FlightTime, 1);
     const float scale = static_cast<float>(1.0 - 0.35 * progress);
     const float angle = static_cast<float>(s.Timer % 720) / 2.0f;

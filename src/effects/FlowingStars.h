@@ -4,9 +4,10 @@
 // on arrival the star plays ArriveSound and reports OnStarArrives(last), where the floor adds its
 // money (with a resync for the payment's last star).
 //
-// Money rides on these stars, so none is ever lost: a launch that finds the pool full arrives
-// at once.
+// Money rides on these stars, so none is ever lost: a launch that finds the pool full lands the
+// star longest in flight at once and takes its place.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,7 +39,8 @@ class TFlowingStars {
     double StartX = 0, StartY = 0;
     int Frame = 0;
     bool Last = false;
-    int Timer = 0;  // ms of flight
+    int Timer = 0;          // ms of flight
+    uint64_t Launched = 0;  // launch order
   };
   int ActiveCount() const;
   const TStar& Star(int idx) const { return Stars_[idx]; }
@@ -49,6 +51,7 @@ class TFlowingStars {
   void Arrive(bool last);
 
   std::array<TStar, kPoolSize> Stars_{};
+  uint64_t NextLaunch_ = 0;
 };
 
 }  // namespace karvo

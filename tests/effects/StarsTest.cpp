@@ -111,11 +111,20 @@ TEST(CasheerStars, NoStarIsLostWhenThePoolsAreFull) {
     EXPECT_EQ(lastAt[payment], latestAt[payment]) << "payment " << payment << "'s last star comes last";
   }
 
+  // More flowing stars than the pool holds, one launched per frame, the last one flagged: the
+  // stars longest in flight land early to make room, and the flagged one still lands last.
   TPayments flood;
-  for (int i = 0; i < TFlowingStars::kPoolSize + 4; ++i) flood.Flow.Launch(0, 0, 0, false);
-  EXPECT_EQ(flood.Arrived.size(), 4u) << "stars that find no room arrive at once";
+  const int launches = TFlowingStars::kPoolSize + 10;
+  for (int i = 0; i < launches; ++i) {
+    flood.Flow.Launch(0, 0, 0, i == launches - 1);
+    flood.Flow.Paused = true;  // nothing lands on its own while they pile up
+    flood.Frame();
+  }
+  EXPECT_EQ(flood.Arrived.size(), 10u) << "made room for the ten extra";
+  flood.Flow.Paused = false;
   for (int i = 0; i < 100; ++i) flood.Frame();
-  EXPECT_EQ(flood.Arrived.size(), static_cast<size_t>(TFlowingStars::kPoolSize + 4));
+  ASSERT_EQ(flood.Arrived.size(), static_cast<size_t>(launches));
+  for (int i = 0; i < launches; ++i) EXPECT_EQ(flood.Arrived[i].Last, i == launches - 1) << i;
 }
 
 TEST(CasheerStars, PausedTheRegisterStarsHideAndTheFlowingStarsHover) {
