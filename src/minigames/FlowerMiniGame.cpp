@@ -31,6 +31,9 @@ constexpr int kMinClicks = 2;
 
 uint8_t AlphaOf(double value) { return static_cast<uint8_t>(std::clamp(RoundHalfEven(value), 0, 255)); }
 
+// Icon frames are stored counting from 1; an empty step (0) shows nothing rather than the whole sheet.
+int IconFrameOf(uint8_t framePlus1) { return framePlus1 == 0 ? kNoFrame : framePlus1 - 1; }
+
 }  // namespace
 
 TFlowerMiniGame::TFlowerMiniGame() {
@@ -147,7 +150,7 @@ void TFlowerMiniGame::DrawCustomer() {
     const TFlowerStepRec& want = StepIcon(Step_);
     OmgImgList->DrawColor(OmgImgList->Find(FlowerStepIconName(want.IconKind)), Left + kRequestX,
                           Top + kRequestY - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255, a,
-                          static_cast<int>(want.IconFramePlus1) - 1, 0);
+                          IconFrameOf(want.IconFramePlus1), 0);
   }
   if (Completed_) {
     Sparkles_.OmgImgList = OmgImgList;
@@ -189,7 +192,7 @@ void TFlowerMiniGame::DrawSlots() {
     const float scale = static_cast<float>(s.Scale * s.Pop.Ratio());
     OmgImgList->DrawImageSmooth(FlowerStepIconName(s.IconKind), RoundHalfEven(s.IconX),
                                 RoundHalfEven(s.IconY) - Window_.Offset, 0, 0.5f, 0.5f, scale, scale, 255,
-                                255, 255, a, static_cast<int>(s.IconFramePlus1) - 1);
+                                255, 255, a, IconFrameOf(s.IconFramePlus1));
   }
 }
 

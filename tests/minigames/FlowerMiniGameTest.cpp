@@ -23,8 +23,7 @@ class FlowerMiniGameTest : public testing::Test {
  protected:
   void SetUp() override {
     test::AddMiniGamePictures(Stage.List, kKind);
-    auto table = test::FreshCatalogue();
-    auto& set = (*table)[0];
+    auto& set = (*Table)[0];
     set.Steps = {{{ikFlower, 3}, {ikLeaf, 5}, {ikOrnament, 2}, {ikFlower, 7}}};
     // One part in each build group, so every click's share of the bouquet can be seen.
     for (int g = 1; g <= 4; ++g)
@@ -33,7 +32,6 @@ class FlowerMiniGameTest : public testing::Test {
     set.Vases[0] = test::Vase(1, 500, 300);
     Stage.List.AddBySize("Vase01", 120, 160);
     Bouquet.OmgImgList = &Stage.List;
-    Bouquet.SetCatalogue(*table);
     Frame.SetImages(&Stage.List);
     Game.OmgImgList = &Stage.List;
     Game.Bouquet = &Bouquet;
@@ -49,9 +47,9 @@ class FlowerMiniGameTest : public testing::Test {
   }
 
   void Start(int clicks, TFlowerStepRec a = {ikFlower, 3}, TFlowerStepRec b = {ikLeaf, 5}) {
-    auto& set = const_cast<TFlowerSetRec&>(Bouquet.Set(1));
-    set.Steps[0] = a;
-    set.Steps[1] = b;
+    (*Table)[0].Steps[0] = a;
+    (*Table)[0].Steps[1] = b;
+    Bouquet.SetCatalogue(*Table);
     TFlowerOrder order;
     order.FlowerSetIdx = 1;
     order.ClickCount = clicks;
@@ -97,6 +95,7 @@ class FlowerMiniGameTest : public testing::Test {
 
   test::TQuadStage Stage;
   test::TSoundLog Sounds;
+  std::unique_ptr<TFlowerSetTable> Table = test::FreshCatalogue();
   TFlowerBouquet Bouquet;
   TMiniGameFrame Frame;
   THandPointer Hand;
