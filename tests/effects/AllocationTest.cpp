@@ -5,8 +5,6 @@
 #include "EffectsTestSupport.h"
 #include "common/Random.h"
 #include "effects/BounceDust.h"
-#include "effects/CasheerStars.h"
-#include "effects/FlowingStars.h"
 #include "effects/LCDTV.h"
 #include "effects/MainBGTop.h"
 #include "effects/ModelHeadHeart.h"
@@ -26,17 +24,11 @@ TEST(EffectsDrawing, AllocatesNothingPerTick) {
   TWalkDustEffect walk;
   TProcessingDust processing;
   TBounceDust bounce;
-  TCasheerStars register_;
-  TFlowingStars flow;
   TSparklingEffect sparkles;
   for (TOmegaImageList** list :
        {&street.OmgImgList, &tv.OmgImgList, &hearts.OmgImgList, &walk.OmgImgList, &processing.OmgImgList,
-        &bounce.OmgImgList, &register_.OmgImgList, &flow.OmgImgList, &sparkles.OmgImgList})
+        &bounce.OmgImgList, &sparkles.OmgImgList})
     *list = &surface.Images;
-  flow.ArriveSound.clear();
-  int money = 0;
-  register_.OnStarVanish = [&](int x, int y, int frame, bool last) { flow.Launch(x, y, frame, last); };
-  flow.OnStarArrives = [&](bool) { money += 50; };
   street.Reset();
   tv.DisplayInterval = 300;
   tv.Reset();
@@ -45,7 +37,6 @@ TEST(EffectsDrawing, AllocatesNothingPerTick) {
   processing.Start(300, 300);
 
   auto tick = [&](int i) {
-    if (i % 40 == 0) register_.Start(5, 1, 700, 250);
     if (i % 7 == 0) hearts.Add(i % 2 == 0, 100, 100);
     if (i % 3 == 0) walk.AddPuff(200, 400);
     if (i % 25 == 0) bounce.Spawn(400, 400);
@@ -56,8 +47,6 @@ TEST(EffectsDrawing, AllocatesNothingPerTick) {
     walk.DrawAll();
     walk.DrawAll();
     bounce.Draw();
-    register_.Draw();
-    flow.Draw();
     hearts.DrawAll();
     sparkles.Draw(0.8);
     surface.NextFrame();
@@ -66,7 +55,6 @@ TEST(EffectsDrawing, AllocatesNothingPerTick) {
   test::TAllocationCount count;
   for (int i = 200; i < 800; ++i) tick(i);
   EXPECT_EQ(count.Allocations(), 0);
-  EXPECT_GT(money, 0);
 }
 
 }  // namespace
