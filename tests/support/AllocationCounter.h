@@ -1,6 +1,6 @@
 #pragma once
 // Counts the allocations made through the global operator new while an object of this type
-// lives (the floor test program replaces operator new; see AllocationCounter.cpp).
+// lives (a test program that links this replaces the global operator new).
 
 namespace karvo::test {
 
