@@ -88,6 +88,7 @@ void TMainGameScene::Create(const TMainGameDeps& deps) {
   PaymentScore.GraphNumberComp = &GraphNumber;
   SetupPaymentScore(PaymentScore);
   PaymentStars.OmgImgList = images;
+  PaymentStars.Target = {34, 26};  // the money bar's icon
   PaymentStars.OnStarArrived = [this](TPaymentStars&, int amount, bool last) {
     PlaySound("stararrive");
     AddMoney(amount, last);
@@ -96,6 +97,44 @@ void TMainGameScene::Create(const TMainGameDeps& deps) {
   CleanupScores.OmgImgList = images;
   CleanupScores.GraphNumberComp = &GraphNumber;
   WireDay();
+  WireDecorations();
+}
+
+void TMainGameScene::WireDecorations() {
+  TOmegaImageList* images = Deps_.Images;
+  auto reseed = [this] {
+    if (OnReseedRandom) OnReseedRandom();
+  };
+  MainBGTop.OmgImgList = images;
+  MainBGTop.OnReseedRandom = reseed;
+  LCDTV.OmgImgList = images;
+  LCDTV.OnReseedRandom = reseed;
+  LCDTV.Left = 395;
+  LCDTV.Top = 0;
+  LCDTV.FootStepYAdj = 74;
+  HeadHearts.OmgImgList = images;
+  WalkDust.OmgImgList = images;
+  BounceDust.OmgImgList = images;
+  for (TProcessingDust& d : VaseDust) d.OmgImgList = images;
+  for (TProcessingDust& d : FlowerDust) d.OmgImgList = images;
+  for (TProcessingDust& d : AccessoriesDust) d.OmgImgList = images;
+  Clock.OnDayChange = [this](TLevelTimer&, TTimerDayKind kind) {
+    MainBGTop.TimeIdx = static_cast<uint8_t>(SkyIndexFor(kind));
+  };
+}
+
+TProcessingDust* TMainGameScene::DustOf(const TSpot& spot) {
+  const size_t i = static_cast<size_t>(spot.Tag - 1);
+  switch (spot.SpotKind) {
+    case skVase:
+      return i < VaseDust.size() ? &VaseDust[i] : nullptr;
+    case skFlower:
+      return i < FlowerDust.size() ? &FlowerDust[i] : nullptr;
+    case skAccessories:
+      return i < AccessoriesDust.size() ? &AccessoriesDust[i] : nullptr;
+    default:
+      return nullptr;
+  }
 }
 
 void TMainGameScene::WireDay() {
@@ -243,7 +282,12 @@ void TMainGameScene::WireModel(TModel& m) {
     if (Clock.TimeUp()) Day.CheckLevelEnd();
   };
   m.OnFired = [this](TModel& s) { OnFired(s); };
-  // Walk dust and head hearts are decorations of the effects layer (inert until wired).
+  m.OnWalkDustUpdate = [this](TModel&, int x, int y) {
+    WalkDust.AddPuff(x + 18, y + 144);
+    WalkDust.AddPuff(x + 18, y + 144);
+  };
+  m.OnOneHeartDec = [this](TModel&, int x, int y) { HeadHearts.Add(true, x + 13, y - 19); };
+  m.OnOneHeartInc = [this](TModel&, int x, int y) { HeadHearts.Add(false, x + 13, y - 19); };
 }
 
 void TMainGameScene::SpotsUse(TSpotKind kind, int& usedCount, bool& allUsed) {
@@ -326,7 +370,7 @@ void TMainGameScene::WireSpot(TSpot& s) {
   s.OnSpotOccupyAttemptFails = [this](TSpot&) {
     if (DraggedModel == 0 || BouncedThisDrop_) return;
     BouncedThisDrop_ = true;
-    Model(DraggedModel).BounceBack();
+    SendBack(Model(DraggedModel));
   };
   s.OnManagerGoTo = [this](TSpot& spot) { OnManagerGoTo(spot); };
   s.OnProcessingComplete = [this](TSpot& spot) { OnProcessingComplete(spot); };
@@ -372,6 +416,7 @@ void TMainGameScene::OnManagerGoTo(TSpot& spot) {
 
 void TMainGameScene::OnProcessingComplete(TSpot& spot) {
   if (!spot.Assisted) Manager.ProcessingComplete();
+  if (TProcessingDust* dust = DustOf(spot)) dust->Stop();
   const int slot = spot.Occupant();
   if (slot >= 1 && slot <= kModelCount) Model(slot).ServiceFinished();
 }

@@ -26,6 +26,11 @@ void TMainGameScene::RefreshDragPreview(int x, int y) {
     if (tryPreview(s, false)) return;
 }
 
+void TMainGameScene::SendBack(TModel& m) {
+  m.BounceBack();
+  BounceDust.Spawn(static_cast<int>(m.Position().X) + 34, m.DepthLine());
+}
+
 void TMainGameScene::MouseDown(int x, int y, TMouseButton button) {
   const bool left = button == TMouseButton::mbLeft;
   // The menu and skip-tutorial buttons, a skippable comment and the tutorial's panel come
@@ -77,7 +82,7 @@ void TMainGameScene::MouseUp(int x, int y, TMouseButton button) {
     for (TSpot& s : Spots.Vases) drop(s, true);
     for (TSpot& s : Spots.Flowers) drop(s, true);
     for (TSpot& s : Spots.Accessories) drop(s, false);
-    if (!seated && !BouncedThisDrop_) Model(dragged).BounceBack();
+    if (!seated && !BouncedThisDrop_) SendBack(Model(dragged));
   }
   for (TModel& m : Models) m.MouseUp(!left);
 }

@@ -40,6 +40,7 @@ void TMainGameScene::ApplyStartPurchases() {
   });
   for (TEntrySpot& e : Spots.Entries) e.Visible = true;
   Manager.UpgradeLevel = 1;
+  LCDTV.UpgradeLevel = 0;  // the television is bought in the shop
 }
 
 void TMainGameScene::ApplyAvailability() {
@@ -65,6 +66,7 @@ void TMainGameScene::ResetComponents() {
   Order_ = {};
   PlaceKind_.fill(skNone);
   PlaceTag_.fill(0);
+  RestockTimer_.fill(0);
   EntryTrigger.Reset();
   Spots.ResetForLevel();
   Combo.Reset();
@@ -84,6 +86,13 @@ void TMainGameScene::ResetComponents() {
   Manager.Reset();
   WalkingCustomers.Reset();
   Comment.Reset();
+  MainBGTop.Reset();
+  LCDTV.Reset();
+  HeadHearts.Reset();
+  BounceDust.Reset();
+  for (TProcessingDust& d : VaseDust) d.Reset();
+  for (TProcessingDust& d : FlowerDust) d.Reset();
+  for (TProcessingDust& d : AccessoriesDust) d.Reset();
   Day.PrepareLevel(CityIdx, LevelIdx, Levels.CurrentLevel());
   // Tables, boosts, assistants, the office boy and the flower field are reset here once they
   // are on the floor.
@@ -117,6 +126,7 @@ void TMainGameScene::PrepareLevel(int city, int level) {
   for (TModel& m : Models) m.FlipPayingModel = layout.FlipQueue;
   Casheer.ApplyLayout(layout.CashRegister.X, layout.CashRegister.Y);
   WalkingCustomers.CityIdx = city;
+  MainBGTop.CityIdx = static_cast<uint8_t>(city);
   WalkingCustomers.DoorOrientation = layout.PassersByDoor;
   Praise.CityIdx = city;
   EntryTrigger.Interval = Levels.CurrentLevel().ArrivalInterval;

@@ -1,6 +1,7 @@
 // The frame of the boutique floor. Components advance themselves as they are drawn, so this
 // order is the order of the floor's update too: staging customers, the background, the depth
 // pass from the top of the screen to the dragged customer's line, then what floats above.
+#include "audio/Sound.h"
 #include "common/GameTime.h"
 #include "floor/MainGameScene.h"
 #include "render/AssetLoader.h"
@@ -82,19 +83,40 @@ void TMainGameScene::DrawBackground() {
   TOmegaImageList* images = Deps_.Images;
   const int city = CityIdx >= 1 && CityIdx <= kCityCount ? CityIdx : 1;
   if (Deps_.Assets != nullptr) Deps_.Assets->DrawLazy(MainBGName_, 0, kMainBGTop[city - 1], true);
-  // The flower field and the street view behind the window come with their components.
+  // The flower field joins here.
+  MainBGTop.DrawSky();
   WalkingCustomers.DrawAll();
+  MainBGTop.DrawGlass();
   // The exit door is the register's open state; it has no picture of its own.
   ExitDoor.Update();
   if (images != nullptr) {
     images->DrawByName("MainBGPanelLeft", 0, 0, 0);
     images->DrawByName("MainBGPanelRight", 778, 0, 0);
   }
-  if (!FloorPaused) EntryTrigger.Update();
+  if (!FloorPaused) {
+    EntryTrigger.Update();
+    RestockFlowers();
+  }
   ProgressBar.Draw();
   Clock.Frozen = TutorialScripted;
   Clock.Draw();
   if (images != nullptr) images->Draw(images->Find("DayNumber"), 986, 94, LevelIdx - 1);
+}
+
+void TMainGameScene::RestockFlowers() {
+  if (FlowerFieldWired) return;
+  for (size_t i = 0; i < Spots.Flowers.size(); ++i) {
+    TSpot& s = Spots.Flowers[i];
+    if (!s.Visible || !s.FlowersEmpty()) {
+      RestockTimer_[i] = 0;
+      continue;
+    }
+    if (AdvanceTimer(RestockTimer_[i], FlowerRestockMs)) {
+      RestockTimer_[i] = 0;
+      PlaySound("stararrive");
+      s.RefillFlowers();
+    }
+  }
 }
 
 void TMainGameScene::DrawCityCovers(int y) {
@@ -119,20 +141,27 @@ void TMainGameScene::DrawCasheerTable(int y) {
 
 void TMainGameScene::DrawDepthLine(int y) {
   DrawCityCovers(y);
-  // The wall screen and boost items 3 and 4 join here.
-  for (TSpot& s : Spots.Accessories) {
+  LCDTV.DrawAtLine(y);
+  // Boost items 3 and 4 join here.
+  for (size_t i = 0; i < Spots.Accessories.size(); ++i) {
+    TSpot& s = Spots.Accessories[i];
     s.DrawAtLine(y);
+    if (y == s.DepthLine()) AccessoriesDust[i].Draw();
     s.DrawProcessingClockAtLine(y);
   }
   for (TEntrySpot& e : Spots.Entries) e.DrawAtLine(y);
   for (TSpot& s : Spots.Chairs) s.DrawAtLine(y);
   // The magazine table joins here.
-  for (TSpot& s : Spots.Flowers) {
+  for (size_t i = 0; i < Spots.Flowers.size(); ++i) {
+    TSpot& s = Spots.Flowers[i];
     s.DrawAtLine(y);
+    if (y == s.DepthLine()) FlowerDust[i].Draw();
     s.DrawProcessingClockAtLine(y);
   }
-  for (TSpot& s : Spots.Vases) {
+  for (size_t i = 0; i < Spots.Vases.size(); ++i) {
+    TSpot& s = Spots.Vases[i];
     s.DrawAtLine(y);
+    if (y == s.DepthLine()) VaseDust[i].Draw();
     s.DrawProcessingClockAtLine(y);
   }
   DrawCasheerTable(y);
@@ -147,6 +176,7 @@ void TMainGameScene::DrawDepthLine(int y) {
     DrawnThisFrame_[i] = true;
     // A customer at a vase station gets her hearts in front of the station's cover.
     if (!(m.Place() == skVase && !m.Dragging())) m.DrawHearts();
+    WalkDust.DrawAll();
   }
 
   for (TSpot& s : Spots.Vases) {
@@ -166,9 +196,11 @@ void TMainGameScene::DrawDepthLine(int y) {
 }
 
 void TMainGameScene::DrawPostPass() {
+  BounceDust.Draw();
   PaymentStars.Draw();
   Praise.Draw();
   PaymentScore.Draw();
+  HeadHearts.DrawAll();
   CleanupScores.Draw();
   Combo.Draw();
   Comment.Draw();

@@ -14,6 +14,12 @@
 #include <functional>
 
 #include "common/FloorTypes.h"
+#include "effects/BounceDust.h"
+#include "effects/LCDTV.h"
+#include "effects/MainBGTop.h"
+#include "effects/ModelHeadHeart.h"
+#include "effects/ProcessingDust.h"
+#include "effects/WalkDustEffect.h"
 #include "floor/Casheer.h"
 #include "floor/EntryTrigger.h"
 #include "floor/ExitDoor.h"
@@ -113,6 +119,15 @@ class TMainGameScene {
   TLevelProgressBar ProgressBar;
   TGameComment Comment;
   TLevelDay Day;
+  // Decorations.
+  TMainBGTop MainBGTop;
+  TLCDTV LCDTV;
+  TModelHeadHeart HeadHearts;
+  TWalkDustEffect WalkDust;
+  TBounceDust BounceDust;
+  std::array<TProcessingDust, kVaseCount> VaseDust;
+  std::array<TProcessingDust, kFlowerCount> FlowerDust;
+  std::array<TProcessingDust, kAccessoriesCount> AccessoriesDust;
 
   // ---- floor state
   int DraggedModel = 0;  // slot of the customer being dragged, 0 when none
@@ -127,6 +142,11 @@ class TMainGameScene {
   TMainGameMiniGame MiniGame = mgNone;
   std::array<int, 4> MiniGamesPlayed{};  // by TMainGameMiniGame
 
+  // Until the flower field is on the floor an empty flower station is restocked after this
+  // long, so a day never stalls on empty stations; the field takes over when it is wired.
+  int FlowerRestockMs = 7000;
+  bool FlowerFieldWired = false;
+
   // ---- hooks
   // The tutorial's spot gate; unset, every spot is allowed.
   std::function<bool(TSpotKind kind, int tag)> OnSpotAllowed;
@@ -136,6 +156,9 @@ class TMainGameScene {
   // The shop's purchases for the level; unset, the floor uses the shop's start levels plus the
   // level's free items.
   std::function<void(TMainGameScene&)> OnApplyPurchases;
+  // The street and the television ask for a fresh seed before they choose (the form reseeds
+  // from its clock).
+  std::function<void()> OnReseedRandom;
   // The progress file is saved before a level begins.
   std::function<void()> OnSaveProgress;
   // The day is over: won (the result window takes over) or lost (the replay question).
@@ -187,6 +210,9 @@ class TMainGameScene {
   void WireCashFlow();
   void WireDay();
   TFloorHeadcount Headcount() const;
+  void WireDecorations();
+  // The processing dust of a station, nullptr for chairs.
+  TProcessingDust* DustOf(const TSpot& spot);
   void OnArrivalTrigger(bool& freeEntrySpotAvail);
   void OnSpotOccupy(TSpot& spot);
   void OnSpotChange(TModel& m);
@@ -211,9 +237,12 @@ class TMainGameScene {
   void DrawCityCovers(int y);
   void DrawCasheerTable(int y);
   void DrawPostPass();
+  void RestockFlowers();
 
   // Input (MainGameInput.cpp).
   void RefreshDragPreview(int x, int y);
+  // A drop that found no place: back to where she was picked up, in a little cloud of dust.
+  void SendBack(TModel& m);
 
   // Level (MainGameLevel.cpp).
   void ApplyStartPurchases();
@@ -223,6 +252,7 @@ class TMainGameScene {
   TMainGameDeps Deps_;
   std::array<TSpotKind, kModelCount> PlaceKind_{};
   std::array<int, kModelCount> PlaceTag_{};
+  std::array<int, kFlowerCount> RestockTimer_{};
   // A customer is painted once per frame even when her update carries her onto a later line.
   std::array<bool, kModelCount> DrawnThisFrame_{};
   TMiniGameOrder Order_;

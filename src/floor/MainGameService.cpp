@@ -35,7 +35,10 @@ TMainGameMiniGame MiniGameOf(TSpotKind kind) {
 void TMainGameScene::StartStationWork(TSpot& spot, TModel& m) {
   spot.StartProcessing();
   m.StartService(0);
-  // Processing dust joins with the effects layer.
+  if (TProcessingDust* dust = DustOf(spot)) {
+    const TRect& r = spot.Clickable;
+    dust->Start((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  }
   // The manager stays at the station until her work animation has played out; a station she
   // faces from the front has none, so she is free at once.
   Manager.HoldWalking = spot.ManagerActionDir == adBack;

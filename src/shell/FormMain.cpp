@@ -137,6 +137,8 @@ void TFormMain::WireMainGame() {
   deps.Assets = &AssetLoader;
   deps.Text = &GlobalGameText;
   deps.DataFolder = AssetLoader.DataFolder();
+  // The level table loads inside Create and tells the player of a missing or damaged file.
+  MainGame->Levels.OnMessage = [this](const std::string& text) { Deps_.MessageBox->Show(text, "Message"); };
   MainGame->Create(deps);
   MainGame->OnSaveProgress = [this] {
     if (ProgressLoaded && OnSaveProgress) OnSaveProgress();
@@ -148,6 +150,7 @@ void TFormMain::WireMainGame() {
   input.MouseUp = [this](int x, int y, TMouseButton b) { MainGame->MouseUp(x, y, b); };
   IsLevelPaused = [this] { return MainGame->IsPaused(); };
   SetLevelPaused = [this](bool paused) { MainGame->SetPaused(paused); };
+  MainGame->OnReseedRandom = [this] { RandomizeFromClock(); };
   MainGame->OnShowResult = [this](int, int) { GameScene.SetValue(gsLevelWin); };
   MainGame->OnReplayQuestion = [this] {
     GameScene.SetValue(gsConfirmWindow);

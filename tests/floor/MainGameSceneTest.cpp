@@ -174,12 +174,13 @@ TEST_F(MainGameSceneTest, AClickSendsTheManagerWhoServesAndStaysUntilHerWorkIsDo
   EXPECT_NE(m.State(), msWaitService) << "on to her next wish";
 }
 
-TEST_F(MainGameSceneTest, AnEmptyFlowerStockKeepsHerWaitingUntilTheRefill) {
+TEST_F(MainGameSceneTest, AnEmptyFlowerStockKeepsHerWaitingUntilTheStationIsRestocked) {
   // Without a vase station the customers go to the flowers first.
   Scene->OnApplyPurchases = [](TMainGameScene& s) {
     for (TSpot& v : s.Spots.Vases) v.Visible = false;
     for (TSpot& a : s.Spots.Accessories) a.Visible = false;
   };
+  Scene->FlowerRestockMs = 60000;
   StartLevel();
   TModel& m = Scene->Model(1);
   ASSERT_EQ(m.WantedKind(), skFlower);
@@ -193,7 +194,9 @@ TEST_F(MainGameSceneTest, AnEmptyFlowerStockKeepsHerWaitingUntilTheRefill) {
   EXPECT_TRUE(m.IsWaitingService());
   EXPECT_FALSE(Scene->Manager.HoldWalking);
 
-  station.RefillFlowers();
+  // Until the flower field is on the floor, an empty station is restocked after a while.
+  RunUntil([&] { return !station.FlowersEmpty(); });
+  EXPECT_TRUE(m.IsWaitingService());
   Click(BodyPoint(m));
   RunUntil([&] { return station.Processing(); });
   EXPECT_EQ(Scene->MiniGamesPlayed[mgFlower], 1);
