@@ -11,7 +11,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Bot.h"
 #include "common/Random.h"
+#include "floor/MainGameScene.h"
 #include "platform/GameStartup.h"
 #include "platform/GameWindow.h"
 #include "platform/SdlClock.h"
@@ -27,7 +29,7 @@ namespace fs = std::filesystem;
 
 const char* const kHarnessUsage =
     "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL]\n"
-    "                  [--script FILE] [--ticks N]\n"
+    "                  [--script FILE] [--bot] [--ticks N]\n"
     "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
 
 namespace {
@@ -100,6 +102,13 @@ class TTempFolder {
   fs::path Path_;
 };
 
+// The day is decided and its result window (or the replay question) has taken over the floor.
+bool LevelResultShown(const TFormMain& form) {
+  if (!form.MainGame || form.MainGame->Day.Outcome() == loNone) return false;
+  const TGameSceneValue scene = form.GameScene.Value();
+  return scene != gsMainGame && !form.SceneTransition.Running();
+}
+
 }  // namespace
 
 THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
@@ -125,8 +134,11 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
       o.Level = static_cast<int>(ParseCount("--level's level", v.substr(colon + 1), 1, 10));
     } else if (a == "--script")
       o.Script = fs::path(value());
-    else if (a == "--ticks")
+    else if (a == "--ticks") {
       o.Ticks = ParseCount(a, value(), 0, kMaxScriptTick);
+      o.TicksGiven = true;
+    } else if (a == "--bot")
+      o.Bot = true;
     else if (a == "--out")
       o.Out = fs::path(value());
     else if (a == "--render") {
@@ -196,6 +208,9 @@ int RunHarness(const THarnessOptions& o) {
   form.FormShow();
   if (o.City != 0) form.StartLevelDirectly(o.City, o.Level);
 
+  std::optional<TBot> bot;
+  if (o.Bot) bot.emplace(o.Seed);
+
   size_t next = 0;
   int64_t tick = 0;
   bool quit = false;
@@ -235,6 +250,8 @@ int RunHarness(const THarnessOptions& o) {
       if (quit) break;
     }
     if (quit) break;
+    if (bot) bot->BeforeTick(form, tick);
+    if (!o.TicksGiven && LevelResultShown(form) && (!bot || bot->FinishedLevel())) break;
 
     bool wantsPicture = false;
     for (const auto* c : capture) wantsPicture |= c->Kind == THarnessCommandKind::Shot;

@@ -14,6 +14,10 @@ struct THarnessOptions {
   uint64_t Seed = 1;
   std::optional<std::filesystem::path> Script;
   int64_t Ticks = 100'000;
+  // Without --ticks a run that plays a level ends once its result has been shown.
+  bool TicksGiven = false;
+  // --bot: a sensible player takes the mouse (after the script's events of a tick).
+  bool Bot = false;
   std::filesystem::path Out = ".";
   bool Window = false;
   bool Realtime = false;

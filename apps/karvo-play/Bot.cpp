@@ -1,0 +1,119 @@
+// The bot's hand and pace: planned gestures become the form's mouse events tick by tick, and a
+// new decision is taken from the picture only once the last gesture is done and the reaction
+// time has passed.
+#include "Bot.h"
+
+#include "floor/MainGameScene.h"
+#include "minigames/FlowerMiniGame.h"
+#include "shell/FormMain.h"
+
+namespace karvo {
+
+TBot::TBot(uint64_t seed) : State_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
+
+uint64_t TBot::NextRandom() {
+  // splitmix64: the bot's own stream, so thinking never shifts the game's draws.
+  uint64_t z = (State_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+int TBot::RandomBetween(int lo, int hi) {
+  if (hi <= lo) return lo;
+  return lo + static_cast<int>(NextRandom() % static_cast<uint64_t>(hi - lo + 1));
+}
+
+void TBot::Push(int64_t tick, TBotEvent::TKind kind, int x, int y) {
+  if (EventCount_ >= kMaxEvents) return;
+  Events_[static_cast<size_t>(EventCount_++)] = {tick, kind, x, y};
+}
+
+void TBot::PlanClick(int64_t tick, int x, int y) {
+  Push(tick, TBotEvent::Move, x, y);
+  Push(tick + 1, TBotEvent::Down, x, y);
+  Push(tick + 2 + RandomBetween(0, 1), TBotEvent::Up, x, y);
+  ++Actions_;
+}
+
+void TBot::PlanDrag(int64_t tick, int fromX, int fromY, int toX, int toY) {
+  Push(tick, TBotEvent::Move, fromX, fromY);
+  Push(tick + 1, TBotEvent::Down, fromX, fromY);
+  // The hand carries her over in a few steps, the way a drag shows on screen.
+  constexpr int kSteps = 3;
+  for (int i = 1; i <= kSteps; ++i)
+    Push(tick + 1 + i, TBotEvent::Move, fromX + (toX - fromX) * i / kSteps,
+         fromY + (toY - fromY) * i / kSteps);
+  Push(tick + 2 + kSteps, TBotEvent::Up, toX, toY);
+  ++Actions_;
+}
+
+void TBot::Send(TFormMain& form, const TBotEvent& e) const {
+  const int sx = e.X + form.OmegaScreen1.OffsetX;
+  switch (e.Kind) {
+    case TBotEvent::Move:
+      form.FormMouseMove(sx, e.Y);
+      break;
+    case TBotEvent::Down:
+      form.FormMouseDown(TMouseButton::mbLeft, sx, e.Y);
+      break;
+    case TBotEvent::Up:
+      form.FormMouseUp(TMouseButton::mbLeft, sx, e.Y);
+      break;
+  }
+}
+
+void TBot::BeforeTick(TFormMain& form, int64_t tick) {
+  while (EventNext_ < EventCount_ && Events_[static_cast<size_t>(EventNext_)].Tick <= tick)
+    Send(form, Events_[static_cast<size_t>(EventNext_++)]);
+  if (EventNext_ < EventCount_) return;  // the hand is still busy
+  EventCount_ = EventNext_ = 0;
+  if (tick < NextDecision_) return;
+  Decide(form, tick);
+  NextDecision_ = tick + RandomBetween(MinThinkTicks, MaxThinkTicks);
+}
+
+void TBot::Decide(TFormMain& form, int64_t tick) {
+  if (form.SceneTransition.IsBlockingInput()) return;
+  const TGameSceneValue scene = form.GameScene.Value();
+  if (scene == gsLevelWin || scene == gsConfirmWindow) {
+    DecideResult(form, tick);
+    return;
+  }
+  if (!form.MainGame) return;
+  if (scene == gsFlowerMiniGame) {
+    DecideFlower(form, tick);
+    return;
+  }
+  if (scene == gsMainGame) DecideFloor(*form.MainGame, tick);
+}
+
+bool TBot::DecideResult(TFormMain& form, int64_t tick) {
+  const TMainGameScene* floor = form.MainGame.get();
+  if (floor == nullptr || floor->Day.Outcome() == loNone) return false;
+  if (ResultShownTick_ < 0) ResultShownTick_ = tick;
+  // The window drops in and counts first; until it offers its OK button there is nothing to
+  // press, and a window without one ends the run after a while on its own.
+  if (tick - ResultShownTick_ > 60) Finished_ = true;
+  return false;
+}
+
+bool ChooseFlowerSlot(const TFlowerMiniGameView& view, int& x, int& y) {
+  if (!view.AcceptsClicks || !view.RequestShown) return false;
+  for (int i = 0; i < view.SlotCount && i < static_cast<int>(view.Slots.size()); ++i) {
+    const TFlowerSlotView& s = view.Slots[static_cast<size_t>(i)];
+    if (!s.IconShown || s.IconName != view.RequestIconName || s.IconFrame != view.RequestIconFrame) continue;
+    // Hit boxes are inclusive at both edges.
+    x = (s.HitBox.Left + s.HitBox.Right) / 2;
+    y = (s.HitBox.Top + s.HitBox.Bottom) / 2;
+    return true;
+  }
+  return false;
+}
+
+bool TBot::DecideFlower(const TFormMain&, int64_t) {
+  // The flower window is not reachable from the form yet; the floor serves the order itself.
+  return false;
+}
+
+}  // namespace karvo

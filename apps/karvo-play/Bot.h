@@ -1,0 +1,92 @@
+#pragma once
+// TBot: karvo-play's --bot, a sensible player that looks at the picture and acts only through
+// the mouse events a person's hand would send to the form: it drags waiting customers to free
+// places of the kind they ask for, clicks seated customers and the register to give the manager
+// work, clears cups, solves the flower window and clicks OK on the result window.
+//
+// It reads only what the screen shows (positions, hearts, request balloons, occupied places,
+// running processing clocks, the manager's task badges, the flower window's icons) and never a
+// customer's hidden wishes, draws or timers. It thinks at a human pace: one decision every
+// 8..15 ticks, taken from the current picture, and a gesture spread over a few ticks. Its own
+// random generator follows the seed, so a seed replays exactly and the game's generator is
+// never touched.
+#include <array>
+#include <cstdint>
+
+#include "common/FloorTypes.h"
+#include "ui/MouseButton.h"
+
+namespace karvo {
+
+class TFormMain;
+class TMainGameScene;
+class TModel;
+struct TFlowerMiniGameView;
+
+// One mouse event of a planned gesture, at game pixels.
+struct TBotEvent {
+  enum TKind : uint8_t { Move, Down, Up };
+  int64_t Tick = 0;
+  TKind Kind = Move;
+  int X = 0, Y = 0;
+};
+
+// Where to click in the flower window: the shown slot whose icon is the one in the thought
+// balloon. False when the window takes no click now or no slot matches.
+bool ChooseFlowerSlot(const TFlowerMiniGameView& view, int& x, int& y);
+
+class TBot {
+ public:
+  // Reaction time: ticks from one decision to the next.
+  int MinThinkTicks = 8, MaxThinkTicks = 15;
+  // Tasks the bot lets the manager have queued before it waits for her to catch up.
+  int MaxQueuedTasks = 3;
+
+  explicit TBot(uint64_t seed);
+
+  // Before tick `tick`: sends the events due now and, when it is time, decides the next gesture.
+  void BeforeTick(TFormMain& form, int64_t tick);
+
+  // The result window (or the replay question) has been answered, or has shown long enough
+  // without a button to press: the run may end.
+  bool FinishedLevel() const { return Finished_; }
+
+  int ActionsTaken() const { return Actions_; }
+
+ private:
+  void Send(TFormMain& form, const TBotEvent& e) const;
+  void Decide(TFormMain& form, int64_t tick);
+  bool DecideFloor(const TMainGameScene& floor, int64_t tick);
+  bool DecideFlower(const TFormMain& form, int64_t tick);
+  bool DecideResult(TFormMain& form, int64_t tick);
+
+  bool TryDrag(const TMainGameScene& floor, int64_t tick);
+  bool TryService(const TMainGameScene& floor, int64_t tick, int maxQueued);
+  bool TryRegister(const TMainGameScene& floor, int64_t tick);
+  bool TryCleanup(const TMainGameScene& floor, int64_t tick);
+  void Remember(const TMainGameScene& floor, int64_t tick);
+
+  // Plans a click (move, press, release) or a drag from one point to another.
+  void PlanClick(int64_t tick, int x, int y);
+  void PlanDrag(int64_t tick, int fromX, int fromY, int toX, int toY);
+  void Push(int64_t tick, TBotEvent::TKind kind, int x, int y);
+
+  uint64_t NextRandom();
+  int RandomBetween(int lo, int hi);
+
+  static constexpr int kMaxEvents = 16;
+  std::array<TBotEvent, kMaxEvents> Events_{};
+  int EventCount_ = 0, EventNext_ = 0;
+  int64_t NextDecision_ = 0;
+  uint64_t State_;
+  int Actions_ = 0;
+  // The last station kind the bot sent the manager to, so services of one kind go in a row.
+  TSpotKind LastServiceKind_ = skNone;
+  // When the bot first saw each customer slot taken: who has waited longest goes first.
+  std::array<int64_t, 20> FirstSeen_{};
+  std::array<bool, 20> Seen_{};
+  int64_t ResultShownTick_ = -1;
+  bool Finished_ = false;
+};
+
+}  // namespace karvo

@@ -1,0 +1,162 @@
+// The bot on the boutique floor: what a sensible player does next, judged from the picture.
+//
+// The manager is the shop's bottleneck, so she is never left idle while someone waits for her;
+// after that every waiting customer is seated as soon as a place of the kind in her balloon is
+// free, and the manager's order is topped up a few tasks ahead. Whoever shows the fewest hearts
+// is served first; among equals the bot keeps to the station kind it sent the manager to last,
+// so services of one kind run in a row for the combo, and then to who has waited longest.
+#include <limits>
+
+#include "Bot.h"
+#include "floor/MainGameScene.h"
+
+namespace karvo {
+
+namespace {
+
+bool IsStationKind(TSpotKind kind) { return kind == skVase || kind == skFlower || kind == skAccessories; }
+
+TPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+bool Tasked(const TManagerTaskOrder& order, int slot, TSpotKind kind) {
+  for (int i = 1; i <= order.Count(); ++i) {
+    const TManagerTask& t = order.Task(i);
+    if (kind == skQueue ? t.SpotKind == skQueue : t.ModelIdx == slot) return true;
+  }
+  return false;
+}
+
+// Where a press lands on her: seated, her click area is her place's; standing, her figure.
+TPoint PressPoint(const TMainGameScene& floor, const TModel& m) {
+  const TSpotKind place = floor.PlaceKindOf(m.Tag);
+  if (place == skChair || IsStationKind(place)) {
+    if (const TSpot* s = floor.Spots.Find(place, floor.PlaceTagOf(m.Tag))) return Centre(s->Clickable);
+  }
+  const TRect& body = m.Pose() == mbSitting ? m.KindRec().SittingRect : m.KindRec().StandingRect;
+  const TPointReal p = m.Position();
+  return {static_cast<int>(p.X) + (body.Left + body.Right) / 2,
+          static_cast<int>(p.Y) + (body.Top + body.Bottom) / 2};
+}
+
+// A free place of `kind` she may be dropped on, best first: a flower station with bouquets
+// left before an empty one (she would only wait there), then the lowest number.
+const TSpot* FreePlace(const TMainGameScene& floor, TSpotKind kind) {
+  const TSpot* best = nullptr;
+  int bestScore = std::numeric_limits<int>::min();
+  auto consider = [&](const TSpot& s) {
+    if (s.SpotKind != kind || !s.Visible || !s.Enabled || s.Occupied() || !s.IsClean()) return;
+    if (floor.OnSpotAllowed && !floor.OnSpotAllowed(s.SpotKind, s.Tag)) return;
+    int score = -s.Tag;
+    if (kind == skFlower && s.FlowersEmpty()) score -= 100;
+    if (score > bestScore) {
+      bestScore = score;
+      best = &s;
+    }
+  };
+  for (const TSpot& s : floor.Spots.Chairs) consider(s);
+  for (const TSpot& s : floor.Spots.Vases) consider(s);
+  for (const TSpot& s : floor.Spots.Flowers) consider(s);
+  for (const TSpot& s : floor.Spots.Accessories) consider(s);
+  return best;
+}
+
+}  // namespace
+
+void TBot::Remember(const TMainGameScene& floor, int64_t tick) {
+  for (const TModel& m : floor.Models) {
+    const size_t i = static_cast<size_t>(m.Tag - 1);
+    if (i >= Seen_.size()) continue;
+    if (!m.IsActive()) {
+      Seen_[i] = false;
+    } else if (!Seen_[i]) {
+      Seen_[i] = true;
+      FirstSeen_[i] = tick;
+    }
+  }
+}
+
+bool TBot::DecideFloor(const TMainGameScene& floor, int64_t tick) {
+  Remember(floor, tick);
+  if (floor.IsPaused() || floor.Day.Phase() != dpRunning || floor.DraggedModel != 0) return false;
+  // An idle manager first: every tick she stands still is service lost.
+  if (floor.Manager.Tasks().Count() == 0 && (TryService(floor, tick, 1) || TryRegister(floor, tick)))
+    return true;
+  if (TryDrag(floor, tick)) return true;
+  if (TryService(floor, tick, MaxQueuedTasks)) return true;
+  if (TryRegister(floor, tick)) return true;
+  return TryCleanup(floor, tick);
+}
+
+bool TBot::TryDrag(const TMainGameScene& floor, int64_t tick) {
+  const TModel* pick = nullptr;
+  const TSpot* target = nullptr;
+  for (const TModel& m : floor.Models) {
+    // Still fading in at the door she cannot be taken yet; the balloon shows once she stands.
+    if (!m.IsWaitingPlacement() || m.Dragging() || !m.Visible || m.Alpha() < 200) continue;
+    const TSpot* place = FreePlace(floor, m.WantedKind());
+    if (place == nullptr) continue;
+    const size_t i = static_cast<size_t>(m.Tag - 1);
+    if (pick != nullptr) {
+      const size_t j = static_cast<size_t>(pick->Tag - 1);
+      if (m.Hearts() > pick->Hearts()) continue;
+      if (m.Hearts() == pick->Hearts() && FirstSeen_[i] >= FirstSeen_[j]) continue;
+    }
+    pick = &m;
+    target = place;
+  }
+  if (pick == nullptr) return false;
+  const TPoint from = PressPoint(floor, *pick);
+  const TPoint to = Centre(target->Clickable);
+  PlanDrag(tick, from.X, from.Y, to.X, to.Y);
+  return true;
+}
+
+bool TBot::TryService(const TMainGameScene& floor, int64_t tick, int maxQueued) {
+  const TManagerTaskOrder& order = floor.Manager.Tasks();
+  if (order.Count() >= maxQueued || floor.Manager.IsOrderFull()) return false;
+  const TModel* pick = nullptr;
+  auto better = [&](const TModel& a, const TModel& b) {
+    if (a.Hearts() != b.Hearts()) return a.Hearts() < b.Hearts();
+    const bool aSame = floor.PlaceKindOf(a.Tag) == LastServiceKind_;
+    const bool bSame = floor.PlaceKindOf(b.Tag) == LastServiceKind_;
+    if (aSame != bSame) return aSame;
+    return FirstSeen_[static_cast<size_t>(a.Tag - 1)] < FirstSeen_[static_cast<size_t>(b.Tag - 1)];
+  };
+  for (const TModel& m : floor.Models) {
+    if (!m.Visible || m.AtAssistedSpot) continue;
+    const TSpotKind place = floor.PlaceKindOf(m.Tag);
+    const bool atStation = m.IsWaitingService() && IsStationKind(place);
+    const bool atChair = (m.WantsDrink() || m.WantsMagazine()) && place == skChair;
+    if (!atStation && !atChair) continue;
+    if (Tasked(order, m.Tag, place)) continue;
+    if (const TSpot* s = floor.Spots.Find(place, floor.PlaceTagOf(m.Tag)); s == nullptr || s->Processing())
+      continue;
+    if (pick == nullptr || better(m, *pick)) pick = &m;
+  }
+  if (pick == nullptr) return false;
+  LastServiceKind_ = floor.PlaceKindOf(pick->Tag);
+  const TPoint at = PressPoint(floor, *pick);
+  PlanClick(tick, at.X, at.Y);
+  return true;
+}
+
+bool TBot::TryRegister(const TMainGameScene& floor, int64_t tick) {
+  // The register blinks while customers wait at a closed till; an open door is already paying.
+  if (!floor.ExitQueue.AnyoneQueued() || floor.ExitDoor.IsOpen()) return false;
+  if (floor.Manager.IsOrderFull() || Tasked(floor.Manager.Tasks(), 0, skQueue)) return false;
+  const TPoint at = Centre(floor.Casheer.ClickRect());
+  PlanClick(tick, at.X, at.Y);
+  return true;
+}
+
+bool TBot::TryCleanup(const TMainGameScene& floor, int64_t tick) {
+  for (const TSpot& s : floor.Spots.Chairs) {
+    if (!s.Visible || s.Occupied() || s.IsClean()) continue;
+    const TPoint at = Centre(s.Clickable);
+    PlanClick(tick, at.X, at.Y);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace karvo

@@ -1,0 +1,83 @@
+// karvo-play --bot plays the first level of city 1 with the real content by mouse events alone.
+// A few seeds run side by side; each must win the day, play a flower order and stop by itself
+// once the result is on screen.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Process.h"
+
+namespace karvo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class BotPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Dir = fs::path(::testing::TempDir()) / ("karvo-bot-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(Dir);
+  }
+
+  std::unique_ptr<TChild> Start(const std::string& tag, std::vector<std::string> args) {
+    return std::make_unique<TChild>(GameProgram("karvo-play"), args, Dir, tag);
+  }
+
+  // The summary line of a finished run.
+  json Summary(TChild& child) {
+    const int code = child.Wait(std::chrono::seconds(60));
+    EXPECT_EQ(code, 0) << child.Err();
+    try {
+      return json::parse(child.Out());
+    } catch (const std::exception&) {
+      ADD_FAILURE() << "no summary line: " << child.Out() << child.Err();
+      return json::object();
+    }
+  }
+
+  fs::path Dir;
+};
+
+TEST_F(BotPlay, WinsTheFirstLevelOnSeveralSeedsAndStopsAtTheResult) {
+  const std::vector<int> seeds = {3, 7, 11};
+  std::vector<std::unique_ptr<TChild>> runs;
+  for (int seed : seeds)
+    runs.push_back(
+        Start("seed" + std::to_string(seed), {"--level", "1:1", "--bot", "--seed", std::to_string(seed)}));
+  // The same seed once more: the bot's thinking must replay exactly.
+  auto again = Start("again", {"--level", "1:1", "--bot", "--seed", "3"});
+
+  std::vector<json> results;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE("seed " + std::to_string(seeds[i]));
+    const json s = Summary(*runs[i]);
+    results.push_back(s);
+    if (!s.contains("result")) continue;
+    EXPECT_EQ(s["result"], "won");
+    EXPECT_TRUE(s["normalReached"].get<bool>());
+    EXPECT_GE(s["miniGames"]["flower"].get<int>(), 1);
+    EXPECT_GT(s["served"].get<int>(), 0);
+    // Ended by the shown result, not by the tick limit.
+    EXPECT_NE(s["scene"], "gsMainGame");
+    EXPECT_LT(s["ticks"].get<int>(), 100000);
+  }
+  EXPECT_EQ(Summary(*again), results[0]);
+}
+
+TEST_F(BotPlay, AGivenTickCountStillBoundsTheRun) {
+  auto run = Start("short", {"--level", "1:1", "--bot", "--ticks", "400"});
+  const json s = Summary(*run);
+  EXPECT_EQ(s["ticks"], 400);
+  EXPECT_EQ(s["result"], "none");
+}
+
+}  // namespace
+}  // namespace karvo::e2e
