@@ -7,6 +7,7 @@
 #include "common/Random.h"
 #include "floor/MainGameScene.h"
 #include "render/Picture.h"
+#include "shell/KeyCodes.h"
 #include "shell/PlaceholderScenes.h"
 
 namespace karvo {
@@ -148,6 +149,13 @@ void TFormMain::WireMainGame() {
   input.MouseDown = [this](int x, int y, TMouseButton b) { MainGame->MouseDown(x, y, b); };
   input.MouseMove = [this](int x, int y) { MainGame->MouseMove(x, y); };
   input.MouseUp = [this](int x, int y, TMouseButton b) { MainGame->MouseUp(x, y, b); };
+  // Escape opens the in-game menu over the paused floor.
+  input.KeyPress = [this](char key) {
+    if (key != kCharEscape) return;
+    InGameMenuReturnScene = gsMainGame;
+    MainGame->SetPaused(true);
+    GameScene.SetValue(gsInGameMenu);
+  };
   IsLevelPaused = [this] { return MainGame->IsPaused(); };
   SetLevelPaused = [this](bool paused) { MainGame->SetPaused(paused); };
   MainGame->OnReseedRandom = [this] { RandomizeFromClock(); };
