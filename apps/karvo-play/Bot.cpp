@@ -82,7 +82,7 @@ void TBot::Decide(TFormMain& form, int64_t tick) {
   }
   if (!form.MainGame) return;
   if (scene == gsFlowerMiniGame) {
-    DecideFlower(form, tick);
+    DecideFlower(tick);
     return;
   }
   if (scene == gsMainGame) DecideFloor(*form.MainGame, tick);
@@ -92,9 +92,21 @@ bool TBot::DecideResult(TFormMain& form, int64_t tick) {
   const TMainGameScene* floor = form.MainGame.get();
   if (floor == nullptr || floor->Day.Outcome() == loNone) return false;
   if (ResultShownTick_ < 0) ResultShownTick_ = tick;
+  if (OkClickedTick_ >= 0) {
+    // Give the window a moment to lift before the run may end.
+    if (tick - OkClickedTick_ > 20) Finished_ = true;
+    return false;
+  }
   // The window drops in and counts first; until it offers its OK button there is nothing to
-  // press, and a window without one ends the run after a while on its own.
-  if (tick - ResultShownTick_ > 60) Finished_ = true;
+  // press. A window the bot cannot see (or the replay question of a lost day) ends the run
+  // after a while on its own.
+  TRect ok{};
+  if (form.GameScene.Value() == gsLevelWin && OnResultOkButton && OnResultOkButton(ok)) {
+    PlanClick(tick, (ok.Left + ok.Right) / 2, (ok.Top + ok.Bottom) / 2);
+    OkClickedTick_ = tick;
+    return true;
+  }
+  if (tick - ResultShownTick_ > 150) Finished_ = true;
   return false;
 }
 
@@ -111,9 +123,13 @@ bool ChooseFlowerSlot(const TFlowerMiniGameView& view, int& x, int& y) {
   return false;
 }
 
-bool TBot::DecideFlower(const TFormMain&, int64_t) {
-  // The flower window is not reachable from the form yet; the floor serves the order itself.
-  return false;
+bool TBot::DecideFlower(int64_t tick) {
+  TFlowerMiniGameView view;
+  if (!OnFlowerView || !OnFlowerView(view)) return false;
+  int x = 0, y = 0;
+  if (!ChooseFlowerSlot(view, x, y)) return false;
+  PlanClick(tick, x, y);
+  return true;
 }
 
 }  // namespace karvo

@@ -12,8 +12,10 @@
 // never touched.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "common/FloorTypes.h"
+#include "render/OmegaScreen.h"
 #include "ui/MouseButton.h"
 
 namespace karvo {
@@ -44,6 +46,13 @@ class TBot {
 
   explicit TBot(uint64_t seed);
 
+  // The windows the bot looks at besides the floor, as the shell shows them. Unset, the bot
+  // waits for a window it cannot see to go by itself.
+  // The flower window's picture; false when none is up.
+  std::function<bool(TFlowerMiniGameView& view)> OnFlowerView;
+  // The result window's OK button, once it takes clicks; false before that.
+  std::function<bool(TRect& button)> OnResultOkButton;
+
   // Before tick `tick`: sends the events due now and, when it is time, decides the next gesture.
   void BeforeTick(TFormMain& form, int64_t tick);
 
@@ -57,7 +66,7 @@ class TBot {
   void Send(TFormMain& form, const TBotEvent& e) const;
   void Decide(TFormMain& form, int64_t tick);
   bool DecideFloor(const TMainGameScene& floor, int64_t tick);
-  bool DecideFlower(const TFormMain& form, int64_t tick);
+  bool DecideFlower(int64_t tick);
   bool DecideResult(TFormMain& form, int64_t tick);
 
   bool TryDrag(const TMainGameScene& floor, int64_t tick);
@@ -86,6 +95,7 @@ class TBot {
   std::array<int64_t, 20> FirstSeen_{};
   std::array<bool, 20> Seen_{};
   int64_t ResultShownTick_ = -1;
+  int64_t OkClickedTick_ = -1;
   bool Finished_ = false;
 };
 
