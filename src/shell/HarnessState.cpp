@@ -95,7 +95,7 @@ void AddFloor(ordered_json& j, const TFormMain& form) {
                          {"state", std::string(m.StateName())},
                          {"wanted", SpotKindName(m.WantedKind())},
                          {"hearts", m.Hearts()},
-                         {"place", SpotKindName(floor->PlaceKindOf(m.Tag))},
+                         {"place", SpotKindName(m.Place())},
                          {"tag", floor->PlaceTagOf(m.Tag)},
                          {"x", pos.X},
                          {"y", pos.Y},
