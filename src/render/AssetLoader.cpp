@@ -131,7 +131,21 @@ void TAssetLoader::LoadFolder(int index) {
   const bool pngOnly = AssetFolderPlan()[static_cast<size_t>(index)].PngOnly;
   for (const bool jpeg : {true, false}) {
     if (jpeg && pngOnly) continue;
-    for (const std::string& file : ListPictureFiles(folder, jpeg)) LoadPicture(index, file, false, jpeg);
+    for (const std::string& file : ListPictureFiles(folder, jpeg)) LoadOrSkip(index, file, jpeg);
+  }
+}
+
+void TAssetLoader::LoadOrSkip(int index, const std::string& fileName, bool isJpeg) {
+  try {
+    LoadPicture(index, fileName, false, isJpeg);
+  } catch (const TextureError&) {
+    throw;  // the device refused a texture: that ends the program
+  } catch (const std::runtime_error&) {
+    // Unreadable or not a picture: it draws nothing, like a missing one, and the rest of the
+    // group still loads. Ending the load here would leave the loading bar short for good, so
+    // the menu would never offer Play; the bar still counts the file.
+    DamagedFiles.push_back(Folder(index) / fileName);
+    if (index == afImages && LoadingBar) LoadingBar->Step();
   }
 }
 
@@ -145,7 +159,7 @@ void TAssetLoader::LoadNamedPicturesIfEmpty(int index, const std::vector<std::st
   for (const std::string& name : names) {
     const std::string fileName = name + (isJpeg ? ".jpg" : ".png");
     std::error_code ec;
-    if (fs::is_regular_file(folder / fileName, ec)) LoadPicture(index, fileName, false, isJpeg);
+    if (fs::is_regular_file(folder / fileName, ec)) LoadOrSkip(index, fileName, isJpeg);
   }
 }
 
@@ -166,7 +180,17 @@ void TAssetLoader::DrawLazy(std::string_view name, int x, int y, bool isJpeg) {
       MissingLazy_.emplace(name);
       return;
     }
-    LoadPicture(afImages, fileName, true, isJpeg);
+    try {
+      LoadPicture(afImages, fileName, true, isJpeg);
+    } catch (const TextureError&) {
+      throw;
+    } catch (const std::runtime_error&) {
+      // A damaged picture ends this tick once and is then left alone like a missing one;
+      // trying it again every frame would end every tick of the scene that draws it.
+      MissingLazy_.emplace(name);
+      DamagedFiles.push_back(LateLoadFolder() / fileName);
+      throw;
+    }
     item = OmgImgList->Find(name);
   }
   OmgImgList->Draw(item, x, y, 0);
@@ -178,7 +202,8 @@ void TAssetLoader::ReleasePicture(std::string_view name) {
 
 void TAssetLoader::LoadMainSet() {
   if (MainSetLoaded_) return;
-  // Marked first: a damaged file ends the load and it is not tried again every frame.
+  // Marked first: a load that ends early (a texture the device refuses) is not tried again
+  // every frame.
   MainSetLoaded_ = true;
   LoadFolder(afImages);
 }

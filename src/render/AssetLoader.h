@@ -68,6 +68,8 @@ class TAssetLoader {
   std::function<void()> OnPictureLoaded;
 
   TLoadedImageList LoadedImages;
+  // Picture files that could not be read or decoded, in the order they were met.
+  std::vector<std::filesystem::path> DamagedFiles;
 
   // Computes every folder path from the program folder (the one holding Data/ and Images/).
   void SetProgramFolder(const std::filesystem::path& programFolder);
@@ -88,18 +90,20 @@ class TAssetLoader {
   // Throws when the file cannot be read or decoded.
   void LoadPicture(int index, const std::string& fileName, bool fromLateLoad, bool isJpeg);
   // The JPEG files of the folder by name, then the PNG files (PNG-only groups skip the JPEG pass).
-  // A missing folder loads nothing; a damaged file ends the load there by throwing.
+  // A missing folder loads nothing; a file that cannot be read or decoded is skipped (listed in
+  // DamagedFiles, a bar step for index 0) and the rest of the folder loads.
   void LoadFolder(int index);
   void LoadFolderIfEmpty(int index);
   // When the group has nothing loaded: the named pictures of its folder (name + ".png" or ".jpg"),
-  // in the order given. A name without a file is skipped; a damaged file throws. The level's
-  // bouquet pictures come in this way.
+  // in the order given. A name without a file is skipped, and so is a damaged file (listed in
+  // DamagedFiles). The level's bouquet pictures come in this way.
   void LoadNamedPicturesIfEmpty(int index, const std::vector<std::string>& names, bool isJpeg = false);
   void ReleaseFolder(int index);
   bool IsFolderLoaded(int index) const { return LoadedImages.IsLoaded(index); }
 
   // Loads LateLoad/<name>.jpg (or .png) through index 0 on first use, then draws frame 0. A file
-  // that is not there draws nothing (and is not looked for again); a damaged one throws.
+  // that is not there draws nothing (and is not looked for again); a damaged one throws once and
+  // is then treated as missing.
   void DrawLazy(std::string_view name, int x, int y, bool isJpeg);
   // Forgets a lazy picture (it loads again on its next draw).
   void ReleasePicture(std::string_view name);
@@ -120,6 +124,8 @@ class TAssetLoader {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+
+  void LoadOrSkip(int index, const std::string& fileName, bool isJpeg);
 
   std::filesystem::path Program_;
   bool MainSetLoaded_ = false;

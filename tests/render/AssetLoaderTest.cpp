@@ -153,17 +153,19 @@ TEST_F(AssetFolderTest, MainSetFillsTheBarExactlyAfterItsLastPicture) {
   EXPECT_EQ(images.Count(), 5);
 }
 
-TEST_F(AssetFolderTest, DamagedPictureEndsTheMainLoadAtThatFile) {
+// A damaged picture must not end the main load: the bar would stay short and the menu would
+// never offer Play. It is skipped, still counts as a step, and the rest loads.
+TEST_F(AssetFolderTest, DamagedPictureIsSkippedAndTheMainLoadGoesOn) {
   Png("a.png");
   Write("b.png", {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 1, 2});
+  Write("d.png", {});
   Png("c.png");
   bar.ImageCountToLoad = loader.CountImagesToLoad();
-  EXPECT_THROW(loader.LoadMainSet(), DecodeError);
-  EXPECT_EQ(Names(), std::vector<std::string>{"a"});
-  EXPECT_EQ(bar.LoadedCount(), 1);
-  EXPECT_FALSE(bar.LoadingFinished());
-  EXPECT_NO_THROW(loader.LoadMainSet()) << "not retried every frame";
-  EXPECT_EQ(images.Count(), 1);
+  EXPECT_NO_THROW(loader.LoadMainSet());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(bar.LoadedCount(), 4);
+  EXPECT_EQ(loader.DamagedFiles.size(), 2u);
+  EXPECT_TRUE(bar.LoadingMinusOneFinished()) << "only MenuBG's step is left";
 }
 
 TEST_F(AssetFolderTest, LazyPictures) {
@@ -191,6 +193,7 @@ TEST_F(AssetFolderTest, LazyPictures) {
 
   EXPECT_THROW(loader.DrawLazy("Broken", 0, 0, true), DecodeError);
   EXPECT_FALSE(images.Find("Broken"));
+  EXPECT_NO_THROW(loader.DrawLazy("Broken", 0, 0, true)) << "a damaged picture ends one tick, not every tick";
 }
 
 TEST_F(AssetFolderTest, FoldersLoadAndReleaseAsGroups) {
