@@ -2,7 +2,34 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace karvo {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// LeakSanitizer only scans libraries that are still loaded when the process ends. SDL unloads the
+// GL driver at shutdown, and everything the driver still holds then shows up as a leak in an
+// unknown module. Sanitizer builds keep every library loaded once a context exists, so the
+// driver's memory stays reachable and the suppressions in tests/lsan.supp can name the rest.
+void KeepLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+          (void)dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void KeepLoadedLibraries() {}
+#endif
+
+}  // namespace
 
 std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
   std::unique_ptr<GlContext> context(new GlContext());
@@ -34,6 +61,7 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
     throw GlContextError(std::string("Could not create an OpenGL 3.3 context: ") + SDL_GetError());
   context->MakeCurrent();
   context->SetVSync(options.VSync);
+  KeepLoadedLibraries();
   return context;
 }
 
