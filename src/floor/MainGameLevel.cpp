@@ -141,6 +141,11 @@ void TMainGameScene::StartDay() {
   Day.StartDay();
 }
 
+void TMainGameScene::RestartLevel() {
+  PrepareLevel(CityIdx, LevelIdx);
+  StartDay();
+}
+
 void TMainGameScene::SetPaused(bool paused) {
   FloorPaused = paused;
   for (TModel& m : Models) m.Visible = !paused;

@@ -176,6 +176,8 @@ class TMainGameScene {
   void PrepareLevel(int city, int level);
   // The day begins: the floor runs and customers come on the level's schedule.
   void StartDay();
+  // The same level once more from its start (the in-game menu's restart).
+  void RestartLevel();
 
   // One frame of gsMainGame: paints and advances the floor.
   void Frame();

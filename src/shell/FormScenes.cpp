@@ -200,7 +200,11 @@ void TFormMain::GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newSc
     case gsMainGame:
       if (from({gsNewUnlockWindow, gsNewModelInfo, gsNewConceptInfo, gsCityMap, gsUpgradeShop})) {
         MusicBox.Request(LevelMusicKind(SelectedCity, CurrentLevel));
-        if (MainGame) MainGame->StartDay();
+        if (MainGame) {
+          // What was bought in the shop goes onto the floor before the day begins.
+          if (oldScene == gsUpgradeShop) MainGame->PrepareLevel(SelectedCity, CurrentLevel);
+          MainGame->StartDay();
+        }
       }
       break;
     case gsVaseMiniGame:

@@ -7,6 +7,7 @@
 #include "AllocationCounter.h"
 #include "common/GameTime.h"
 #include "common/Random.h"
+#include "floor/CityLayout.h"
 #include "floor/MainGameScene.h"
 #include "render/NullGraphicsDevice.h"
 #include "render/OmegaImageList.h"
@@ -261,6 +262,33 @@ TEST_F(MainGameSceneTest, PauseHidesTheCustomersAndHoldsEveryTimer) {
   EXPECT_TRUE(m.Visible);
   EXPECT_EQ(m.PatienceTimer(), patience + kFrameStepMs);
   EXPECT_EQ(Scene->Clock.Elapsed(), clock + kFrameStepMs);
+}
+
+TEST_F(MainGameSceneTest, PreparingTheNextLevelClearsTheFloor) {
+  StartLevel();
+  TModel& m = Scene->Model(1);
+  TSpot& station = WantedStation(1);
+  Drag(1, Centre(station));
+  Click(BodyPoint(m));
+  Frames(10);
+  Scene->AddMoney(120, true);
+  ASSERT_TRUE(station.Occupied());
+  ASSERT_FALSE(Scene->Manager.Tasks().Empty());
+
+  Scene->PrepareLevel(4, 2);
+  EXPECT_EQ(Scene->ActiveCount(), 0);
+  EXPECT_EQ(Scene->Money(), 0);
+  EXPECT_EQ(Scene->DraggedModel, 0);
+  EXPECT_TRUE(Scene->Manager.Tasks().Empty());
+  EXPECT_EQ(Scene->Manager.Position(),
+            (TPointReal{double(CityLayout(4).ManagerHome.X), double(CityLayout(4).ManagerHome.Y)}));
+  Scene->Spots.ForEachSpot([](TSpot& s) {
+    EXPECT_FALSE(s.Occupied());
+    EXPECT_FALSE(s.Processing());
+  });
+  for (const TEntrySpot& e : Scene->Spots.Entries) EXPECT_FALSE(e.Occupied());
+  EXPECT_TRUE(Scene->Spots.Accessories[0].Visible) << "cities after the first give the accessories station";
+  EXPECT_EQ(Scene->Day.Phase(), dpIdle);
 }
 
 TEST_F(MainGameSceneTest, AFrameOfAFullFloorAllocatesNothing) {
