@@ -12,6 +12,7 @@ packages=(
   libvorbis-dev libogg-dev
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libfuzzer-14-dev
 )
 
 missing=()
