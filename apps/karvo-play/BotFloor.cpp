@@ -144,6 +144,8 @@ bool TBot::TryRegister(const TMainGameScene& floor, int64_t tick) {
   // The register blinks while customers wait at a closed till; an open door is already paying.
   if (!floor.ExitQueue.AnyoneQueued() || floor.ExitDoor.IsOpen()) return false;
   if (floor.Manager.IsOrderFull() || Tasked(floor.Manager.Tasks(), 0, skQueue)) return false;
+  // The walk to the till ends any run of same-kind services.
+  LastServiceKind_ = skQueue;
   const TPoint at = Centre(floor.Casheer.ClickRect());
   PlanClick(tick, at.X, at.Y);
   return true;
