@@ -115,6 +115,8 @@ void TMainGameScene::WireDecorations() {
   HeadHearts.OmgImgList = images;
   WalkDust.OmgImgList = images;
   BounceDust.OmgImgList = images;
+  PanelSparklesLeft.OmgImgList = images;
+  PanelSparklesRight.OmgImgList = images;
   for (TProcessingDust& d : VaseDust) d.OmgImgList = images;
   for (TProcessingDust& d : FlowerDust) d.OmgImgList = images;
   for (TProcessingDust& d : AccessoriesDust) d.OmgImgList = images;
@@ -460,6 +462,16 @@ void TMainGameScene::WireManager() {
 
 void TMainGameScene::OnWalkingDestReached(TSpotKind kind, int spotIdx, int modelIdx) {
   Combo.ManagerArrived(kind);
+  // The tables take or put back their items here once they are on the floor.
+  if (modelIdx >= 1 && modelIdx <= kModelCount) {
+    TModel& wisher = Model(modelIdx);
+    const TAccompanyItem carried = Manager.CarriedItem();
+    if ((wisher.WantsDrink() && carried == aiDrink) || (wisher.WantsMagazine() && carried == aiMagazine)) {
+      wisher.StartService(carried == aiDrink ? 1 : 2);
+      Manager.SetCarriedItem(aiNone);
+      return;
+    }
+  }
   if (kind != skVase && kind != skFlower && kind != skAccessories) return;
   TSpot* spot = Spots.Find(kind, spotIdx);
   if (spot == nullptr || modelIdx < 1 || modelIdx > kModelCount) return;

@@ -33,8 +33,9 @@ void TMainGameScene::SendBack(TModel& m) {
 
 void TMainGameScene::MouseDown(int x, int y, TMouseButton button) {
   const bool left = button == TMouseButton::mbLeft;
-  // The menu and skip-tutorial buttons, a skippable comment and the tutorial's panel come
-  // first once they are on the floor.
+  // The menu and skip-tutorial buttons come first once they are on the floor.
+  if (left && Comment.IsSkippable()) Comment.SkipWaving();
+  // The tutorial's panel may take the press here.
   if (left) Casheer.MouseDownAt(x, y);
   if (left) {
     for (TSpot& s : Spots.Chairs) s.MouseDownAt(x, y, !SpotAllowed(s.SpotKind, s.Tag));

@@ -90,6 +90,11 @@ void TMainGameScene::ResetComponents() {
   LCDTV.Reset();
   HeadHearts.Reset();
   BounceDust.Reset();
+  // A few twinkles over the money and clock panels.
+  PanelSparklesLeft.SetArea(70, 10, 190, 90, 54, 40);
+  PanelSparklesLeft.Start(3);
+  PanelSparklesRight.SetArea(800, 10, 140, 110, 54, 40);
+  PanelSparklesRight.Start(3);
   for (TProcessingDust& d : VaseDust) d.Reset();
   for (TProcessingDust& d : FlowerDust) d.Reset();
   for (TProcessingDust& d : AccessoriesDust) d.Reset();

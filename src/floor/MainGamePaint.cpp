@@ -101,6 +101,8 @@ void TMainGameScene::DrawBackground() {
   Clock.Frozen = TutorialScripted;
   Clock.Draw();
   if (images != nullptr) images->Draw(images->Find("DayNumber"), 986, 94, LevelIdx - 1);
+  PanelSparklesLeft.Draw(1.0);
+  PanelSparklesRight.Draw(1.0);
 }
 
 void TMainGameScene::RestockFlowers() {

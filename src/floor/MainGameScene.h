@@ -19,6 +19,7 @@
 #include "effects/MainBGTop.h"
 #include "effects/ModelHeadHeart.h"
 #include "effects/ProcessingDust.h"
+#include "effects/SparklingEffect.h"
 #include "effects/WalkDustEffect.h"
 #include "floor/Casheer.h"
 #include "floor/EntryTrigger.h"
@@ -125,6 +126,7 @@ class TMainGameScene {
   TModelHeadHeart HeadHearts;
   TWalkDustEffect WalkDust;
   TBounceDust BounceDust;
+  TSparklingEffect PanelSparklesLeft, PanelSparklesRight;
   std::array<TProcessingDust, kVaseCount> VaseDust;
   std::array<TProcessingDust, kFlowerCount> FlowerDust;
   std::array<TProcessingDust, kAccessoriesCount> AccessoriesDust;
