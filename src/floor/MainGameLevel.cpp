@@ -59,7 +59,6 @@ void TMainGameScene::ApplyAvailability() {
 void TMainGameScene::ResetComponents() {
   DraggedModel = HoveredModel = 0;
   SeatedThisDrop = false;
-  LevelForcedEnd = false;
   LevelElapsedMs = 0;
   Served = Lost = 0;
   MiniGame = mgNone;

@@ -137,7 +137,6 @@ class TMainGameScene {
   bool SeatedThisDrop = false;
   bool FloorPaused = false;
   bool TutorialScripted = false;
-  bool LevelForcedEnd = false;
   int LevelElapsedMs = 0;
   int CityIdx = 1, LevelIdx = 1;
   int Served = 0, Lost = 0;
