@@ -151,9 +151,10 @@ class TMainGameScene {
   // ---- hooks
   // The tutorial's spot gate; unset, every spot is allowed.
   std::function<bool(TSpotKind kind, int tag)> OnSpotAllowed;
-  // A mini-game is to open for this order; the handler switches the scene and later calls
-  // MiniGameFinished. Unset for a kind, the order is served as if its mini-game had gone well.
-  std::function<void(const TMiniGameOrder&)> OnStartMiniGame;
+  // By TMainGameMiniGame: the mini-game of that kind is to open for this order; the handler
+  // switches the scene and calls MiniGameFinished once it has closed. Unset for a kind, its
+  // custom orders are served at once, as if the mini-game had gone well.
+  std::array<std::function<void(const TMiniGameOrder&)>, 4> OnStartMiniGame;
   // The shop's purchases for the level; unset, the floor uses the shop's start levels plus the
   // level's free items.
   std::function<void(TMainGameScene&)> OnApplyPurchases;

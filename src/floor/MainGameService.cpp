@@ -47,6 +47,8 @@ void TMainGameScene::StartStationWork(TSpot& spot, TModel& m) {
 
 void TMainGameScene::ServeStation(TSpot& spot, TModel& m) {
   const bool customOrder = m.WantsCustomOrder() || spot.SpotKind == skFlower;
+  const TMainGameMiniGame kind = MiniGameOf(spot.SpotKind);
+  const bool opensMiniGame = customOrder && static_cast<bool>(OnStartMiniGame[kind]);
   if (!customOrder) {
     Combo.CountService(spot.SpotKind, spot.ComboPos);
     if (spot.SpotKind == skVase) {
@@ -62,14 +64,14 @@ void TMainGameScene::ServeStation(TSpot& spot, TModel& m) {
 
   // A mini-game cannot open under a customer held by the pointer; the manager's task is done
   // and the customer keeps waiting for another click.
-  if (DraggedModel != 0) return;
+  if (opensMiniGame && DraggedModel != 0) return;
   if (spot.SpotKind == skFlower) {
     if (spot.FlowersEmpty()) return;
     spot.TakeFlowers();
   }
 
   TMiniGameOrder order;
-  order.Kind = MiniGameOf(spot.SpotKind);
+  order.Kind = kind;
   order.ModelIdx = m.Tag;
   order.ModelKind = m.Kind();
   order.Station = &spot;
@@ -90,15 +92,15 @@ void TMainGameScene::SetMiniGameRunning(bool running) {
 void TMainGameScene::OpenMiniGame(const TMiniGameOrder& order) {
   Manager.HoldWalking = true;
   Order_ = order;
-  MiniGame = order.Kind;
-  ++MiniGamesPlayed[order.Kind];
-  SetMiniGameRunning(true);
-  if (OnStartMiniGame) {
+  if (const auto& start = OnStartMiniGame[order.Kind]) {
+    MiniGame = order.Kind;
+    ++MiniGamesPlayed[order.Kind];
+    SetMiniGameRunning(true);
     PlaySound("popupappear");
-    OnStartMiniGame(order);
+    start(order);
     return;
   }
-  // No mini-game is wired for this order yet: it is served as if the player had played it well.
+  // No mini-game of this kind is wired yet: the order is served as if it had been played well.
   TMiniGameResult result;
   if (order.Kind == mgVase) result.ChosenVase = Bouquet.RandomVaseOfSet(order.FlowerSetIdx);
   if (order.Kind == mgAccessories)

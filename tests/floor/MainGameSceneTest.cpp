@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "common/GameTime.h"
@@ -175,12 +176,14 @@ TEST_F(MainGameSceneTest, AClickSendsTheManagerWhoServesAndStaysUntilHerWorkIsDo
   EXPECT_NE(m.State(), msWaitService) << "on to her next wish";
 }
 
-TEST_F(MainGameSceneTest, AnEmptyFlowerStockKeepsHerWaitingUntilTheStationIsRestocked) {
+TEST_F(MainGameSceneTest, AFlowerOrderWaitsForStockThenGoesToTheMiniGameAndBackToTheStation) {
   // Without a vase station the customers go to the flowers first.
   Scene->OnApplyPurchases = [](TMainGameScene& s) {
     for (TSpot& v : s.Spots.Vases) v.Visible = false;
     for (TSpot& a : s.Spots.Accessories) a.Visible = false;
   };
+  std::vector<TMiniGameOrder> opened;
+  Scene->OnStartMiniGame[mgFlower] = [&](const TMiniGameOrder& order) { opened.push_back(order); };
   Scene->FlowerRestockMs = 60000;
   StartLevel();
   TModel& m = Scene->Model(1);
@@ -191,7 +194,7 @@ TEST_F(MainGameSceneTest, AnEmptyFlowerStockKeepsHerWaitingUntilTheStationIsRest
   Click(BodyPoint(m));
   RunUntil([&] { return Scene->Manager.Tasks().Empty(); });
   Frames(5);
-  EXPECT_FALSE(station.Processing());
+  EXPECT_TRUE(opened.empty()) << "no bouquet to work with";
   EXPECT_TRUE(m.IsWaitingService());
   EXPECT_FALSE(Scene->Manager.HoldWalking);
 
@@ -199,9 +202,24 @@ TEST_F(MainGameSceneTest, AnEmptyFlowerStockKeepsHerWaitingUntilTheStationIsRest
   RunUntil([&] { return !station.FlowersEmpty(); });
   EXPECT_TRUE(m.IsWaitingService());
   Click(BodyPoint(m));
-  RunUntil([&] { return station.Processing(); });
-  EXPECT_EQ(Scene->MiniGamesPlayed[mgFlower], 1);
+  RunUntil([&] { return !opened.empty(); });
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].ModelIdx, 1);
+  EXPECT_EQ(opened[0].Station, &station);
+  EXPECT_GE(opened[0].ClickCount, 2);
+  EXPECT_LE(opened[0].ClickCount, 4);
+  EXPECT_EQ(Scene->MiniGame, mgFlower);
   EXPECT_EQ(station.FlowersRemaining(), station.FlowerCapacity() - 1);
+  EXPECT_TRUE(m.MainGameDoingMiniGame);
+  EXPECT_TRUE(Scene->Manager.HoldWalking);
+
+  const int hearts = m.Hearts();
+  Scene->MiniGameFinished({});
+  EXPECT_EQ(Scene->MiniGame, mgNone);
+  EXPECT_FALSE(m.MainGameDoingMiniGame);
+  EXPECT_TRUE(station.Processing());
+  EXPECT_EQ(m.Hearts(), hearts + 1);
+  EXPECT_EQ(m.State(), msServedFlower);
 }
 
 TEST_F(MainGameSceneTest, AServedCustomerPaysAtTheRegisterAndTheMoneyRises) {
