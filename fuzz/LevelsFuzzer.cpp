@@ -8,6 +8,7 @@
 #include "common/Random.h"
 #include "common/records/PoolDraws.h"
 #include "floor/MainGameScene.h"
+#include "render/AssetLoader.h"
 
 using namespace karvo;
 
@@ -20,8 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TMainGameScene floor;
   int messages = 0;
   floor.Levels.OnMessage = [&messages](const std::string&) { ++messages; };
+  // A program folder without pictures: the level's picture groups are chosen from the record
+  // and loaded (as nothing), as when the city map starts a level.
+  TAssetLoader assets;
+  assets.SetProgramFolder(folder);
+  assets.OmgImgList = &surface.Images;
   TMainGameDeps deps;
   deps.Images = &surface.Images;
+  deps.Assets = &assets;
   deps.DataFolder = folder / "Data";
   floor.Create(deps);
 
