@@ -141,7 +141,8 @@ class TMainGameScene {
   int CityIdx = 1, LevelIdx = 1;
   int Served = 0, Lost = 0;
   TMainGameMiniGame MiniGame = mgNone;
-  std::array<int, 4> MiniGamesPlayed{};  // by TMainGameMiniGame
+  // Custom orders handed to a mini-game (or served in its place), by TMainGameMiniGame.
+  std::array<int, 4> MiniGamesPlayed{};
 
   // Until the flower field is on the floor an empty flower station is restocked after this
   // long, so a day never stalls on empty stations; the field takes over when it is wired.

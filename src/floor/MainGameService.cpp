@@ -92,9 +92,10 @@ void TMainGameScene::SetMiniGameRunning(bool running) {
 void TMainGameScene::OpenMiniGame(const TMiniGameOrder& order) {
   Manager.HoldWalking = true;
   Order_ = order;
+  // Counted whether the mini-game shows or is stood in for: the order is the same.
+  ++MiniGamesPlayed[order.Kind];
   if (const auto& start = OnStartMiniGame[order.Kind]) {
     MiniGame = order.Kind;
-    ++MiniGamesPlayed[order.Kind];
     SetMiniGameRunning(true);
     PlaySound("popupappear");
     start(order);
