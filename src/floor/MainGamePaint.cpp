@@ -52,8 +52,9 @@ constexpr TPoint kCasheerTablePos[kCityCount] = {{729, 258}, {691, 258}, {729, 2
                                                  {0, 261},   {0, 272},   {0, 270}};
 constexpr int kCasheerTableFoot = 105;
 
-// Where a seated customer's vase stands in front of the vase station's cover, by upgrade level.
-constexpr TPoint kVaseInFront[kMaxUpgradeLevel + 1] = {{85, 100}, {85, 100}, {85, 98}, {85, 96}};
+// Where the mouth of a seated customer's vase goes, from the vase station's corner, by upgrade
+// level: the vase stands on the middle of the counter in front of her.
+constexpr TPoint kVaseInFront[kMaxUpgradeLevel + 1] = {{121, 50}, {121, 50}, {121, 48}, {121, 46}};
 
 }  // namespace
 
