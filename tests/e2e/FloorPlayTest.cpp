@@ -106,6 +106,22 @@ class FloorPlay : public ::testing::Test {
   std::string Script;
 };
 
+TEST_F(FloorPlay, LevelStartsTheChosenCityAndLevelStraightAway) {
+  Level = "3:4";
+  const json s = Look(5);
+  EXPECT_EQ(s["scene"], "gsMainGame");
+  EXPECT_EQ(s["city"], 3);
+  EXPECT_EQ(s["level"], 4);
+  EXPECT_GT(s["levelRecord"]["NormalGoal"].get<int>(), 0);
+  EXPECT_EQ(s["normalGoal"], s["levelRecord"]["NormalGoal"]);
+  EXPECT_TRUE(s["customers"].empty()) << "the day title comes first";
+  EXPECT_FALSE(s["paused"].get<bool>());
+  for (const char* bad : {"7:1", "1:11", "2", "a:b"}) {
+    TChild child(GameProgram("karvo-play"), {"--level", bad}, Dir, "bad");
+    EXPECT_EQ(child.Wait(), 2) << bad;
+  }
+}
+
 TEST_F(FloorPlay, DroppedOnTheFloorSheBouncesBackOnTheStationSheSitsAndAClickBringsTheManager) {
   const json arrived = FirstState(100, 900, 10, [](const json& s) {
     const json* c = Customer(s, 1);
