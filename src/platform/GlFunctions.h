@@ -24,6 +24,7 @@ namespace karvo {
   X(PFNGLDELETETEXTURESPROC_, DeleteTextures)                  \
   X(PFNGLBINDTEXTUREPROC_, BindTexture)                        \
   X(PFNGLTEXIMAGE2DPROC_, TexImage2D)                          \
+  X(PFNGLTEXSUBIMAGE2DPROC_, TexSubImage2D)                    \
   X(PFNGLTEXPARAMETERIPROC_, TexParameteri)                    \
   X(PFNGLDRAWELEMENTSPROC_, DrawElements)                      \
   X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                     \
@@ -93,6 +94,8 @@ using PFNGLDELETETEXTURESPROC_ = void(APIENTRY*)(GLsizei, const GLuint*);
 using PFNGLBINDTEXTUREPROC_ = void(APIENTRY*)(GLenum, GLuint);
 using PFNGLTEXIMAGE2DPROC_ = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum,
                                              const void*);
+using PFNGLTEXSUBIMAGE2DPROC_ = void(APIENTRY*)(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum,
+                                                const void*);
 using PFNGLTEXPARAMETERIPROC_ = void(APIENTRY*)(GLenum, GLenum, GLint);
 using PFNGLDRAWELEMENTSPROC_ = void(APIENTRY*)(GLenum, GLsizei, GLenum, const void*);
 

@@ -274,15 +274,15 @@ TTextureHandle GlGraphicsDevice::CreateTexture(int width, int height, std::span<
                                                int& textureWidth, int& textureHeight) {
   auto& gl = impl_->gl;
   if (width <= 0 || height <= 0 || width > impl_->maxTextureSize || height > impl_->maxTextureSize ||
-      rgba.size() != static_cast<size_t>(width) * height * 4)
+      (!rgba.empty() && rgba.size() != static_cast<size_t>(width) * height * 4))
     return kNoTexture;
   while (gl.GetError() != GL_NO_ERROR) {
   }
   // At least 2 x 2; a padded texture keeps the picture in its top-left corner, the rest transparent.
   const int tw = std::max(width, 2), th = std::max(height, 2);
   std::vector<uint8_t> padded;
-  const uint8_t* pixels = rgba.data();
-  if (tw != width || th != height) {
+  const uint8_t* pixels = rgba.empty() ? nullptr : rgba.data();
+  if (pixels && (tw != width || th != height)) {
     padded.assign(static_cast<size_t>(tw) * th * 4, 0);
     for (int y = 0; y < height; ++y)
       std::memcpy(padded.data() + static_cast<size_t>(y) * tw * 4,
@@ -309,6 +309,20 @@ void GlGraphicsDevice::DestroyTexture(TTextureHandle texture) {
   if (texture == kNoTexture) return;
   if (impl_->boundTexture == texture) impl_->boundTexture = 0;
   impl_->gl.DeleteTextures(1, &texture);
+}
+
+bool GlGraphicsDevice::UpdateTexture(TTextureHandle texture, int x, int y, int width, int height,
+                                     std::span<const uint8_t> rgba) {
+  auto& gl = impl_->gl;
+  if (texture == kNoTexture || width <= 0 || height <= 0 || x < 0 || y < 0 ||
+      rgba.size() != static_cast<size_t>(width) * height * 4)
+    return false;
+  while (gl.GetError() != GL_NO_ERROR) {
+  }
+  gl.BindTexture(GL_TEXTURE_2D, texture);
+  impl_->boundTexture = texture;
+  gl.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return gl.GetError() == GL_NO_ERROR;
 }
 
 void GlGraphicsDevice::BeginFrame() {

@@ -22,6 +22,8 @@ class GlGraphicsDevice : public IGraphicsDevice {
   TTextureHandle CreateTexture(int width, int height, std::span<const uint8_t> rgba, int& textureWidth,
                                int& textureHeight) override;
   void DestroyTexture(TTextureHandle texture) override;
+  bool UpdateTexture(TTextureHandle texture, int x, int y, int width, int height,
+                     std::span<const uint8_t> rgba) override;
   void BeginFrame() override;
   void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) override;
   void Draw(const TDrawBatch& batch) override;

@@ -68,9 +68,18 @@ class IGraphicsDevice {
 
   // Builds a texture from straight RGBA8 rows (top to bottom). Returns kNoTexture when the device
   // refuses it; textureWidth/Height receive the real size (at least the picture's, at least 2).
+  // Empty rgba: contents left undefined, to be filled by UpdateTexture (atlas pages); a device
+  // that cannot update textures may refuse it.
   virtual TTextureHandle CreateTexture(int width, int height, std::span<const uint8_t> rgba,
                                        int& textureWidth, int& textureHeight) = 0;
   virtual void DestroyTexture(TTextureHandle texture) = 0;
+  // Overwrites a rectangle of an existing texture with straight RGBA8 rows (top to bottom). False
+  // when the device cannot; the image list then gives every picture a texture of its own
+  // instead of sharing atlas pages.
+  virtual bool UpdateTexture(TTextureHandle /*texture*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/,
+                             std::span<const uint8_t> /*rgba*/) {
+    return false;
+  }
 
   virtual void BeginFrame() = 0;
   virtual void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) = 0;

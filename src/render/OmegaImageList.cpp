@@ -68,6 +68,14 @@ void CutIntoTiles(TImageListItem& item, int width, int height, int columns, int 
   item.TextureHeight = std::max(item.PictureHeight, 2);
 }
 
+// Texture coordinates of picture pixel (px, py), in its own texture or its atlas page.
+float TexU(const TImageListItem& item, float px) {
+  return item.Atlas.Page >= 0 ? (item.Atlas.X + px) / item.Atlas.PageWidth : px / item.TextureWidth;
+}
+float TexV(const TImageListItem& item, float py) {
+  return item.Atlas.Page >= 0 ? (item.Atlas.Y + py) / item.Atlas.PageHeight : py / item.TextureHeight;
+}
+
 }  // namespace
 
 TOmegaImageList::~TOmegaImageList() { Clear(); }
@@ -125,6 +133,20 @@ void TOmegaImageList::BuildTexture(TImageListItem& item) {
   if (item.Texture != kNoTexture || item.Picture.Empty()) return;
   IGraphicsDevice* device = OmegaScreen ? OmegaScreen->Device() : nullptr;
   if (!device) return;  // built later by BuildMissingTextures
+  // A picture narrower or lower than two texels has a padded texture of its own, whose
+  // transparent padding linear filtering reads at the picture's edge; it stays that way.
+  if (UseAtlas && item.Picture.Width >= 2 && item.Picture.Height >= 2) {
+    OmegaScreen->Flush();  // queued quads may still read the space the picture goes into
+    TAtlasSlot slot;
+    if (atlas_.Place(*device, item.Picture.Width, item.Picture.Height, item.Picture.Rgba, slot)) {
+      item.Texture = slot.Texture;
+      item.Atlas = slot;
+      item.TextureWidth = std::max(item.Picture.Width, 2);
+      item.TextureHeight = std::max(item.Picture.Height, 2);
+      item.Picture = {};
+      return;
+    }
+  }
   int textureWidth = 0, textureHeight = 0;
   const TTextureHandle texture = device->CreateTexture(item.Picture.Width, item.Picture.Height,
                                                        item.Picture.Rgba, textureWidth, textureHeight);
@@ -147,7 +169,7 @@ void TOmegaImageList::Release(std::string_view name) {
   if (it->second.empty()) byName_.erase(it);
   if (item->Texture != kNoTexture && OmegaScreen && OmegaScreen->Device()) {
     OmegaScreen->Flush();  // queued quads may still use the texture
-    OmegaScreen->Device()->DestroyTexture(item->Texture);
+    FreeTexture(*item, *OmegaScreen->Device());
   }
   const int position = item->Position;
   items_.erase(items_.begin() + position);
@@ -160,10 +182,21 @@ void TOmegaImageList::Clear() {
   if (device) {
     OmegaScreen->Flush();
     for (auto& item : items_)
-      if (item->Texture != kNoTexture) device->DestroyTexture(item->Texture);
+      if (item->Texture != kNoTexture && item->Atlas.Page < 0) device->DestroyTexture(item->Texture);
+    atlas_.Clear(*device);
   }
   items_.clear();
   byName_.clear();
+}
+
+void TOmegaImageList::FreeTexture(TImageListItem& item, IGraphicsDevice& device) {
+  if (item.Atlas.Page >= 0) {
+    atlas_.Release(device, item.Atlas);
+    item.Atlas = {};
+  } else {
+    device.DestroyTexture(item.Texture);
+  }
+  item.Texture = kNoTexture;
 }
 
 void TOmegaImageList::DrawQuad(TImageListItem& item, int x, int y, float angle, float relCenterX,
@@ -177,19 +210,20 @@ void TOmegaImageList::DrawQuad(TImageListItem& item, int x, int y, float angle, 
   float u0, v0, u1, v1;
   TQuadTrim trim;
   if (frame == kWholePicture) {
-    u0 = v0 = 0;
-    u1 = static_cast<float>(item.PictureWidth) / item.TextureWidth;
-    v1 = static_cast<float>(item.PictureHeight) / item.TextureHeight;
+    u0 = TexU(item, 0);
+    v0 = TexV(item, 0);
+    u1 = TexU(item, static_cast<float>(item.PictureWidth));
+    v1 = TexV(item, static_cast<float>(item.PictureHeight));
     centerW = static_cast<float>(item.PictureWidth);
     centerH = static_cast<float>(item.PictureHeight);
     if (!item.FrameTrims.empty()) trim = item.WholeTrim;
   } else {
     frame = std::min(frame, item.FrameCount() - 1);
     const int px = (frame % item.Columns) * item.TileWidth, py = (frame / item.Columns) * item.TileHeight;
-    u0 = static_cast<float>(px) / item.TextureWidth;
-    v0 = static_cast<float>(py) / item.TextureHeight;
-    u1 = static_cast<float>(px + item.TileWidth) / item.TextureWidth;
-    v1 = static_cast<float>(py + item.TileHeight) / item.TextureHeight;
+    u0 = TexU(item, static_cast<float>(px));
+    v0 = TexV(item, static_cast<float>(py));
+    u1 = TexU(item, static_cast<float>(px + item.TileWidth));
+    v1 = TexV(item, static_cast<float>(py + item.TileHeight));
     if (!item.FrameTrims.empty()) trim = item.FrameTrims[static_cast<size_t>(frame)];
   }
   // The trim is measured on the texture; on screen a mirrored quad runs the other way.
@@ -279,10 +313,10 @@ void TOmegaImageList::DrawRect(TImageListItem* item, TRect source, int x, int y,
                                int blendMode) {
   if (!item || !OmegaScreen || source.Width() <= 0 || source.Height() <= 0) return;
   const float w = static_cast<float>(source.Width()), h = static_cast<float>(source.Height());
-  float u0 = static_cast<float>(source.Left) / item->TextureWidth;
-  float v0 = static_cast<float>(source.Top) / item->TextureHeight;
-  float u1 = static_cast<float>(source.Right) / item->TextureWidth;
-  float v1 = static_cast<float>(source.Bottom) / item->TextureHeight;
+  float u0 = TexU(*item, static_cast<float>(source.Left));
+  float v0 = TexV(*item, static_cast<float>(source.Top));
+  float u1 = TexU(*item, static_cast<float>(source.Right));
+  float v1 = TexV(*item, static_cast<float>(source.Bottom));
   if (mirrorHorz) std::swap(u0, u1);
   if (flipVert) std::swap(v0, v1);
   const uint32_t color = Argb(r, g, b, a);

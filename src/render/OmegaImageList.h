@@ -12,6 +12,7 @@
 
 #include "render/OmegaScreen.h"
 #include "render/Picture.h"
+#include "render/TextureAtlas.h"
 
 namespace karvo {
 
@@ -38,6 +39,7 @@ struct TImageListItem {
   std::vector<TQuadTrim> FrameTrims;  // per frame: where its visible texels are (empty: unknown, draw whole)
   TQuadTrim WholeTrim;                // the same for frame -1
   int Position = 0;                   // index in the collection
+  TAtlasSlot Atlas;                   // where the picture lives when it shares an atlas page
 };
 
 class TOmegaImageList {
@@ -50,6 +52,10 @@ class TOmegaImageList {
   // The screen whose device holds the textures. Clear (or destroy) the list before that device
   // goes away: releasing a picture frees its texture on it.
   TOmegaScreen* OmegaScreen = nullptr;
+  // Pictures share atlas pages where the device can update textures, so that quads of different
+  // pictures batch together; off, every picture has a texture of its own. Set before adding.
+  bool UseAtlas = true;
+  int AtlasPageCount() const { return atlas_.PageCount(); }
 
   TImageListItem* Find(std::string_view name) const;  // first item of that name, nullptr if none
   int IndexOf(std::string_view name) const;           // position of that item, -1 if none
@@ -109,6 +115,9 @@ class TOmegaImageList {
                 float scaleX, float scaleY, const uint32_t (&colors)[4], bool flipVert, bool mirrorHorz,
                 int frame, int blendMode);
 
+  void FreeTexture(TImageListItem& item, IGraphicsDevice& device);
+
+  TTextureAtlas atlas_;
   std::vector<std::unique_ptr<TImageListItem>> items_;
   // Every item of a name, in collection order: the front is what Find returns.
   std::unordered_map<std::string, std::vector<TImageListItem*>, Hash, std::equal_to<>> byName_;

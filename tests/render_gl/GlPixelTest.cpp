@@ -130,6 +130,7 @@ TEST_F(GlTest, PointKeepsTexelsWhereLinearBlendsThem) {
 }
 
 TEST_F(GlTest, PaintersOrderHoldsAcrossBatches) {
+  list.UseAtlas = false;  // two textures, so every change of picture is a change of batch
   TImageListItem* red = list.Add("Red", Solid(10, 10, 255, 0, 0, 255));
   TImageListItem* green = list.Add("Green", Solid(10, 10, 0, 255, 0, 255));
   screen.BeginFrame();

@@ -1,0 +1,64 @@
+#pragma once
+// TTextureAtlas: shared device textures ("pages") that many small pictures live in, so quads of
+// different pictures drawn one after another still share a texture and go out in one draw call.
+//
+// Each picture is stored with a one-texel border that repeats its edge texels: a sample at the
+// picture's edge then reads exactly what clamping at the edge of a texture of its own would, so
+// point and linear filtering give the same picture as before. Space of released pictures is
+// reused by later ones of a size that fits (levels load and release the same groups over and
+// over); a page whose pictures are all gone is freed.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "render/GraphicsDevice.h"
+
+namespace karvo {
+
+struct TAtlasSlot {
+  int Page = -1;  // -1: not in the atlas
+  TTextureHandle Texture = kNoTexture;
+  int X = 0, Y = 0;                   // where the picture's top-left texel is (inside the border)
+  int PageWidth = 0, PageHeight = 0;  // for texture coordinates
+  int CellWidth = 0, CellHeight = 0;  // the space taken, border included
+};
+
+class TTextureAtlas {
+ public:
+  int PageSize = 8192;
+  // Pictures larger than this on either side (border included) get a texture of their own.
+  int MaxCellWidth = 2048, MaxCellHeight = 1024;
+
+  // Places a picture of straight RGBA8 rows; false (and an empty slot) when it does not go into
+  // the atlas: too large, or the device cannot create or update a page.
+  bool Place(IGraphicsDevice& device, int width, int height, std::span<const uint8_t> rgba, TAtlasSlot& slot);
+  // Gives the slot's space back; frees the page with its last picture.
+  void Release(IGraphicsDevice& device, const TAtlasSlot& slot);
+  // Frees every page.
+  void Clear(IGraphicsDevice& device);
+
+  int PageCount() const;
+
+ private:
+  struct TShelf {
+    int Y = 0, Height = 0, CursorX = 0;
+  };
+  struct TCell {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+  };
+  struct TPage {
+    TTextureHandle Texture = kNoTexture;
+    int Live = 0;
+    int NextShelfY = 0;
+    std::vector<TShelf> Shelves;
+    std::vector<TCell> Free;  // released cells
+  };
+
+  bool FindCell(TPage& page, int width, int height, TCell& cell) const;
+
+  std::vector<TPage> pages_;
+  const IGraphicsDevice* refused_ = nullptr;  // a device that cannot update textures
+  std::vector<uint8_t> scratch_;
+};
+
+}  // namespace karvo
