@@ -11,6 +11,11 @@ void BenchReport::Set(std::string_view key, double value, std::string_view unit)
 
 void BenchReport::Set(std::string_view key, std::string_view value) { json_[std::string(key)] = value; }
 
+void BenchReport::SetNull(std::string_view key, std::string_view reason) {
+  json_[std::string(key)] = nullptr;
+  json_[std::string(key) + "_reason"] = reason;
+}
+
 std::string BenchReport::Text() const {
   std::string out;
   for (const auto& [key, value] : json_.items()) {

@@ -1,14 +1,31 @@
-// Headless frames-per-second runs of whole frames on the real renderer. Add a run to the table
-// at the end; its keys appear in the JSON object and the text report.
+// The runs of karvo-bench --json. Each run adds its keys to the report; a figure that cannot be
+// measured here is null with a "<key>_reason". Add a run to the table at the end.
 #include <time.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 
+#include "AllocationCount.h"
 #include "BenchReport.h"
+#include "Callgrind.h"
+#include "FloorStage.h"
+#include "PeerLove.h"
+#include "QuadDump.h"
 #include "SpriteScene.h"
+#include "Subprocess.h"
+#include "floor/MainGameScene.h"
+#include "platform/GameWindow.h"
+#include "shell/FormMain.h"
 
 namespace karvo::bench {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -18,16 +35,36 @@ double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
 }
 
-double ProcessCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A median with its spread: (max - min) / median in per cent.
+void SetMedian(BenchReport& report, const std::string& key, const std::vector<double>& values,
+               std::string_view unit) {
+  const double median = Median(values);
+  report.Set(key, median, unit);
+  if (values.size() > 1 && median > 0) {
+    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+    report.Set(key + "_spread_pct", (*hi - *lo) / median * 100, "%");
+  }
+}
+
+void SetOrNull(BenchReport& report, const std::string& key, const std::optional<double>& value,
+               const std::string& reason, std::string_view unit) {
+  if (value) {
+    report.Set(key, *value, unit);
+  } else {
+    report.SetNull(key, reason);
+  }
 }
 
 struct FrameFigures {
   double Fps = 0;
-  double CpuMsPerFrame = 0;         // the game thread: building, batching, issuing
-  double ProcessCpuMsPerFrame = 0;  // all threads, the software rasterizer's included
+  double CpuMsPerFrame = 0;  // the game thread: building, batching, issuing
   double DrawCallsPerFrame = 0;
   double QuadsDrawnPerFrame = 0;
   double PixelsPerFrame = 0;
@@ -37,9 +74,10 @@ FrameFigures MeasureSprites(const BenchOptions& options, bool oneCallPerQuad) {
   BenchStage stage(true, options.Present);
   stage.Screen.OneCallPerQuad = oneCallPerQuad;
   for (int f = 0; f < options.WarmupFrames; ++f) stage.Frame(f);
+  stage.Gl->Finish();
   FrameFigures figures;
   const auto start = std::chrono::steady_clock::now();
-  const double cpu0 = ThreadCpuSeconds(), process0 = ProcessCpuSeconds();
+  const double cpu0 = ThreadCpuSeconds();
   double calls = 0, quads = 0, pixels = 0;
   for (int f = 0; f < options.Frames; ++f) {
     stage.Frame(options.WarmupFrames + f);
@@ -53,47 +91,378 @@ FrameFigures MeasureSprites(const BenchOptions& options, bool oneCallPerQuad) {
   const double n = options.Frames;
   figures.Fps = n / seconds;
   figures.CpuMsPerFrame = (ThreadCpuSeconds() - cpu0) * 1000 / n;
-  figures.ProcessCpuMsPerFrame = (ProcessCpuSeconds() - process0) * 1000 / n;
   figures.DrawCallsPerFrame = calls / n;
   figures.QuadsDrawnPerFrame = quads / n;
   figures.PixelsPerFrame = pixels / n;
   return figures;
 }
 
-void RunSprites(const BenchOptions& options, BenchReport& report) {
-  const FrameFigures batched = MeasureSprites(options, false);
-  const FrameFigures single = MeasureSprites(options, true);
-  report.Set("sprites_count", kSceneSprites, "sprites");
-  report.Set("sprites_fps", batched.Fps, "frames/s");
-  report.Set("sprites_fps_one_call_per_quad", single.Fps, "frames/s");
-  report.Set("sprites_speedup", batched.Fps / single.Fps, "x");
-  report.Set("sprites_draw_calls_per_frame", batched.DrawCallsPerFrame, "calls");
-  report.Set("sprites_draw_calls_per_frame_one_call_per_quad", single.DrawCallsPerFrame, "calls");
-  report.Set("sprites_cpu_ms_per_frame", batched.CpuMsPerFrame, "ms");
-  report.Set("sprites_cpu_ms_per_frame_one_call_per_quad", single.CpuMsPerFrame, "ms");
-  report.Set("sprites_process_cpu_ms_per_frame", batched.ProcessCpuMsPerFrame, "ms");
-  report.Set("sprites_process_cpu_ms_per_frame_one_call_per_quad", single.ProcessCpuMsPerFrame, "ms");
-  report.Set("sprites_quads_drawn_per_frame", batched.QuadsDrawnPerFrame, "quads");
-  report.Set("sprites_pixels_per_frame", batched.PixelsPerFrame, "pixels");
+// The scene's pictures as PNG files for the peer.
+void WriteScenePictures(const std::string& dir) {
+  for (int k = 0; k < kScenePictures; ++k) WritePeerPicture(dir, ScenePictureName(k), ScenePicture(k));
 }
 
-// The same scene with rasterizing off: what a screenshot-less harness tick costs.
-void RunSpritesNoRaster(const BenchOptions& options, BenchReport& report) {
-  BenchStage stage(true, options.Present);
-  stage.Gl->SetRasterize(false);
-  for (int f = 0; f < options.WarmupFrames; ++f) stage.Frame(f);
-  const auto start = std::chrono::steady_clock::now();
-  for (int f = 0; f < options.Frames; ++f) stage.Frame(f);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  report.Set("sprites_fps_rasterize_off", options.Frames / seconds, "frames/s");
+// Batched, one call per quad and the peer, interleaved so a slow spell of the machine hits all
+// three alike; the median of the repetitions.
+void RunSprites(const BenchOptions& options, BenchReport& report) {
+  const LovePeer peer(options.PeerFolder);
+  TempFolder pictures;
+  WriteScenePictures(pictures.Path());
+  std::vector<double> batched, single, peerFps, cpuBatched, cpuSingle;
+  FrameFigures last;
+  std::string peerReason = peer.Reason();
+  for (int rep = 0; rep < options.Repetitions; ++rep) {
+    last = MeasureSprites(options, false);
+    batched.push_back(last.Fps);
+    cpuBatched.push_back(last.CpuMsPerFrame);
+    const FrameFigures s = MeasureSprites(options, true);
+    single.push_back(s.Fps);
+    cpuSingle.push_back(s.CpuMsPerFrame);
+    if (peer.Available()) {
+      const PeerFrames p = peer.Run({"sprites", pictures.Path(), std::to_string(options.Frames), "1"});
+      if (p.Seconds) {
+        peerFps.push_back(p.Frames / *p.Seconds);
+      } else {
+        peerReason = p.Reason;
+      }
+    }
+  }
+  report.Set("sprites_count", kSceneSprites, "sprites");
+  SetMedian(report, "sprites_fps", batched, "frames/s");
+  SetMedian(report, "sprites_fps_one_call_per_quad", single, "frames/s");
+  if (!peerFps.empty()) {
+    SetMedian(report, "sprites_fps_peer", peerFps, "frames/s");
+    report.Set("sprites_fps_vs_peer", Median(batched) / Median(peerFps), "x");
+  } else {
+    report.SetNull("sprites_fps_peer", peerReason);
+  }
+  report.Set("sprites_draw_calls_per_frame", last.DrawCallsPerFrame, "calls");
+  report.Set("sprites_cpu_ms_per_frame", Median(cpuBatched), "ms");
+  report.Set("sprites_cpu_ms_per_frame_one_call_per_quad", Median(cpuSingle), "ms");
+  report.Set("sprites_pixels_per_frame", last.PixelsPerFrame, "pixels");
+}
+
+// ---- instruction counts (callgrind, child runs)
+
+struct ChildContext {
+  std::vector<std::string> Prefix;  // argv before the count
+  std::vector<std::string> Suffix;  // argv after it
+};
+
+std::vector<std::string> ChildCommand(int n, const void* context) {
+  const auto& c = *static_cast<const ChildContext*>(context);
+  std::vector<std::string> argv = c.Prefix;
+  argv.push_back(std::to_string(n));
+  argv.insert(argv.end(), c.Suffix.begin(), c.Suffix.end());
+  return argv;
+}
+
+constexpr const char* kTinyScale = "0.05";
+
+void RunSpriteInstructions(const BenchOptions& options, BenchReport& report) {
+  const ChildContext ours{{SelfPath(), "--child", "sprites"}, {kTinyScale}};
+  // Frames under callgrind are slow (the rasterizer runs there too): 10 and 40 frames.
+  const InstructionCount a = InstructionsPerUnit(ChildCommand, &ours, 10, 40);
+  SetOrNull(report, "sprites_instr_per_frame", a.PerUnit, a.Reason, "instructions");
+
+  const LovePeer peer(options.PeerFolder);
+  if (!peer.Available()) {
+    report.SetNull("sprites_instr_per_frame_peer", peer.Reason());
+    return;
+  }
+  TempFolder pictures;
+  WriteScenePictures(pictures.Path());
+  ChildContext theirs{peer.Command({"sprites", pictures.Path()}), {kTinyScale}};
+  const InstructionCount b = InstructionsPerUnit(ChildCommand, &theirs, 10, 40);
+  SetOrNull(report, "sprites_instr_per_frame_peer", b.PerUnit, b.Reason, "instructions");
+  if (a.PerUnit && b.PerUnit) report.Set("sprites_instr_vs_peer", *a.PerUnit / *b.PerUnit, "x");
+}
+
+// ---- the busy floor
+
+}  // namespace
+
+// Runs of equal (texture, blend, filter) among the drawn quads, in painter's order: the fewest
+// draw calls that keep the picture.
+int CountStateRuns(const std::vector<TSubmittedQuad>& quads, const TOmegaImageList& images) {
+  int runs = 0;
+  TTextureHandle texture = ~0u;
+  int blend = -1;
+  int filter = -1;
+  for (const TSubmittedQuad& q : quads) {
+    if (q.Skipped) continue;
+    const TImageListItem* item = images.Find(q.Source.Name);
+    const TTextureHandle t = item ? item->Texture : kNoTexture;
+    if (t != texture || q.BlendMode != blend || static_cast<int>(q.Filter) != filter) ++runs;
+    texture = t;
+    blend = q.BlendMode;
+    filter = static_cast<int>(q.Filter);
+  }
+  return runs;
+}
+
+namespace {
+
+void RunFloorTicks(const BenchOptions& options, BenchReport& report) {
+  FloorStage stage(false);
+  const int ticks = std::max(options.FloorTicks, 1);
+  std::vector<double> micros;
+  micros.reserve(static_cast<size_t>(ticks));
+  double active = 0;
+  const long long allocations0 = AllocationsSoFar();
+  for (int i = 0; i < ticks; ++i) {
+    stage.KeepBusy();
+    const auto t0 = std::chrono::steady_clock::now();
+    stage.Tick();
+    micros.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    active += stage.ActiveCustomers();
+  }
+  const long long allocations = AllocationsSoFar() - allocations0;
+  report.Set("floor_tick_us", Median(micros), "us");
+  report.Set(
+      "floor_tick_us_p99",
+      [&] {
+        std::sort(micros.begin(), micros.end());
+        return micros[static_cast<size_t>(micros.size() * 0.99)];
+      }(),
+      "us");
+  report.Set("floor_ticks", ticks, "ticks");
+  report.Set("floor_active_customers", active / ticks, "customers");
+  report.Set("floor_allocs_per_tick", static_cast<double>(allocations) / ticks, "allocations");
+}
+
+void RunFloorInstructions(const BenchOptions&, BenchReport& report) {
+  const ChildContext floorOnly{{SelfPath(), "--child", "floor"}, {"0"}};
+  const InstructionCount a = InstructionsPerUnit(ChildCommand, &floorOnly, 100, 400, false);
+  SetOrNull(report, "floor_tick_instr", a.PerUnit, a.Reason, "instructions");
+  const ChildContext crowded{{SelfPath(), "--child", "floor"}, {"1000"}};
+  const InstructionCount b = InstructionsPerUnit(ChildCommand, &crowded, 100, 400, false);
+  if (a.PerUnit && b.PerUnit) {
+    report.Set("lookup_instr_ratio_1000_vs_10", *b.PerUnit / *a.PerUnit, "x");
+  } else {
+    report.SetNull("lookup_instr_ratio_1000_vs_10", a.PerUnit ? b.Reason : a.Reason);
+  }
+}
+
+// Copies the picture files a dump names into `dir` as NAME.png (the peer reads JPEG and PNG by
+// their contents). Returns the names that have no file.
+std::set<std::string> GatherPeerPictures(const std::vector<TSubmittedQuad>& quads, const std::string& images,
+                                         const std::string& dir) {
+  std::map<std::string, fs::path> files;
+  for (const auto& e : fs::recursive_directory_iterator(images)) {
+    const std::string ext = e.path().extension().string();
+    if (e.is_regular_file() && (ext == ".png" || ext == ".jpg") && !files.count(e.path().stem().string()))
+      files[e.path().stem().string()] = e.path();
+  }
+  std::set<std::string> missing, copied;
+  for (const TSubmittedQuad& q : quads) {
+    const std::string name(q.Source.Name);
+    if (q.Skipped || copied.count(name) || missing.count(name)) continue;
+    const auto it = files.find(name);
+    if (it == files.end()) {
+      missing.insert(name);
+      continue;
+    }
+    fs::copy_file(it->second, fs::path(dir) / (name + ".png"), fs::copy_options::overwrite_existing);
+    copied.insert(name);
+  }
+  return missing;
+}
+
+void RunFloorFrame(const BenchOptions& options, BenchReport& report) {
+  FloorStage stage(true);
+  TFormMain& form = stage.Form();
+  GlGraphicsDevice* gl = static_cast<GlGraphicsDevice*>(form.OmegaScreen1.Device());
+  gl->PresentToWindow = options.Present;
+  gl->SetRasterize(true);
+  for (int i = 0; i < options.WarmupFrames; ++i) {
+    stage.KeepBusy();
+    stage.Tick();
+  }
+
+  // One frame's quads, as the harness dumps them.
+  std::vector<TSubmittedQuad> quads;
+  form.OmegaScreen1.OnQuadSubmitted = [&](const TSubmittedQuad& q) { quads.push_back(q); };
+  stage.Tick();
+  form.OmegaScreen1.OnQuadSubmitted = nullptr;
+  const TFrameStats stats = form.OmegaScreen1.LastFrameStats();
+  const int runs = CountStateRuns(quads, form.OmegaImageList1);
+  report.Set("floor_quads_per_frame", stats.QuadsSubmitted - stats.QuadsSkipped, "quads");
+  report.Set("floor_quads_submitted_per_frame", stats.QuadsSubmitted, "quads");
+  report.Set("floor_draw_calls_per_frame", stats.DrawCalls, "calls");
+  report.Set("floor_state_runs_per_frame", runs, "runs");
+  report.Set("floor_pixels_per_frame", stats.PixelsRasterized, "pixels");
+
+  TempFolder dir;
+  const std::string dumpFile = dir.Path() + "/floor.quads";
+  {
+    std::ofstream out(dumpFile);
+    for (const TSubmittedQuad& q : quads) out << QuadLine(q) << '\n';
+  }
+  if (const char* keep = std::getenv("KARVO_BENCH_KEEP_DUMP"))  // for looking at the frame by hand
+    fs::copy_file(dumpFile, keep, fs::copy_options::overwrite_existing);
+  const std::set<std::string> missing =
+      GatherPeerPictures(quads, stage.ProgramFolder() + "/Images", dir.Path());
+  int missingQuads = 0;
+  for (const TSubmittedQuad& q : quads)
+    missingQuads += !q.Skipped && missing.count(std::string(q.Source.Name));
+  report.Set("floor_peer_quads_without_picture", missingQuads, "quads");
+
+  const LovePeer peer(options.PeerFolder);
+  std::vector<double> ours, theirs;
+  std::string peerReason = peer.Reason();
+  for (int rep = 0; rep < options.Repetitions; ++rep) {
+    gl->Finish();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < options.Frames; ++i) {
+      stage.KeepBusy();
+      stage.Tick();
+    }
+    gl->Finish();
+    ours.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
+                   options.Frames);
+    if (peer.Available()) {
+      const PeerFrames p = peer.Run({"replay", dir.Path(), dumpFile, std::to_string(options.Frames)});
+      if (p.Seconds) {
+        theirs.push_back(*p.Seconds * 1000 / p.Frames);
+      } else {
+        peerReason = p.Reason;
+      }
+    }
+  }
+  SetMedian(report, "floor_frame_ms", ours, "ms");
+  if (!theirs.empty()) {
+    SetMedian(report, "floor_frame_ms_peer", theirs, "ms");
+    report.Set("floor_frame_vs_peer", Median(ours) / Median(theirs), "x");
+  } else {
+    report.SetNull("floor_frame_ms_peer", peerReason);
+  }
+}
+
+void RunSimulation(const BenchOptions&, BenchReport& report) {
+  report.SetNull("sim_days_per_second", "the harness has no --bot yet, so no day can be played headless");
+}
+
+void RunMainSetLoad(const BenchOptions&, BenchReport& report) {
+  const auto t0 = std::chrono::steady_clock::now();
+  FloorStage stage(true, 0);
+  TFormMain& form = stage.Form();
+  for (int i = 0; i < 100000 && !form.LoadingBar.LoadingFinished(); ++i) stage.Tick();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (form.LoadingBar.LoadingFinished()) {
+    report.Set("main_set_load_s", seconds, "s");
+  } else {
+    report.SetNull("main_set_load_s", "the menu's loading bar never finished");
+  }
+}
+
+// The binaries beside this one (artgen) and in the program folder (karvo-play).
+std::string Sibling(const std::string& name) { return (fs::path(SelfPath()).parent_path() / name).string(); }
+
+// Two CPUs of the ones this process may use, for the "on 2 cores" figure.
+std::string TwoCpus() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  sched_getaffinity(0, sizeof set, &set);
+  std::string list;
+  int found = 0;
+  for (int c = 0; c < CPU_SETSIZE && found < 2; ++c)
+    if (CPU_ISSET(c, &set)) list += (found++ ? "," : "") + std::to_string(c);
+  return list;
+}
+
+void RunArtgen(const BenchOptions&, BenchReport& report) {
+  const std::string artgen = Sibling("artgen");
+  if (::access(artgen.c_str(), X_OK) != 0) {
+    report.SetNull("artgen_s", "artgen is not built beside karvo-bench");
+    return;
+  }
+  TempFolder out;
+  const ProcessResult r =
+      RunProcess({"taskset", "-c", TwoCpus(), artgen, "--out", out.Path(), "--jobs", "2"});
+  if (r.ExitCode != 0) {
+    report.SetNull("artgen_s", "artgen failed (exit " + std::to_string(r.ExitCode) + ")");
+    return;
+  }
+  report.Set("artgen_s", r.WallSeconds, "s");
+}
+
+void RunPeakRss(const BenchOptions&, BenchReport& report) {
+  const std::string play = std::string(KARVO_GAME_DIR) + "/karvo-play";
+  if (::access(play.c_str(), X_OK) != 0) {
+    report.SetNull("peak_rss_mb", "karvo-play is not built");
+    return;
+  }
+  TempFolder out;
+  // A whole working day of city 1, level 3 on the real renderer, every frame rasterized.
+  const ProcessResult r =
+      RunProcess({play, "--level", "1:3", "--render", "all", "--ticks", "2400", "--out", out.Path()});
+  if (r.ExitCode != 0) {
+    report.SetNull("peak_rss_mb", "karvo-play failed (exit " + std::to_string(r.ExitCode) + ")");
+    return;
+  }
+  report.Set("peak_rss_mb", r.PeakRssMb, "MB");
 }
 
 }  // namespace
 
+// ---- child runs, for callgrind: N units of work, instrumentation on only while they run
+
+int RunChild(const std::vector<std::string>& args) {
+  if (args.size() == 3 && args[0] == "sprites") {
+    BenchStage stage(true);
+    stage.SpriteScale = std::stof(args[2]);
+    const int frames = std::stoi(args[1]);
+    for (int f = 0; f < 20 + frames; ++f) stage.Frame(f);
+    stage.Gl->Finish();
+    return 0;
+  }
+  if (args.size() == 3 && args[0] == "floor") {
+    FloorStage stage(false);
+    TOmegaImageList& images = stage.Form().OmegaImageList1;
+    const int wanted = std::stoi(args[2]);
+    for (int i = 0; images.Count() < wanted; ++i) images.AddBySize("BenchExtra" + std::to_string(i), 32, 32);
+    const int ticks = std::stoi(args[1]);
+    StartInstrumentation();
+    for (int i = 0; i < ticks; ++i) {
+      stage.KeepBusy();
+      stage.Tick();
+    }
+    return 0;
+  }
+  if (args.size() == 2 && args[0] == "floor-shot") {  // a look at the busy floor
+    FloorStage stage(true);
+    auto* gl = static_cast<GlGraphicsDevice*>(stage.Form().OmegaScreen1.Device());
+    gl->SetRasterize(true);
+    for (int i = 0; i < 100; ++i) {
+      stage.KeepBusy();
+      stage.Tick();
+    }
+    const std::vector<uint8_t> png = EncodePng(stage.Form().OmegaScreen1.ReadGamePicture());
+    std::ofstream(args[1], std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return 0;
+  }
+  if (args.size() == 2 && args[0] == "peer-pictures") {  // for running the peer by hand
+    WriteScenePictures(args[1]);
+    return 0;
+  }
+  std::fprintf(stderr, "karvo-bench: unknown child run\n");
+  return 2;
+}
+
 const std::vector<SceneRun>& SceneRuns() {
   static const std::vector<SceneRun> runs = {
       {"sprites", RunSprites},
-      {"sprites_rasterize_off", RunSpritesNoRaster},
+      {"sprites_instr", RunSpriteInstructions},
+      {"floor", RunFloorTicks},
+      {"floor_frame", RunFloorFrame},
+      {"floor_instr", RunFloorInstructions},
+      {"sim", RunSimulation},
+      {"main_set", RunMainSetLoad},
+      {"artgen", RunArtgen},
+      {"peak_rss", RunPeakRss},
   };
   return runs;
 }

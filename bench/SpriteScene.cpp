@@ -5,10 +5,6 @@
 
 namespace karvo::bench {
 
-namespace {
-
-constexpr int kPictures = 4;
-
 // A soft-edged 32 x 32 blob per picture (different shapes), with transparent corners.
 TPicture ScenePicture(int kind) {
   TPicture p;
@@ -29,15 +25,15 @@ TPicture ScenePicture(int kind) {
   return p;
 }
 
-}  // namespace
+std::string ScenePictureName(int kind) { return "BenchSprite" + std::to_string(kind); }
 
 void AddScenePictures(TOmegaImageList& list) {
-  for (int k = 0; k < kPictures; ++k) list.Add("BenchSprite" + std::to_string(k), ScenePicture(k));
+  for (int k = 0; k < kScenePictures; ++k) list.Add(ScenePictureName(k), ScenePicture(k));
 }
 
-void DrawSpriteScene(TOmegaImageList& list, TOmegaScreen& screen, int frame) {
-  TImageListItem* items[kPictures];
-  for (int k = 0; k < kPictures; ++k) items[k] = list.Item(k);
+void DrawSpriteScene(TOmegaImageList& list, TOmegaScreen& screen, int frame, float scale) {
+  TImageListItem* items[kScenePictures];
+  for (int k = 0; k < kScenePictures; ++k) items[k] = list.Item(k);
   for (int i = 0; i < kSceneSprites; ++i) {
     const int group = i / kSceneSwitchEvery;
     if (i % kSceneSwitchEvery == 0) screen.SetSmoothFilter(group % 2 == 1);
@@ -48,7 +44,8 @@ void DrawSpriteScene(TOmegaImageList& list, TOmegaScreen& screen, int frame) {
     const auto r = static_cast<uint8_t>(128 + (i * 5) % 128), g = static_cast<uint8_t>(128 + (i * 11) % 128);
     const auto b = static_cast<uint8_t>(128 + (i * 3) % 128), a = static_cast<uint8_t>(160 + i % 96);
     // Pictures change every 50 sprites, as sprites of one kind tend to be drawn together.
-    list.DrawColor(items[(i / 50) % kPictures], x, y, angle, 0.5f, 0.5f, 1, 1, r, g, b, a, 0, blend);
+    list.DrawColor(items[(i / 50) % kScenePictures], x, y, angle, 0.5f, 0.5f, scale, scale, r, g, b, a, 0,
+                   blend);
   }
   screen.SetSmoothFilter(false);
 }
@@ -77,7 +74,7 @@ BenchStage::~BenchStage() {
 void BenchStage::Frame(int frame) {
   Screen.BeginFrame();
   Screen.Clear(40, 30, 60, 255);
-  DrawSpriteScene(List, Screen, frame);
+  DrawSpriteScene(List, Screen, frame, SpriteScale);
   Screen.EndFrame();
 }
 
