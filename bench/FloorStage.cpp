@@ -37,7 +37,8 @@ TPoint Centre(const TSpot& s) {
 
 }  // namespace
 
-FloorStage::FloorStage(bool gl, int city, int level) : clock_(std::make_unique<Clock>()) {
+FloorStage::FloorStage(bool gl, int city, int level, bool busy, uint64_t seed)
+    : clock_(std::make_unique<Clock>()) {
   programFolder_ = KARVO_GAME_DIR;
   if (!fs::exists(fs::path(programFolder_) / "Images"))
     throw std::runtime_error("no pictures in " + programFolder_ + " (build the artgen target)");
@@ -57,7 +58,7 @@ FloorStage::FloorStage(bool gl, int city, int level) : clock_(std::make_unique<C
   windowOptions.Fixed = true;
   windowOptions.Hidden = true;
   window_ = std::make_unique<TSdlGameWindow>(windowOptions);
-  RandomSeed(1);
+  RandomSeed(seed);
 
   TFormDeps deps;
   deps.Window = window_.get();
@@ -75,6 +76,10 @@ FloorStage::FloorStage(bool gl, int city, int level) : clock_(std::make_unique<C
   form_->FormShow();
 
   if (city == 0) return;  // the front end: the menu loads the main set as it ticks
+  if (!busy) {
+    form_->StartLevelDirectly(city, level);
+    return;
+  }
   TMainGameScene& floor = *form_->MainGame;
   // Everything bought, at its best.
   floor.OnApplyPurchases = [](TMainGameScene& s) {

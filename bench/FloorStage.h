@@ -21,8 +21,9 @@ namespace karvo::bench {
 class FloorStage {
  public:
   // Throws std::runtime_error when the game cannot start (no program folder, no GL window).
-  // City 0 stays in the front end, which loads the main set as it ticks.
-  FloorStage(bool gl, int city = 1, int level = 3);
+  // City 0 stays in the front end, which loads the main set as it ticks. Not busy: the level
+  // as a new game plays it, the day clock running, for the bot.
+  FloorStage(bool gl, int city = 1, int level = 3, bool busy = true, uint64_t seed = 1);
   ~FloorStage();
 
   // One game tick: input, update and draw, like the game's frame timer.

@@ -13,6 +13,7 @@
 
 #include "AllocationCount.h"
 #include "BenchReport.h"
+#include "Bot.h"
 #include "Callgrind.h"
 #include "FloorStage.h"
 #include "PeerLove.h"
@@ -340,8 +341,30 @@ void RunFloorFrame(const BenchOptions& options, BenchReport& report) {
   }
 }
 
+// Days of city 1, level 3 played by the harness's bot on the null surface, start-up left out.
 void RunSimulation(const BenchOptions&, BenchReport& report) {
-  report.SetNull("sim_days_per_second", "the harness has no --bot yet, so no day can be played headless");
+  constexpr int kDays = 3;
+  double seconds = 0;
+  int64_t ticks = 0;
+  for (int day = 0; day < kDays; ++day) {
+    FloorStage stage(false, 1, 3, false, static_cast<uint64_t>(day + 1));
+    TBot bot(static_cast<uint64_t>(day + 1));
+    const auto t0 = std::chrono::steady_clock::now();
+    int64_t tick = 0;
+    for (; tick < 100'000 && !bot.FinishedLevel(); ++tick) {
+      bot.BeforeTick(stage.Form(), tick);
+      stage.Tick();
+    }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ticks += tick;
+    if (!bot.FinishedLevel()) {
+      report.SetNull("sim_days_per_second", "the bot did not finish the day in 100000 ticks");
+      return;
+    }
+  }
+  report.Set("sim_days_per_second", kDays / seconds, "days/s");
+  report.Set("sim_ticks_per_day", static_cast<double>(ticks) / kDays, "ticks");
+  report.Set("sim_tick_us", seconds * 1e6 / static_cast<double>(ticks), "us");
 }
 
 void RunMainSetLoad(const BenchOptions&, BenchReport& report) {
