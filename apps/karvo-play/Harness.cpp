@@ -19,9 +19,11 @@
 #include "platform/SdlClock.h"
 #include "platform/SdlMixerAudioDevice.h"
 #include "render/Picture.h"
+#include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/HarnessScript.h"
 #include "shell/HarnessState.h"
+#include "shell/LevelEndScenes.h"
 
 namespace karvo {
 
@@ -29,7 +31,7 @@ namespace fs = std::filesystem;
 
 const char* const kHarnessUsage =
     "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL]\n"
-    "                  [--script FILE] [--bot] [--ticks N]\n"
+    "                  [--script FILE] [--bot] [--cheats] [--ticks N]\n"
     "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
 
 namespace {
@@ -109,6 +111,15 @@ bool LevelResultShown(const TFormMain& form) {
   return scene != gsMainGame && !form.SceneTransition.Running();
 }
 
+// The result has been answered and the game has moved on from the level (to the city map, or
+// to the menu from the replay question).
+bool LevelLeft(const TFormMain& form) {
+  if (!form.MainGame || form.MainGame->Day.Outcome() == loNone || form.SceneTransition.Running())
+    return false;
+  const TGameSceneValue scene = form.GameScene.Value();
+  return scene == gsCityMap || scene == gsCutScene || scene == gsMenu;
+}
+
 }  // namespace
 
 THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
@@ -139,6 +150,8 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
       o.TicksGiven = true;
     } else if (a == "--bot")
       o.Bot = true;
+    else if (a == "--cheats")
+      o.Cheats = true;
     else if (a == "--out")
       o.Out = fs::path(value());
     else if (a == "--render") {
@@ -208,8 +221,26 @@ int RunHarness(const THarnessOptions& o) {
   form.FormShow();
   if (o.City != 0) form.StartLevelDirectly(o.City, o.Level);
 
+  if (o.Cheats && form.MainGame) form.MainGame->Day.CheatMode = true;
+
   std::optional<TBot> bot;
-  if (o.Bot) bot.emplace(o.Seed);
+  if (o.Bot) {
+    bot.emplace(o.Seed);
+    // The bot sees the windows over the floor as the player does: what they show, no more.
+    bot->OnFlowerView = [&form](TFlowerMiniGameView& view) {
+      if (form.GameScene.Value() != gsFlowerMiniGame || !form.FlowerMiniGame) return false;
+      view = form.FlowerMiniGame->Flower.View();
+      return true;
+    };
+    bot->OnResultOkButton = [&form](TRect& button) {
+      if (form.GameScene.Value() != gsLevelWin || !form.LevelEnd) return false;
+      TLevelWinWindow& w = form.LevelEnd->WinWindow;
+      if (w.State() != wsShown) return false;
+      const TGameButton& ok = w.OkButton();
+      button = {ok.Left, ok.Top, ok.Left + ok.Width, ok.Top + ok.Height};
+      return true;
+    };
+  }
 
   size_t next = 0;
   int64_t tick = 0;
@@ -251,7 +282,7 @@ int RunHarness(const THarnessOptions& o) {
     }
     if (quit) break;
     if (bot) bot->BeforeTick(form, tick);
-    if (!o.TicksGiven && LevelResultShown(form) && (!bot || bot->FinishedLevel())) break;
+    if (!o.TicksGiven && LevelResultShown(form) && (!bot || bot->FinishedLevel() || LevelLeft(form))) break;
 
     bool wantsPicture = false;
     for (const auto* c : capture) wantsPicture |= c->Kind == THarnessCommandKind::Shot;

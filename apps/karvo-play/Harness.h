@@ -18,6 +18,8 @@ struct THarnessOptions {
   bool TicksGiven = false;
   // --bot: a sensible player takes the mouse (after the script's events of a tick).
   bool Bot = false;
+  // --cheats: the hidden cheat keys work (F2 on the floor ends the day, won with the expert goal).
+  bool Cheats = false;
   std::filesystem::path Out = ".";
   bool Window = false;
   bool Realtime = false;

@@ -67,6 +67,7 @@ void TMainGameScene::Create(const TMainGameDeps& deps) {
   EntryTrigger.OnTrigger = [this](TEntryTrigger&, bool& avail) { OnArrivalTrigger(avail); };
 
   Manager.OmgImgList = images;
+  Manager.FootStepYAdj = kManagerFootStep;
   WireManager();
 
   ExitDoor.OmgImgList = images;
@@ -278,7 +279,10 @@ void TMainGameScene::WireModel(TModel& m) {
     for (int id = 0; id < 256; ++id) arrangement[static_cast<size_t>(id)] = s.Arrangement.Has(id);
     WalkingCustomers.AddWalker(s.Kind(), s.FlowerSetIdx, arrangement, s.VaseId, s.Visits(skFlower) == 0);
   };
-  m.OnFullyStaging = [this](TModel&) { ++Served; };
+  m.OnFullyStaging = [this](TModel&) {
+    ++Served;
+    if (OnCustomerServed) OnCustomerServed();
+  };
   m.OnStagingFinished = [this](TModel& s) {
     CasheerFlow.StagingFinished(s.Tag);
     if (Clock.TimeUp()) Day.CheckLevelEnd();
@@ -357,6 +361,7 @@ void TMainGameScene::OnSpotChange(TModel& m) {
 
 void TMainGameScene::OnFired(TModel& m) {
   ++Lost;
+  if (OnCustomerLost) OnCustomerLost();
   FreePlaceOf(m.Tag);
   if (m.SpotComp != nullptr) m.SpotComp = nullptr;
   CasheerFlow.ModelLeft(m.Tag);

@@ -138,6 +138,7 @@ void TMainGameScene::PrepareLevel(int city, int level) {
 
   ResetComponents();
   SetPaused(false);
+  if (OnLevelPrepared) OnLevelPrepared();
 }
 
 void TMainGameScene::StartDay() {

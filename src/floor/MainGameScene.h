@@ -92,6 +92,9 @@ class TMainGameScene {
   // Where the background picture of city 1..6 stands.
   static constexpr int kMainBGTop[kCityCount] = {247, 256, 262, 269, 272, 261};
   static constexpr int kCasheerFootStep = 147;
+  // The manager stands with her feet on her depth line, so she goes behind the cash table and
+  // the vase counter rather than in front of them.
+  static constexpr int kManagerFootStep = 149;
 
   TMainGameScene();
   TMainGameScene(const TMainGameScene&) = delete;
@@ -167,6 +170,11 @@ class TMainGameScene {
   // The day is over: won (the result window takes over) or lost (the replay question).
   std::function<void(int money, int medal)> OnShowResult;
   std::function<void()> OnReplayQuestion;
+  // Tallies for the result window: a customer fully on the stage, a customer lost for good.
+  std::function<void()> OnCustomerServed;
+  std::function<void()> OnCustomerLost;
+  // The floor has been made ready for a level (also on a restart of the same level).
+  std::function<void()> OnLevelPrepared;
 
   // Wires every component; call once.
   void Create(const TMainGameDeps& deps);

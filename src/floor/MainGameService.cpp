@@ -127,7 +127,7 @@ void TMainGameScene::MiniGameFinished(const TMiniGameResult& result) {
       m.ChangeHearts(result.VaseRight ? 2 : 0);
       break;
     case mgFlower:
-      m.ChangeHearts(2);
+      m.ChangeHearts(result.HeartChange);
       break;
     case mgAccessories:
       m.Arrangement = result.Arrangement;

@@ -7,7 +7,9 @@
 #include "common/Random.h"
 #include "floor/MainGameScene.h"
 #include "render/Picture.h"
-#include "shell/KeyCodes.h"
+#include "shell/FlowerMiniGameScene.h"
+#include "shell/InGameMenuScene.h"
+#include "shell/LevelEndScenes.h"
 #include "shell/PlaceholderScenes.h"
 
 namespace karvo {
@@ -149,21 +151,9 @@ void TFormMain::WireMainGame() {
   input.MouseDown = [this](int x, int y, TMouseButton b) { MainGame->MouseDown(x, y, b); };
   input.MouseMove = [this](int x, int y) { MainGame->MouseMove(x, y); };
   input.MouseUp = [this](int x, int y, TMouseButton b) { MainGame->MouseUp(x, y, b); };
-  // Escape opens the in-game menu over the paused floor.
-  input.KeyPress = [this](char key) {
-    if (key != kCharEscape) return;
-    InGameMenuReturnScene = gsMainGame;
-    MainGame->SetPaused(true);
-    GameScene.SetValue(gsInGameMenu);
-  };
   IsLevelPaused = [this] { return MainGame->IsPaused(); };
   SetLevelPaused = [this](bool paused) { MainGame->SetPaused(paused); };
   MainGame->OnReseedRandom = [this] { RandomizeFromClock(); };
-  MainGame->OnShowResult = [this](int, int) { GameScene.SetValue(gsLevelWin); };
-  MainGame->OnReplayQuestion = [this] {
-    GameScene.SetValue(gsConfirmWindow);
-    ConfirmWindow.Open(ckReplayLevel, pbYes, nbNo);
-  };
   OnPrepareLevel = [this] {
     MainGame->LoadLevelPictures(SelectedCity, CurrentLevel);
     MainGame->PrepareLevel(SelectedCity, CurrentLevel);
@@ -173,6 +163,14 @@ void TFormMain::WireMainGame() {
     if (bindOthers) bindOthers();
     MainGame->BindPictures();
   };
+
+  MiniGameFrame.SetImages(&OmegaImageList1);
+  FlowerMiniGame = std::make_unique<TFlowerMiniGameScene>(*this);
+  FlowerMiniGame->Install();
+  LevelEnd = std::make_unique<TLevelEndScenes>(*this);
+  LevelEnd->Install();
+  InGameMenu = std::make_unique<TInGameMenuScene>(*this);
+  InGameMenu->Install();
 }
 
 void TFormMain::PreloadFont() {
@@ -195,6 +193,9 @@ void TFormMain::PreloadFont() {
 }
 
 void TFormMain::WireConfirmWindow() {
+  // The floor or menu behind the question dims while it shows.
+  ConfirmWindow.OnStartShowing = [this](TGameConfirmWindow&) { ScreenDarkener.Darken(); };
+  ConfirmWindow.OnStartHiding = [this](TGameConfirmWindow&) { ScreenDarkener.Lighten(); };
   // Only the quit-by-closing confirmation belongs to the form; the scenes that open the other
   // kinds chain their own handling onto these.
   ConfirmWindow.OnPositiveButtonClick = [this](TGameConfirmWindow& w) {

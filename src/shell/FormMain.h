@@ -11,6 +11,7 @@
 #include "audio/AudioDevice.h"
 #include "audio/MusicBox.h"
 #include "audio/SFXPlayer.h"
+#include "minigames/MiniGameFrame.h"
 #include "profiles/ProgressRec.h"
 #include "render/AssetLoader.h"
 #include "render/GlobalGameText.h"
@@ -36,6 +37,9 @@ namespace karvo {
 
 class TPlaceholderScenes;
 class TMainGameScene;
+class TFlowerMiniGameScene;
+class TLevelEndScenes;
+class TInGameMenuScene;
 
 // The music kind of a level: the special levels have their own track, city 1 starts calm.
 int LevelMusicKind(int city, int level);
@@ -149,8 +153,13 @@ class TFormMain {
   TSceneTransition SceneTransition;
   TGlobalGameText GlobalGameText;
   TGlobalScreenShine GlobalScreenShine;
-  // The boutique floor during a level.
+  // The effects every mini-game window shares (star ring, circling hearts, "+1" heart).
+  TMiniGameFrame MiniGameFrame;
+  // The boutique floor during a level, and the windows over it.
   std::unique_ptr<TMainGameScene> MainGame;
+  std::unique_ptr<TFlowerMiniGameScene> FlowerMiniGame;
+  std::unique_ptr<TLevelEndScenes> LevelEnd;
+  std::unique_ptr<TInGameMenuScene> InGameMenu;
 
   // ---- form state
   bool ResumeOnActivate = true;

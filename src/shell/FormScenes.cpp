@@ -241,6 +241,10 @@ void TFormMain::GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newSc
     default:
       break;
   }
+
+  // Releasing pictures moves the positions of the others, and the text drawer finds its font
+  // by position.
+  GlobalGameText.RefreshFontIndex();
 }
 
 }  // namespace karvo

@@ -2,7 +2,10 @@
 
 #include "floor/FloorSpots.h"
 #include "floor/MainGameScene.h"
+#include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
+#include "shell/InGameMenuScene.h"
+#include "shell/LevelEndScenes.h"
 
 namespace karvo {
 
@@ -57,6 +60,76 @@ ordered_json Rect(const TRect& r) {
   return ordered_json::array({r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top});
 }
 
+const char* MenuWindowStateName(TMenuWindowState state) {
+  switch (state) {
+    case TMenuWindowState::Showing:
+      return "showing";
+    case TMenuWindowState::Shown:
+      return "shown";
+    case TMenuWindowState::Hiding:
+      return "hiding";
+    default:
+      return "hidden";
+  }
+}
+
+const char* WinWindowStateName(TWinWindowState state) {
+  static constexpr const char* kNames[] = {"wsHidden", "wsShowing", "wsShown", "wsHiding"};
+  return state <= wsHiding ? kNames[state] : "ws?";
+}
+
+ordered_json ButtonRect(const TGameButton& b) {
+  return ordered_json::array({b.Left, b.Top, b.Width, b.Height});
+}
+
+// What the flower window shows: the wished icon and the slots to click, as a player sees them.
+ordered_json FlowerViewJson(const TFlowerMiniGameView& v) {
+  ordered_json slots = ordered_json::array();
+  for (int i = 0; i < v.SlotCount && i < static_cast<int>(v.Slots.size()); ++i) {
+    const TFlowerSlotView& s = v.Slots[static_cast<size_t>(i)];
+    slots.push_back({{"rect", Rect(s.HitBox)},
+                     {"icon", std::string(s.IconName)},
+                     {"frame", s.IconFrame},
+                     {"shown", s.IconShown}});
+  }
+  return {{"kind", "flower"},
+          {"acceptsClicks", v.AcceptsClicks},
+          {"requestShown", v.RequestShown},
+          {"request",
+           {{"icon", std::string(v.RequestIconName)},
+            {"frame", v.RequestIconFrame},
+            {"rect", Rect(v.RequestIconRect)}}},
+          {"slots", std::move(slots)}};
+}
+
+// The windows that may stand over the floor: the flower order, the result, the menu, a question.
+void AddWindows(ordered_json& j, const TFormMain& form) {
+  const TGameSceneValue scene = form.GameScene.Value();
+  if (form.FlowerMiniGame && (scene == gsFlowerMiniGame || form.CloseQueryReturnScene == gsFlowerMiniGame))
+    j["miniGameView"] = FlowerViewJson(form.FlowerMiniGame->Flower.View());
+  if (form.LevelEnd) {
+    TLevelWinWindow& w = form.LevelEnd->WinWindow;
+    j["resultWindow"] = {{"state", WinWindowStateName(w.State())}, {"y", w.Y()},
+                         {"served", w.ModelsPerformed()},          {"lost", w.ModelsLost()},
+                         {"moneyCounted", w.MoneyCounted()},       {"moneyTotal", w.MoneyTotal()},
+                         {"tokensCounted", w.TokensCounted()},     {"bonusTokens", w.BonusTokens},
+                         {"ok", ButtonRect(w.OkButton())}};
+  }
+  if (form.InGameMenu) {
+    const TInGameMenuScene& m = *form.InGameMenu;
+    ordered_json buttons = ordered_json::object();
+    static constexpr const char* kNames[] = {"resume", "restart", "options", "help", "toMenu"};
+    for (size_t i = 0; i < m.Buttons.size(); ++i) buttons[kNames[i]] = ButtonRect(m.Buttons[i]);
+    j["inGameMenu"] = {{"state", MenuWindowStateName(m.Window.State())}, {"buttons", std::move(buttons)}};
+  }
+  const TGameConfirmWindow& c = form.ConfirmWindow;
+  j["confirmWindow"] = {{"kind", c.ConfirmKind()},
+                        {"state", MenuWindowStateName(c.Window().State())},
+                        {"title", c.Title()},
+                        {"positive", ButtonRect(c.PositiveButton())},
+                        {"negative", ButtonRect(c.NegativeButton())}};
+}
+
 void AddFloor(ordered_json& j, const TFormMain& form) {
   const TMainGameScene* floor = form.MainGame.get();
   if (floor == nullptr) {
@@ -82,7 +155,7 @@ void AddFloor(ordered_json& j, const TFormMain& form) {
                 {"timeUp", floor->Clock.TimeUp()}};
   j["served"] = floor->Served;
   j["lost"] = floor->Lost;
-  j["tokens"] = 0;
+  j["tokens"] = floor->Day.BonusTokens();
   j["paused"] = floor->IsPaused();
   j["dayPhase"] = static_cast<int>(floor->Day.Phase());
 
@@ -178,6 +251,7 @@ ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   AddFloor(j, form);
   j["result"] = form.MainGame ? OutcomeName(form.MainGame->Day.Outcome()) : "none";
   j["miniGame"] = form.MainGame ? MainGameMiniGameName(form.MainGame->MiniGame) : "none";
+  AddWindows(j, form);
   return j;
 }
 
@@ -194,6 +268,7 @@ ordered_json RunSummaryJson(const TFormMain& form, int64_t ticks) {
   j["served"] = floor ? floor->Served : 0;
   j["lost"] = floor ? floor->Lost : 0;
   j["result"] = floor ? OutcomeName(floor->Day.Outcome()) : "none";
+  j["tokens"] = floor ? floor->Day.BonusTokens() : 0;
   j["miniGames"] = {{"flower", floor ? floor->MiniGamesPlayed[mgFlower] : 0},
                     {"vase", floor ? floor->MiniGamesPlayed[mgVase] : 0},
                     {"accessories", floor ? floor->MiniGamesPlayed[mgAccessories] : 0}};

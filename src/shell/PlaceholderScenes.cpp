@@ -2,7 +2,6 @@
 
 #include "common/GameTime.h"
 #include "shell/FormMain.h"
-#include "shell/KeyCodes.h"
 
 namespace karvo {
 
@@ -123,12 +122,6 @@ void TPlaceholderScenes::Install() {
       input = {};
     }
   }
-  // Escape during a level opens the in-game menu.
-  Form.SceneInput(gsMainGame).KeyPress = [this](char key) {
-    if (key != kCharEscape) return;
-    Form.InGameMenuReturnScene = gsMainGame;
-    Form.GameScene.SetValue(gsInGameMenu);
-  };
 }
 
 // Ready once the bar is full, or once the main set is in and only the last step is missing

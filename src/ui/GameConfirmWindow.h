@@ -74,6 +74,9 @@ class TGameConfirmWindow {
   TGameMenuWindow& Window() { return Window_; }
   TGameButton& PositiveButton() { return Positive_; }
   TGameButton& NegativeButton() { return Negative_; }
+  const TGameMenuWindow& Window() const { return Window_; }
+  const TGameButton& PositiveButton() const { return Positive_; }
+  const TGameButton& NegativeButton() const { return Negative_; }
 
   // Offsets from the window's top-left corner.
   static constexpr int kPositiveX = 109, kPositiveY = 230;

@@ -174,6 +174,18 @@ TEST_F(FloorPlay, AServedCustomerPaysAtTheRegisterAndTheMoneyRises) {
   // What a player does next for customer 1 on this picture of the floor; false when she is
   // busy and there is nothing to do but wait.
   auto act = [&](const json& s) {
+    if (s["miniGame"] == "flower") {
+      // A flower order: the icon she thinks of, among the slots.
+      const json& view = s["miniGameView"];
+      if (!view["acceptsClicks"].get<bool>()) return false;
+      for (const json& slot : view["slots"])
+        if (slot["shown"].get<bool>() && slot["icon"] == view["request"]["icon"] &&
+            slot["frame"] == view["request"]["frame"]) {
+          Click(s["tick"].get<int>() + 1, Centre(slot["rect"]));
+          return true;
+        }
+      return false;
+    }
     const json* c = Customer(s, 1);
     if (c == nullptr || (*c)["dragging"].get<bool>()) return false;
     const int t = s["tick"].get<int>() + 1;

@@ -1,0 +1,143 @@
+#include "shell/InGameMenuScene.h"
+
+#include "floor/MainGameScene.h"
+#include "shell/FormMain.h"
+#include "shell/KeyCodes.h"
+#include "ui/GameWindowPresets.h"
+
+namespace karvo {
+
+namespace {
+constexpr const char* kButtonImages[TInGameMenuScene::kButtonCount] = {
+    "InGameResumeButton", "InGameRestartButton", "InGameOptionsButton", "InGameHelpButton",
+    "InGameToMenuButton"};
+constexpr int kButtonX = 83, kButtonY = 85, kButtonGap = 60, kToMenuY = 334;
+}  // namespace
+
+void TInGameMenuScene::Install() {
+  Window.OmgImgList = &Form.OmegaImageList1;
+  ApplyMenuWindowPreset(Window, TMenuWindowKind::InGameMenu);
+  Window.OnPosUpdate = [this](TGameMenuWindow&, TPoint pos) { PlaceButtons(pos); };
+  Window.OnStartShowing = [this](TGameMenuWindow&) { Form.ScreenDarkener.Darken(); };
+  Window.OnStartHiding = [this](TGameMenuWindow&) {
+    Form.ScreenDarkener.Lighten();
+    if (Form.GameScene.Value() == gsInGameMenu && !PausedBeforeMenu) SetLevelPaused(false);
+  };
+  Window.OnHidingComplete = [this](TGameMenuWindow& w) {
+    const bool restart = w.Tag == kRestartTag;
+    Form.GameScene.SetValue(Form.InGameMenuReturnScene);
+    if (restart && Form.MainGame) Form.MainGame->RestartLevel();
+  };
+  Window.ResetHidden();
+
+  for (size_t i = 0; i < Buttons.size(); ++i) {
+    TGameButton& b = Buttons[i];
+    b.OmgImgList = &Form.OmegaImageList1;
+    b.HandPointer = &Form.HandPointer;
+    b.ImageName = kButtonImages[i];
+  }
+  Buttons[biResume].OnClick = [this](TGameButton&) { Close(kResumeTag); };
+  Buttons[biRestart].OnClick = [this](TGameButton&) { Close(kRestartTag); };
+  // The options window over the level is not in the game yet; its button waits greyed out
+  // rather than leading to a window that cannot be left. Help has no action of its own.
+  Buttons[biOptions].Enabled = false;
+  Buttons[biToMenu].OnClick = [this](TGameButton&) {
+    Form.GameScene.SetValue(gsConfirmWindow);
+    Form.ConfirmWindow.Open(ckQuitLevelToMenu, pbOK, nbCancel);
+  };
+  WireQuitQuestion();
+
+  Form.SceneInput(gsMainGame).KeyPress = [this](char key) {
+    if (key == kCharEscape) Open();
+  };
+  Form.SceneTick(gsInGameMenu) = [this] { Tick(); };
+  TSceneInput& input = Form.SceneInput(gsInGameMenu);
+  input = {};
+  input.MouseDown = [this](int x, int y, TMouseButton button) {
+    if (!TakesInput()) return;
+    for (TGameButton& b : Buttons) b.MouseDown(x, y, button);
+  };
+  input.MouseMove = [this](int x, int y) {
+    if (!TakesInput()) return;
+    for (TGameButton& b : Buttons) b.MouseMove(x, y);
+  };
+  input.MouseUp = [this](int x, int y, TMouseButton button) {
+    // A click may start the lift; the buttons after it then stay quiet.
+    for (TGameButton& b : Buttons)
+      if (TakesInput()) b.MouseUp(x, y, button);
+  };
+  input.KeyPress = [this](char key) {
+    if (key == kCharEscape && TakesInput()) Close(kResumeTag);
+  };
+
+  std::function<void()> bindOthers = std::move(Form.OnBindPictures);
+  Form.OnBindPictures = [this, bindOthers] {
+    if (bindOthers) bindOthers();
+    BindPictures();
+  };
+}
+
+void TInGameMenuScene::BindPictures() {
+  for (TGameButton& b : Buttons) b.BindPictures();
+}
+
+void TInGameMenuScene::Open() {
+  Form.InGameMenuReturnScene = Form.GameScene.Value();
+  Buttons[biRestart].Enabled = true;
+  PausedBeforeMenu = Form.IsLevelPaused && Form.IsLevelPaused();
+  if (Form.GameScene.Value() == gsMainGame) SetLevelPaused(true);
+  Form.GameScene.SetValue(gsInGameMenu);
+  Window.Tag.clear();
+  Window.Show();
+  PlaceButtons(Window.Position());
+}
+
+void TInGameMenuScene::Close(std::string_view tag) {
+  if (!TakesInput()) return;
+  Window.Tag = tag;
+  Window.Hide();
+}
+
+bool TInGameMenuScene::TakesInput() const {
+  return Window.State() == TMenuWindowState::Showing || Window.State() == TMenuWindowState::Shown;
+}
+
+void TInGameMenuScene::PlaceButtons(TPoint pos) {
+  for (int i = biResume; i <= biHelp; ++i) {
+    Buttons[static_cast<size_t>(i)].Left = pos.X + kButtonX;
+    Buttons[static_cast<size_t>(i)].Top = pos.Y + kButtonY + kButtonGap * i;
+  }
+  Buttons[biToMenu].Left = pos.X + kButtonX;
+  Buttons[biToMenu].Top = pos.Y + kToMenuY;
+}
+
+void TInGameMenuScene::SetLevelPaused(bool paused) {
+  if (Form.SetLevelPaused) Form.SetLevelPaused(paused);
+}
+
+void TInGameMenuScene::WireQuitQuestion() {
+  std::function<void(TGameConfirmWindow&, bool)> others = std::move(Form.ConfirmWindow.OnHidingComplete);
+  Form.ConfirmWindow.OnHidingComplete = [this, others](TGameConfirmWindow& w, bool positive) {
+    if (others) others(w, positive);
+    if (w.ConfirmKind() != ckQuitLevelToMenu) return;
+    Form.GameScene.SetValue(gsMainGame);
+    Window.ResetHidden();
+    if (positive) {
+      // The level is left as it is; its progress is not saved.
+      Form.SwitchScene(gsMenu);
+    } else if (!PausedBeforeMenu) {
+      SetLevelPaused(false);
+    }
+  };
+}
+
+void TInGameMenuScene::Tick() {
+  if (Form.InGameMenuReturnScene == gsMainGame) Form.DrawScene(gsMainGame);
+  Form.ScreenDarkener.UpdateAndDraw();
+  Window.Update();
+  Window.Draw();
+  if (Window.State() == TMenuWindowState::Hidden) return;
+  for (TGameButton& b : Buttons) b.DrawOpaque();
+}
+
+}  // namespace karvo

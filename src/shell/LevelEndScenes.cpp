@@ -1,0 +1,78 @@
+#include "shell/LevelEndScenes.h"
+
+#include "floor/MainGameScene.h"
+#include "shell/FormMain.h"
+#include "shell/KeyCodes.h"
+
+namespace karvo {
+
+void TLevelEndScenes::Install() {
+  TMainGameScene& floor = *Form.MainGame;
+  WinWindow.OmgImgList = &Form.OmegaImageList1;
+  WinWindow.GlobGameText = &Form.GlobalGameText;
+  WinWindow.HandPointer = &Form.HandPointer;
+  // The city map records the result; a cut scene comes first once the story is in the game.
+  WinWindow.OnHidingComplete = [this](TLevelWinWindow&) { Form.SwitchScene(gsCityMap); };
+
+  floor.OnCustomerServed = [this] { WinWindow.CountServed(); };
+  floor.OnCustomerLost = [this] { WinWindow.CountLost(); };
+  floor.OnLevelPrepared = [this] { WinWindow.ResetCounts(); };
+  floor.Day.OnLevelWon = [this](int bonusTokens) {
+    Form.MusicBox.Request(kLevelCompleteMusic);
+    WinWindow.BonusTokens = bonusTokens;
+  };
+  floor.OnShowResult = [this](int money, int medal) {
+    Form.GameScene.SetValue(gsLevelWin);
+    WinWindow.Show(money, medal);
+    if (Form.ProgressLoaded && Form.OnSaveProgress) Form.OnSaveProgress();
+  };
+  floor.OnReplayQuestion = [this] {
+    Form.GameScene.SetValue(gsConfirmWindow);
+    Form.ConfirmWindow.Open(ckReplayLevel, pbYes, nbNo);
+  };
+  WireReplayQuestion();
+
+  std::function<void(int)> otherCheats = std::move(Form.OnCheatKey);
+  Form.OnCheatKey = [this, otherCheats](int key) {
+    if (otherCheats) otherCheats(key);
+    if (key == vkF2 && Form.GameScene.Value() == gsMainGame)
+      Form.MainGame->Day.CheatEndLevel(Form.MainGame->FloorPaused);
+  };
+
+  std::function<void()> bindOthers = std::move(Form.OnBindPictures);
+  Form.OnBindPictures = [this, bindOthers] {
+    if (bindOthers) bindOthers();
+    WinWindow.BindPictures();
+  };
+
+  Form.SceneTick(gsLevelWin) = [this] { Tick(); };
+  TSceneInput& input = Form.SceneInput(gsLevelWin);
+  input = {};
+  input.MouseDown = [this](int x, int y, TMouseButton b) { WinWindow.MouseDownAt(x, y, b); };
+  input.MouseMove = [this](int x, int y) { WinWindow.MouseMoveAt(x, y); };
+  input.MouseUp = [this](int x, int y, TMouseButton b) { WinWindow.MouseUpAt(x, y, b); };
+}
+
+void TLevelEndScenes::WireReplayQuestion() {
+  // Yes plays the level again from its start; No leaves for the menu. Both act once the window
+  // has gone, over the floor.
+  std::function<void(TGameConfirmWindow&, bool)> others = std::move(Form.ConfirmWindow.OnHidingComplete);
+  Form.ConfirmWindow.OnHidingComplete = [this, others](TGameConfirmWindow& w, bool positive) {
+    if (others) others(w, positive);
+    if (w.ConfirmKind() != ckReplayLevel) return;
+    Form.GameScene.SetValue(gsMainGame);
+    if (positive) {
+      Form.MainGame->RestartLevel();
+    } else {
+      Form.SwitchScene(gsMenu);
+    }
+  };
+}
+
+void TLevelEndScenes::Tick() {
+  Form.DrawScene(gsMainGame);
+  Form.ScreenDarkener.UpdateAndDraw();
+  WinWindow.Draw();
+}
+
+}  // namespace karvo
