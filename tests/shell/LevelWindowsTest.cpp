@@ -1,0 +1,192 @@
+// The windows over a running level, driven through the form on the null surface with no content:
+// the in-game menu, the result window, the replay question and a flower order's hand-back.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "floor/MainGameScene.h"
+#include "render/NullGraphicsDevice.h"
+#include "shell/FlowerMiniGameScene.h"
+#include "shell/FormMain.h"
+#include "shell/InGameMenuScene.h"
+#include "shell/KeyCodes.h"
+#include "shell/LevelEndScenes.h"
+
+namespace karvo {
+namespace {
+
+class FakeClock final : public IClock {
+ public:
+  int64_t Now = 1'000'000;
+  int64_t Counter() override { return Now; }
+  int64_t Frequency() override { return 1'000'000; }
+};
+
+struct LevelWindows : ::testing::Test {
+  FakeClock clock;
+  TNullGameWindow window;
+  TRecordingMessageBox messages;
+  NullGraphicsDevice device;
+  std::unique_ptr<TFormMain> form;
+  TMainGameScene* floor = nullptr;
+
+  void SetUp() override {
+    TFormDeps deps;
+    deps.Window = &window;
+    deps.MessageBox = &messages;
+    deps.Clock = &clock;
+    deps.Graphics = &device;
+    deps.Folders.Program = ::testing::TempDir() + "/karvo-no-content";
+    form = std::make_unique<TFormMain>(deps);
+    form->FormCreate();
+    form->FormShow();
+    form->StartLevelDirectly(1, 1);
+    floor = form->MainGame.get();
+  }
+
+  // Ticks until `done` holds; false if it never did within `limit` ticks.
+  bool TickUntil(const std::function<bool()>& done, int limit = 2000) {
+    for (int i = 0; i < limit && !done(); ++i) form->OmegaTimer1Timer();
+    return done();
+  }
+  TGameSceneValue Scene() const { return form->GameScene.Value(); }
+  void Click(const TGameButton& b) {
+    const int x = b.Left + b.Width / 2, y = b.Top + b.Height / 2;
+    form->FormMouseMove(x, y);
+    form->FormMouseDown(TMouseButton::mbLeft, x, y);
+    form->FormMouseUp(TMouseButton::mbLeft, x, y);
+  }
+  TInGameMenuScene& Menu() { return *form->InGameMenu; }
+  bool MenuShown() { return Menu().Window.State() == TMenuWindowState::Shown; }
+  bool ConfirmShown() { return form->ConfirmWindow.Window().State() == TMenuWindowState::Shown; }
+  bool Running() { return floor->Day.Phase() == dpRunning; }
+};
+
+TEST_F(LevelWindows, EscapeOpensTheMenuOverThePausedFloorAndEscapeAgainResumes) {
+  form->FormKeyPress(kCharEscape);
+  EXPECT_EQ(Scene(), gsInGameMenu);
+  EXPECT_TRUE(floor->IsPaused());
+  ASSERT_TRUE(TickUntil([&] { return MenuShown(); }));
+  form->FormKeyPress(kCharEscape);
+  EXPECT_FALSE(floor->IsPaused()) << "the level runs again as the window starts to lift";
+  EXPECT_EQ(Scene(), gsInGameMenu);
+  ASSERT_TRUE(TickUntil([&] { return Scene() == gsMainGame; }, 50));
+  EXPECT_EQ(Menu().Window.State(), TMenuWindowState::Hidden);
+
+  // The Resume button does the same.
+  form->FormKeyPress(kCharEscape);
+  ASSERT_TRUE(TickUntil([&] { return MenuShown(); }));
+  Click(Menu().Buttons[TInGameMenuScene::biResume]);
+  ASSERT_TRUE(TickUntil([&] { return Scene() == gsMainGame; }, 50));
+  EXPECT_FALSE(floor->IsPaused());
+}
+
+TEST_F(LevelWindows, RestartPlaysTheLevelAgainOnlyOnceTheMenuHasGone) {
+  floor->AddMoney(300, true);
+  form->FormKeyPress(kCharEscape);
+  ASSERT_TRUE(TickUntil([&] { return MenuShown(); }));
+  Click(Menu().Buttons[TInGameMenuScene::biRestart]);
+  EXPECT_EQ(floor->Money(), 300) << "not while the window lifts";
+  form->FormKeyPress(kCharEscape);  // no second answer while it lifts
+  ASSERT_TRUE(TickUntil([&] { return Scene() == gsMainGame; }, 50));
+  EXPECT_EQ(floor->Money(), 0);
+  EXPECT_EQ(floor->Day.Phase(), dpDayTitle);
+  EXPECT_FALSE(floor->IsPaused());
+}
+
+TEST_F(LevelWindows, ToMenuAsksFirstCancelResumesOkLeavesForTheMenu) {
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    form->FormKeyPress(kCharEscape);
+    ASSERT_TRUE(TickUntil([&] { return MenuShown(); }));
+    Click(Menu().Buttons[TInGameMenuScene::biToMenu]);
+    ASSERT_EQ(Scene(), gsConfirmWindow);
+    EXPECT_EQ(form->ConfirmWindow.ConfirmKind(), ckQuitLevelToMenu);
+    ASSERT_TRUE(TickUntil([&] { return ConfirmShown(); }));
+    Click(ok ? form->ConfirmWindow.PositiveButton() : form->ConfirmWindow.NegativeButton());
+    ASSERT_TRUE(TickUntil([&] { return Scene() != gsConfirmWindow; }, 50));
+    EXPECT_EQ(Scene(), gsMainGame);
+    EXPECT_EQ(form->SceneTransition.Running(), ok);
+    EXPECT_EQ(floor->IsPaused(), ok) << "Cancel gives the level back running";
+  }
+  EXPECT_TRUE(TickUntil([&] { return Scene() == gsMenu; }, 200));
+}
+
+TEST_F(LevelWindows, TheF2CheatWinsTheDayOnlyInCheatModeOnTheRunningFloor) {
+  ASSERT_TRUE(TickUntil([&] { return Running(); })) << "the day title never gave way to GO!";
+  form->FormKeyDown(vkF2);
+  EXPECT_FALSE(floor->Day.LevelForcedEnd()) << "cheat mode is off by default";
+  floor->Day.CheatMode = true;
+  floor->SetPaused(true);
+  form->FormKeyDown(vkF2);
+  EXPECT_FALSE(floor->Day.LevelForcedEnd()) << "not on a paused floor";
+  floor->SetPaused(false);
+  form->FormKeyDown(vkF2);
+  EXPECT_TRUE(floor->Day.LevelForcedEnd());
+
+  // Won with the expert goal: the result window takes over once "LEVEL COMPLETE!" has gone.
+  ASSERT_TRUE(TickUntil([&] { return Scene() == gsLevelWin; }));
+  TLevelWinWindow& win = form->LevelEnd->WinWindow;
+  EXPECT_EQ(floor->Day.Outcome(), loWon);
+  EXPECT_GT(win.BonusTokens, 0);
+  EXPECT_EQ(win.BonusTokens, floor->Day.BonusTokens());
+  EXPECT_EQ(win.MoneyTotal(), floor->Money());
+  EXPECT_TRUE(form->ScreenDarkener.Active());
+
+  // OK answers only once the window stands; then it lifts and the game moves to the city map.
+  Click(win.OkButton());
+  EXPECT_NE(win.State(), wsHiding);
+  ASSERT_TRUE(TickUntil([&] { return win.State() == wsShown; }, 100));
+  Click(win.OkButton());
+  EXPECT_EQ(win.State(), wsHiding);
+  ASSERT_TRUE(TickUntil([&] { return form->SceneTransition.Running(); }, 100));
+  EXPECT_TRUE(TickUntil([&] { return Scene() == gsCityMap; }, 200));
+}
+
+TEST_F(LevelWindows, ALostDayAsksToReplayYesRestartsAndNoLeavesForTheMenu) {
+  for (bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    // A day of a moment with nobody served is lost.
+    floor->Clock.Time = 300;
+    ASSERT_TRUE(TickUntil([&] { return Scene() == gsConfirmWindow; }));
+    EXPECT_EQ(floor->Day.Outcome(), loLost);
+    EXPECT_EQ(form->ConfirmWindow.ConfirmKind(), ckReplayLevel);
+    ASSERT_TRUE(TickUntil([&] { return ConfirmShown(); }));
+    Click(yes ? form->ConfirmWindow.PositiveButton() : form->ConfirmWindow.NegativeButton());
+    ASSERT_TRUE(TickUntil([&] { return Scene() != gsConfirmWindow; }, 50));
+    EXPECT_EQ(Scene(), gsMainGame);
+    if (yes) {
+      EXPECT_EQ(floor->Day.Outcome(), loNone);
+      EXPECT_EQ(floor->Day.Phase(), dpDayTitle);
+      EXPECT_FALSE(form->SceneTransition.Running());
+    } else {
+      EXPECT_TRUE(TickUntil([&] { return Scene() == gsMenu; }, 200));
+    }
+  }
+}
+
+TEST_F(LevelWindows, AFlowerOrderThatEndsUnderTheQuitQuestionReturnsToTheFloor) {
+  // The window is lifting away when the player asks to close the game; it hands the customer
+  // back underneath, so "No" must return to the floor rather than to a window that has gone.
+  floor->MiniGame = mgFlower;
+  form->GameScene.SetValue(gsFlowerMiniGame);
+  ASSERT_FALSE(form->FormCloseQuery());
+  ASSERT_EQ(form->CloseQueryReturnScene, gsFlowerMiniGame);
+  form->FlowerMiniGame->Flower.OnDelayedCompleted(srGood);
+  EXPECT_EQ(floor->MiniGame, mgNone);
+  EXPECT_EQ(Scene(), gsConfirmWindow);
+  form->ConfirmWindow.OnHidingComplete(form->ConfirmWindow, false);
+  EXPECT_EQ(Scene(), gsMainGame);
+
+  // Without the question the hand-back itself returns to the floor, once.
+  floor->MiniGame = mgFlower;
+  form->GameScene.SetValue(gsFlowerMiniGame);
+  form->FlowerMiniGame->Flower.OnDelayedCompleted(srGood);
+  EXPECT_EQ(Scene(), gsMainGame);
+  form->GameScene.SetValue(gsInGameMenu);
+  form->FlowerMiniGame->Flower.OnDelayedCompleted(srGood);
+  EXPECT_EQ(Scene(), gsInGameMenu) << "a late report changes nothing";
+}
+
+}  // namespace
+}  // namespace karvo
