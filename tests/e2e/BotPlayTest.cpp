@@ -1,6 +1,6 @@
 // karvo-play --bot plays the first level of city 1 with the real content by mouse events alone.
-// A few seeds run side by side; each must win the day, play a flower order and stop by itself
-// once the result is on screen.
+// A few seeds run side by side; each must win the day, make the flower orders in their window,
+// press OK on the result window and stop by itself once the game has moved on.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
@@ -65,8 +65,8 @@ TEST_F(BotPlay, WinsTheFirstLevelOnSeveralSeedsAndStopsAtTheResult) {
     EXPECT_TRUE(s["normalReached"].get<bool>());
     EXPECT_GE(s["miniGames"]["flower"].get<int>(), 1);
     EXPECT_GT(s["served"].get<int>(), 0);
-    // Ended by the shown result, not by the tick limit.
-    EXPECT_NE(s["scene"], "gsMainGame");
+    // Ended once the bot had pressed OK on the result window, not by the tick limit.
+    EXPECT_EQ(s["scene"], "gsCityMap");
     EXPECT_LT(s["ticks"].get<int>(), 100000);
   }
   EXPECT_EQ(Summary(*again), results[0]);
