@@ -128,6 +128,7 @@ TEST_F(LevelWindows, TheF2CheatWinsTheDayOnlyInCheatModeOnTheRunningFloor) {
   ASSERT_TRUE(TickUntil([&] { return Scene() == gsLevelWin; }));
   TLevelWinWindow& win = form->LevelEnd->WinWindow;
   EXPECT_EQ(floor->Day.Outcome(), loWon);
+  EXPECT_EQ(form->MusicBox.CurrentKind(), TLevelEndScenes::kLevelCompleteMusic);
   EXPECT_GT(win.BonusTokens, 0);
   EXPECT_EQ(win.BonusTokens, floor->Day.BonusTokens());
   EXPECT_EQ(win.MoneyTotal(), floor->Money());
