@@ -121,6 +121,9 @@ class TFormMain {
   // Skips the front end: city `city`, level `level` through the same preparation the city map
   // uses, with the profile the save folder holds (the harness's --level).
   void StartLevelDirectly(int city, int level);
+  // The running level once more from its start, with its own music (the in-game menu's
+  // Restart, Yes to the replay question).
+  void RestartLevel();
 
   // ---- focus and screen mode (FormFocus.cpp)
   void ApplicationDeactivate();

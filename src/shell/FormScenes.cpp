@@ -102,6 +102,13 @@ void TFormMain::StartLevelDirectly(int city, int level) {
   if (MainGame) MainGame->StartDay();
 }
 
+void TFormMain::RestartLevel() {
+  if (!MainGame) return;
+  MainGame->RestartLevel();
+  // The day may have been won already, with the level-complete piece playing.
+  MusicBox.Request(LevelMusicKind(MainGame->CityIdx, MainGame->LevelIdx));
+}
+
 void TFormMain::GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newScene) {
   auto from = [&](std::initializer_list<TGameSceneValue> list) {
     for (auto s : list)

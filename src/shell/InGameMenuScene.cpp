@@ -26,7 +26,7 @@ void TInGameMenuScene::Install() {
   Window.OnHidingComplete = [this](TGameMenuWindow& w) {
     const bool restart = w.Tag == kRestartTag;
     Form.GameScene.SetValue(Form.InGameMenuReturnScene);
-    if (restart && Form.MainGame) Form.MainGame->RestartLevel();
+    if (restart) Form.RestartLevel();
   };
   Window.ResetHidden();
 

@@ -62,7 +62,7 @@ void TLevelEndScenes::WireReplayQuestion() {
     if (w.ConfirmKind() != ckReplayLevel) return;
     Form.GameScene.SetValue(gsMainGame);
     if (positive) {
-      Form.MainGame->RestartLevel();
+      Form.RestartLevel();
     } else {
       Form.SwitchScene(gsMenu);
     }

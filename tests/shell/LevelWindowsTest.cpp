@@ -83,6 +83,7 @@ TEST_F(LevelWindows, EscapeOpensTheMenuOverThePausedFloorAndEscapeAgainResumes) 
 
 TEST_F(LevelWindows, RestartPlaysTheLevelAgainOnlyOnceTheMenuHasGone) {
   floor->AddMoney(300, true);
+  form->MusicBox.Request(TLevelEndScenes::kLevelCompleteMusic);  // as if the day had just been won
   form->FormKeyPress(kCharEscape);
   ASSERT_TRUE(TickUntil([&] { return MenuShown(); }));
   Click(Menu().Buttons[TInGameMenuScene::biRestart]);
@@ -92,6 +93,7 @@ TEST_F(LevelWindows, RestartPlaysTheLevelAgainOnlyOnceTheMenuHasGone) {
   EXPECT_EQ(floor->Money(), 0);
   EXPECT_EQ(floor->Day.Phase(), dpDayTitle);
   EXPECT_FALSE(floor->IsPaused());
+  EXPECT_EQ(form->MusicBox.CurrentKind(), LevelMusicKind(1, 1));
 }
 
 TEST_F(LevelWindows, ToMenuAsksFirstCancelResumesOkLeavesForTheMenu) {
