@@ -22,6 +22,7 @@
 #include "Subprocess.h"
 #include "floor/MainGameScene.h"
 #include "platform/GameWindow.h"
+#include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
 
 namespace karvo::bench {
@@ -294,6 +295,7 @@ void RunFloorFrame(const BenchOptions& options, BenchReport& report) {
   report.Set("floor_draw_calls_per_frame", stats.DrawCalls, "calls");
   report.Set("floor_state_runs_per_frame", runs, "runs");
   report.Set("floor_pixels_per_frame", stats.PixelsRasterized, "pixels");
+  report.Set("floor_atlas_pages", form.OmegaImageList1.AtlasPageCount(), "pages");
 
   TempFolder dir;
   const std::string dumpFile = dir.Path() + "/floor.quads";
@@ -349,15 +351,24 @@ void RunSimulation(const BenchOptions&, BenchReport& report) {
   for (int day = 0; day < kDays; ++day) {
     FloorStage stage(false, 1, 3, false, static_cast<uint64_t>(day + 1));
     TBot bot(static_cast<uint64_t>(day + 1));
+    TFormMain& form = stage.Form();
+    // The bot sees the flower window as the player does, as in the harness.
+    bot.OnFlowerView = [&form](TFlowerMiniGameView& view) {
+      if (form.GameScene.Value() != gsFlowerMiniGame || !form.FlowerMiniGame) return false;
+      view = form.FlowerMiniGame->Flower.View();
+      return true;
+    };
     const auto t0 = std::chrono::steady_clock::now();
     int64_t tick = 0;
-    for (; tick < 100'000 && !bot.FinishedLevel(); ++tick) {
+    // The day is played once its outcome is decided (the result window is the menu's business).
+    auto dayOver = [&] { return stage.Form().MainGame->Day.Outcome() != loNone; };
+    for (; tick < 100'000 && !dayOver(); ++tick) {
       bot.BeforeTick(stage.Form(), tick);
       stage.Tick();
     }
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ticks += tick;
-    if (!bot.FinishedLevel()) {
+    if (!dayOver()) {
       report.SetNull("sim_days_per_second", "the bot did not finish the day in 100000 ticks");
       return;
     }

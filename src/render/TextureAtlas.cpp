@@ -62,7 +62,7 @@ bool TTextureAtlas::Place(IGraphicsDevice& device, int width, int height, std::s
   slot = {};
   const int cw = width + 2, ch = height + 2;
   if (width <= 0 || height <= 0 || cw > std::min(MaxCellWidth, PageSize) ||
-      ch > std::min(MaxCellHeight, PageSize) || rgba.size() != static_cast<size_t>(width) * height * 4 ||
+      ch > std::min(MaxCellHeight, PageSize) || cw * ch > MaxCellArea || rgba.size() != static_cast<size_t>(width) * height * 4 ||
       &device == refused_)
     return false;
 

@@ -25,9 +25,12 @@ struct TAtlasSlot {
 
 class TTextureAtlas {
  public:
-  int PageSize = 8192;
-  // Pictures larger than this on either side (border included) get a texture of their own.
-  int MaxCellWidth = 2048, MaxCellHeight = 1024;
+  int PageSize = 4096;
+  // Larger pictures get a texture of their own: backgrounds and windows are drawn alone anyway,
+  // and a page's memory is better spent on the many sprites drawn among each other. Sizes
+  // include the border.
+  int MaxCellWidth = 4096, MaxCellHeight = 1024;
+  int MaxCellArea = 200'000;
 
   // Places a picture of straight RGBA8 rows; false (and an empty slot) when it does not go into
   // the atlas: too large, or the device cannot create or update a page.
