@@ -8,13 +8,17 @@
 
 namespace {
 std::atomic<long long> gAllocations{0};
+std::atomic<bool> gTrap{false};
 
 void* Allocate(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (gTrap.load(std::memory_order_relaxed)) __builtin_trap();
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 }  // namespace
+
+void karvo::bench::TrapAllocations(bool on) { gTrap.store(on); }
 
 long long karvo::bench::AllocationsSoFar() { return gAllocations.load(std::memory_order_relaxed); }
 

@@ -91,6 +91,10 @@ FloorStage::FloorStage(bool gl, int city, int level, bool busy, uint64_t seed)
     s.Manager.UpgradeLevel = kMaxUpgradeLevel;
     s.LCDTV.UpgradeLevel = 1;
   };
+  // The mini-games are other scenes; here a customer's order is made at once, and well, so the
+  // floor goes on working (finished on the next tick, outside the floor's own call).
+  for (auto& start : floor.OnStartMiniGame)
+    start = [this](const TMiniGameOrder&) { miniGamePending_ = true; };
   form_->StartLevelDirectly(city, level);
   for (int i = 0; i < 3000 && !floor.Model(1).IsActive(); ++i) Tick();
   if (!floor.Model(1).IsActive()) throw std::runtime_error("the day never started on the bench floor");
@@ -118,6 +122,10 @@ int FloorStage::ActiveCustomers() const { return form_->MainGame->ActiveCount();
 
 void FloorStage::KeepBusy() {
   TMainGameScene& floor = *form_->MainGame;
+  if (miniGamePending_) {
+    miniGamePending_ = false;
+    floor.MiniGameFinished(TMiniGameResult{});
+  }
   if (ticks_ % 25 != 0) return;
   // Empty slots fill again, at the entry places and about the floor.
   for (int slot = 1; slot <= TMainGameScene::kModelCount; ++slot) {

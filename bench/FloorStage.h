@@ -47,6 +47,7 @@ class FloorStage {
   std::unique_ptr<TFormMain> form_;
   int64_t ticks_ = 0;
   int nextServed_ = 1;
+  bool miniGamePending_ = false;
 };
 
 }  // namespace karvo::bench

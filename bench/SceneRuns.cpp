@@ -212,10 +212,14 @@ void RunFloorTicks(const BenchOptions& options, BenchReport& report) {
   micros.reserve(static_cast<size_t>(ticks));
   double active = 0;
   const long long allocations0 = AllocationsSoFar();
+  // KARVO_BENCH_TRAP_ALLOCATIONS=1 stops at the first allocation of a tick, for a debugger.
+  const bool trap = std::getenv("KARVO_BENCH_TRAP_ALLOCATIONS") != nullptr;
   for (int i = 0; i < ticks; ++i) {
+    if (trap) TrapAllocations(true);
     stage.KeepBusy();
     const auto t0 = std::chrono::steady_clock::now();
     stage.Tick();
+    if (trap) TrapAllocations(false);
     micros.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
     active += stage.ActiveCustomers();
