@@ -81,6 +81,15 @@ void TMainGameScene::Create(const TMainGameDeps& deps) {
     BouquetSC.DrawSmallBouquet(x, y, ratio, w.VaseOnly, TByteSet{}, w.VaseId, w.FlowerSetIdx);
   };
 
+  MenuButton.OmgImgList = images;
+  MenuButton.HandPointer = deps.HandPointer;
+  MenuButton.ImageName = "MainGameMenuButton";
+  MenuButton.Left = 805;
+  MenuButton.Top = 11;
+  MenuButton.OnClick = [this](TGameButton&) {
+    if (MenuAvailable() && OnMenuButtonClick) OnMenuButtonClick();
+  };
+
   GraphNumber.OmgImgList = images;
   Combo.OmgImgList = images;
   Combo.GraphNumberComp = &GraphNumber;
@@ -242,7 +251,8 @@ TFloorHeadcount TMainGameScene::Headcount() const {
 }
 
 void TMainGameScene::BindPictures() {
-  // The components look their pictures up by name as they draw; nothing to cache yet.
+  // The other components look their pictures up by name as they draw.
+  MenuButton.BindPictures();
 }
 
 // ---- customers ---------------------------------------------------------------------------

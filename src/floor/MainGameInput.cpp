@@ -33,7 +33,8 @@ void TMainGameScene::SendBack(TModel& m) {
 
 void TMainGameScene::MouseDown(int x, int y, TMouseButton button) {
   const bool left = button == TMouseButton::mbLeft;
-  // The menu and skip-tutorial buttons come first once they are on the floor.
+  // The menu button comes first (the skip-tutorial button joins it with the tutorial).
+  MenuButton.MouseDown(x, y, button);
   if (left && Comment.IsSkippable()) Comment.SkipWaving();
   // The tutorial's panel may take the press here.
   if (left) Casheer.MouseDownAt(x, y);
@@ -64,6 +65,7 @@ void TMainGameScene::MouseMove(int x, int y) {
     SpotAllowed(s.SpotKind, s.Tag) ? s.MouseMoveAt(x, y) : s.MouseMoveAt(-999, -999);
   for (TSpot& s : Spots.Accessories) s.MouseMoveAt(x, y);
   for (TModel& m : Models) m.MouseMoveAt(x, y, false);
+  MenuButton.MouseMove(x, y);
 }
 
 void TMainGameScene::MouseUp(int x, int y, TMouseButton button) {
@@ -86,6 +88,7 @@ void TMainGameScene::MouseUp(int x, int y, TMouseButton button) {
     if (!seated && !BouncedThisDrop_) SendBack(Model(dragged));
   }
   for (TModel& m : Models) m.MouseUp(!left);
+  MenuButton.MouseUp(x, y, button);
 }
 
 }  // namespace karvo

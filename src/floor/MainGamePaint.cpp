@@ -94,6 +94,8 @@ void TMainGameScene::DrawBackground() {
     images->DrawByName("MainBGPanelLeft", 0, 0, 0);
     images->DrawByName("MainBGPanelRight", 778, 0, 0);
   }
+  MenuButton.Enabled = MenuAvailable();
+  MenuButton.DrawOpaque();
   if (!FloorPaused) {
     EntryTrigger.Update();
     RestockFlowers();

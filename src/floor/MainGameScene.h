@@ -42,6 +42,7 @@
 #include "rules/LevelTimer.h"
 #include "rules/Payment.h"
 #include "rules/SpotCombo.h"
+#include "ui/GameButton.h"
 #include "ui/HandPointer.h"
 #include "ui/MouseButton.h"
 
@@ -123,6 +124,8 @@ class TMainGameScene {
   TLevelProgressBar ProgressBar;
   TGameComment Comment;
   TLevelDay Day;
+  // The menu button on the right-hand panel; it opens the in-game menu.
+  TGameButton MenuButton;
   // Decorations.
   TMainBGTop MainBGTop;
   TLCDTV LCDTV;
@@ -173,6 +176,8 @@ class TMainGameScene {
   // Tallies for the result window: a customer fully on the stage, a customer lost for good.
   std::function<void()> OnCustomerServed;
   std::function<void()> OnCustomerLost;
+  // The menu button was clicked (the shell opens the in-game menu).
+  std::function<void()> OnMenuButtonClick;
   // The floor has been made ready for a level (also on a restart of the same level).
   std::function<void()> OnLevelPrepared;
 
@@ -198,6 +203,9 @@ class TMainGameScene {
   void MouseUp(int x, int y, TMouseButton button);
 
   bool IsPaused() const { return FloorPaused; }
+  // The in-game menu may be opened (by the button or Escape) while the day is still being
+  // played; once it is decided, its ending takes the player on.
+  bool MenuAvailable() const { return Day.Outcome() == loNone; }
   void SetPaused(bool paused);
 
   // A mini-game has closed: the result is applied to its customer.

@@ -47,8 +47,9 @@ void TInGameMenuScene::Install() {
   };
   WireQuitQuestion();
 
+  Form.MainGame->OnMenuButtonClick = [this] { Open(); };
   Form.SceneInput(gsMainGame).KeyPress = [this](char key) {
-    if (key == kCharEscape) Open();
+    if (key == kCharEscape && Form.MainGame->MenuAvailable()) Open();
   };
   Form.SceneTick(gsInGameMenu) = [this] { Tick(); };
   TSceneInput& input = Form.SceneInput(gsInGameMenu);

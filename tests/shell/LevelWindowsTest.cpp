@@ -73,8 +73,9 @@ TEST_F(LevelWindows, EscapeOpensTheMenuOverThePausedFloorAndEscapeAgainResumes) 
   ASSERT_TRUE(TickUntil([&] { return Scene() == gsMainGame; }, 50));
   EXPECT_EQ(Menu().Window.State(), TMenuWindowState::Hidden);
 
-  // The Resume button does the same.
-  form->FormKeyPress(kCharEscape);
+  // The floor's menu button opens it too, and Resume closes it.
+  Click(floor->MenuButton);
+  EXPECT_EQ(Scene(), gsInGameMenu);
   ASSERT_TRUE(TickUntil([&] { return MenuShown(); }));
   Click(Menu().Buttons[TInGameMenuScene::biResume]);
   ASSERT_TRUE(TickUntil([&] { return Scene() == gsMainGame; }, 50));
@@ -126,7 +127,12 @@ TEST_F(LevelWindows, TheF2CheatWinsTheDayOnlyInCheatModeOnTheRunningFloor) {
   form->FormKeyDown(vkF2);
   EXPECT_TRUE(floor->Day.LevelForcedEnd());
 
-  // Won with the expert goal: the result window takes over once "LEVEL COMPLETE!" has gone.
+  // Won with the expert goal; once the day is decided the menu stays shut.
+  ASSERT_TRUE(TickUntil([&] { return floor->Day.Outcome() != loNone; }));
+  form->FormKeyPress(kCharEscape);
+  Click(floor->MenuButton);
+  EXPECT_EQ(Scene(), gsMainGame);
+  // The result window takes over once "LEVEL COMPLETE!" has gone.
   ASSERT_TRUE(TickUntil([&] { return Scene() == gsLevelWin; }));
   TLevelWinWindow& win = form->LevelEnd->WinWindow;
   EXPECT_EQ(floor->Day.Outcome(), loWon);
