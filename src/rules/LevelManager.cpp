@@ -22,10 +22,25 @@ bool CleanPool(TRawShortString<kPoolCapacity>& pool, char lo, char hi, const cha
   return true;
 }
 
+// Holds `value` to [lo, hi]; true when it had to move.
+bool HoldTo(int32_t& value, int32_t lo, int32_t hi) {
+  const int32_t held = std::clamp(value, lo, hi);
+  if (held == value) return false;
+  value = held;
+  return true;
+}
+
 }  // namespace
 
 bool CleanLevelRec(TLevelRec& rec) {
-  bool changed = CleanPool(rec.FlowerClickPool, '2', '4', "2");
+  // A day of no length, or a goal of nothing, would decide the day the moment it starts; a
+  // customer every few milliseconds would fill the shop at once, and a wait of hours leaves
+  // the day empty. The expert goal is never below the normal one.
+  bool changed = HoldTo(rec.DayLength, kMinDayLength, kMaxDayLength);
+  changed |= HoldTo(rec.ArrivalInterval, kMinArrivalInterval, kMaxArrivalInterval);
+  changed |= HoldTo(rec.NormalGoal, 1, kMaxGoal);
+  changed |= HoldTo(rec.ExpertGoal, rec.NormalGoal, kMaxGoal);
+  changed |= CleanPool(rec.FlowerClickPool, '2', '4', "2");
   changed |= CleanPool(rec.AccessoryCountPool, '1', '2', "1");
   if (rec.FlowerConcept > fcRose) {
     rec.FlowerConcept = fcNone;

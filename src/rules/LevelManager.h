@@ -52,10 +52,16 @@ class TLevelManager {
   TLevelRec current_{};
 };
 
+// The ranges a playable level record keeps to.
+inline constexpr int32_t kMinDayLength = 30, kMaxDayLength = 1800;                 // seconds
+inline constexpr int32_t kMinArrivalInterval = 500, kMaxArrivalInterval = 60'000;  // ms
+inline constexpr int32_t kMaxGoal = 10'000'000;
+
 // Makes a record safe to play: a digit pool keeps only its digits (at most 40) and falls
 // back to its default when none is left; flower click counts are held to 2..4 and
-// accessory counts to 1..2, the ranges the mini-games can finish with. Returns true when
-// anything changed.
+// accessory counts to 1..2, the ranges the mini-games can finish with. The day length and
+// the arrival interval are held to the ranges above, the normal goal to 1..kMaxGoal and the
+// expert goal to the normal goal..kMaxGoal. Returns true when anything changed.
 bool CleanLevelRec(TLevelRec& rec);
 
 }  // namespace karvo

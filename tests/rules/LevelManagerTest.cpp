@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -100,7 +101,7 @@ TEST(LevelManager, MedalBoundaries) {
   TLevelTable table;
   table[LevelRecIndex(2, 3)].NormalGoal = 500;
   table[LevelRecIndex(2, 3)].ExpertGoal = 800;
-  table[LevelRecIndex(2, 4)].NormalGoal = 900;  // expert goal below the normal one
+  table[LevelRecIndex(2, 4)].NormalGoal = 900;  // expert goal below the normal one: raised to it
   table[LevelRecIndex(2, 4)].ExpertGoal = 700;
   TLevelManager mgr;
   mgr.SetTable(table);
@@ -109,9 +110,46 @@ TEST(LevelManager, MedalBoundaries) {
     int32_t money;
     TMedalKind medal;
   } cases[] = {{3, 499, mkNone},    {3, 500, mkSilver}, {3, 799, mkSilver}, {3, 800, mkGold},
-               {3, 100000, mkGold}, {4, 699, mkNone},   {4, 700, mkGold}};
+               {3, 100000, mkGold}, {4, 700, mkNone},   {4, 899, mkNone},   {4, 900, mkGold}};
   for (const auto& c : cases)
     EXPECT_EQ(mgr.MedalFor(2, c.level, c.money), c.medal) << "level " << int(c.level) << " money " << c.money;
+}
+
+// Damaged numbers are held to what a day can be played with; sound ones, the shipped
+// levels' among them, are left exactly as they are.
+TEST(LevelManager, CleaningHoldsDayLengthArrivalsAndGoalsToPlayableRanges) {
+  struct Case {
+    const char* what;
+    int32_t dayLength, arrival, normal, expert;
+    int32_t wantDayLength, wantArrival, wantNormal, wantExpert;
+    bool changed;
+  } cases[] = {
+      {"shipped level", 120, 12000, 650, 850, 120, 12000, 650, 850, false},
+      {"range ends", 30, 500, 1, 1, 30, 500, 1, 1, false},
+      {"far range ends", 1800, 60000, 10'000'000, 10'000'000, 1800, 60000, 10'000'000, 10'000'000, false},
+      {"no day", 0, 8000, 250, 300, 30, 8000, 250, 300, true},
+      {"negative day", -5, 8000, 250, 300, 30, 8000, 250, 300, true},
+      {"endless day", INT32_MAX, 8000, 250, 300, 1800, 8000, 250, 300, true},
+      {"arrivals at once", 60, 0, 250, 300, 60, 500, 250, 300, true},
+      {"arrivals never", 60, INT32_MAX, 250, 300, 60, 60000, 250, 300, true},
+      {"negative arrivals", 60, INT32_MIN, 250, 300, 60, 500, 250, 300, true},
+      {"goal of nothing", 60, 8000, 0, 0, 60, 8000, 1, 1, true},
+      {"negative goals", 60, 8000, INT32_MIN, -7, 60, 8000, 1, 1, true},
+      {"expert below normal", 60, 8000, 900, 700, 60, 8000, 900, 900, true},
+      {"goals past reach", 60, 8000, INT32_MAX, INT32_MAX, 60, 8000, 10'000'000, 10'000'000, true},
+  };
+  for (const auto& c : cases) {
+    TLevelRec rec;
+    rec.DayLength = c.dayLength;
+    rec.ArrivalInterval = c.arrival;
+    rec.NormalGoal = c.normal;
+    rec.ExpertGoal = c.expert;
+    EXPECT_EQ(CleanLevelRec(rec), c.changed) << c.what;
+    EXPECT_EQ(rec.DayLength, c.wantDayLength) << c.what;
+    EXPECT_EQ(rec.ArrivalInterval, c.wantArrival) << c.what;
+    EXPECT_EQ(rec.NormalGoal, c.wantNormal) << c.what;
+    EXPECT_EQ(rec.ExpertGoal, c.wantExpert) << c.what;
+  }
 }
 
 TEST(LevelManager, FlowerConceptFollowsTheSelectedCity) {
