@@ -42,7 +42,8 @@ TEST_F(ModelDrawTest, BalloonAndExpressionByState) {
        {8},
        {1, 11},
        {0},
-       false},
+       false,
+       0},
       {"five hearts at the flower station",
        [this](TModel& m) {
          SeatAtStation(skFlower);
