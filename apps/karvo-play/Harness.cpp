@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "Bot.h"
 #include "common/Random.h"
+#include "common/records/LevelRec.h"
 #include "floor/MainGameScene.h"
 #include "platform/GameStartup.h"
 #include "platform/GameWindow.h"
@@ -28,9 +30,10 @@
 namespace karvo {
 
 namespace fs = std::filesystem;
+using nlohmann::ordered_json;
 
 const char* const kHarnessUsage =
-    "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL]\n"
+    "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL [--days N]]\n"
     "                  [--script FILE] [--bot] [--cheats] [--ticks N]\n"
     "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
 
@@ -120,7 +123,33 @@ bool LevelLeft(const TFormMain& form) {
   return scene == gsCityMap || scene == gsCutScene || scene == gsMenu;
 }
 
+// Resident and peak resident memory of this process in kB, from /proc/self/status.
+struct TMemoryUse {
+  int64_t RssKb = 0, PeakKb = 0;
+};
+
+TMemoryUse ReadMemoryUse() {
+  TMemoryUse m;
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    auto field = [&line](const char* name, int64_t& to) {
+      const size_t n = std::strlen(name);
+      if (line.compare(0, n, name) == 0) to = std::strtoll(line.c_str() + n, nullptr, 10);
+    };
+    field("VmRSS:", m.RssKb);
+    field("VmHWM:", m.PeakKb);
+  }
+  return m;
+}
+
 }  // namespace
+
+void NextLevelOf(int& city, int& level) {
+  if (++level <= kLevelsPerCity) return;
+  level = 1;
+  if (++city > kCityCount) city = 1;
+}
 
 THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
   THarnessOptions o;
@@ -143,7 +172,9 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
         throw std::invalid_argument("--level wants CITY:LEVEL, not \"" + v + "\"");
       o.City = static_cast<int>(ParseCount("--level's city", v.substr(0, colon), 1, 6));
       o.Level = static_cast<int>(ParseCount("--level's level", v.substr(colon + 1), 1, 10));
-    } else if (a == "--script")
+    } else if (a == "--days")
+      o.Days = static_cast<int>(ParseCount(a, value(), 1, 10'000));
+    else if (a == "--script")
       o.Script = fs::path(value());
     else if (a == "--ticks") {
       o.Ticks = ParseCount(a, value(), 0, kMaxScriptTick);
@@ -166,6 +197,7 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
     else
       throw std::invalid_argument("unknown option \"" + a + "\"");
   }
+  if (o.Days > 1 && o.City == 0) throw std::invalid_argument("--days needs --level for its first day");
   return o;
 }
 
@@ -224,8 +256,9 @@ int RunHarness(const THarnessOptions& o) {
   if (o.Cheats && form.MainGame) form.MainGame->Day.CheatMode = true;
 
   std::optional<TBot> bot;
-  if (o.Bot) {
-    bot.emplace(o.Seed);
+  // A fresh bot for every day: what it remembers of a floor belongs to that day.
+  auto newBot = [&](uint64_t seed) {
+    bot.emplace(seed);
     // The bot sees the windows over the floor as the player does: what they show, no more.
     bot->OnFlowerView = [&form](TFlowerMiniGameView& view) {
       if (form.GameScene.Value() != gsFlowerMiniGame || !form.FlowerMiniGame) return false;
@@ -240,13 +273,21 @@ int RunHarness(const THarnessOptions& o) {
       button = {ok.Left, ok.Top, ok.Left + ok.Width, ok.Top + ok.Height};
       return true;
     };
-  }
+  };
+  if (o.Bot) newBot(o.Seed);
+
+  // Multi-day runs: each day's result once it is known, and where the game stands then.
+  ordered_json dayResults = ordered_json::array();
+  int day = 1, dayCity = o.City, dayLevel = o.Level;
+  bool dayRecorded = false;
+  int64_t lastAnswerTick = -1000;
+  const int64_t tickLimit = o.TicksGiven ? o.Ticks : o.Ticks * o.Days;
 
   size_t next = 0;
   int64_t tick = 0;
   bool quit = false;
   std::vector<const THarnessCommand*> capture;
-  while (tick < o.Ticks && !quit && !window.CloseRequested()) {
+  while (tick < tickLimit && !quit && !window.CloseRequested()) {
     // This tick's input, in script order.
     capture.clear();
     for (; next < script.size() && script[next].Tick <= tick; ++next) {
@@ -282,7 +323,44 @@ int RunHarness(const THarnessOptions& o) {
     }
     if (quit) break;
     if (bot) bot->BeforeTick(form, tick);
-    if (!o.TicksGiven && LevelResultShown(form) && (!bot || bot->FinishedLevel() || LevelLeft(form))) break;
+    const bool dayDone = LevelResultShown(form) && (!bot || bot->FinishedLevel() || LevelLeft(form));
+    if (o.Days > 1 && dayDone && !dayRecorded) {
+      const ordered_json now = RunSummaryJson(form, tick);
+      const TMemoryUse memory = ReadMemoryUse();
+      dayResults.push_back({{"city", now["city"]},
+                            {"level", now["level"]},
+                            {"result", now["result"]},
+                            {"money", now["money"]},
+                            {"served", now["served"]},
+                            {"lost", now["lost"]},
+                            {"tick", tick},
+                            {"rssKb", memory.RssKb},
+                            {"peakRssKb", memory.PeakKb}});
+      dayRecorded = true;
+    }
+    if (!o.TicksGiven && dayDone && day >= o.Days) break;
+    if (o.Days > 1 && dayRecorded && day < o.Days) {
+      if (LevelLeft(form)) {
+        // The result has been answered: on to the next level the way the city map starts one.
+        NextLevelOf(dayCity, dayLevel);
+        form.StartLevelDirectly(dayCity, dayLevel);
+        if (o.Cheats && form.MainGame) form.MainGame->Day.CheatMode = true;
+        ++day;
+        dayRecorded = false;
+        if (o.Bot) newBot(o.Seed + static_cast<uint64_t>(day - 1));
+      } else if (form.GameScene.Value() == gsConfirmWindow &&
+                 form.ConfirmWindow.ConfirmKind() == ckReplayLevel && !form.SceneTransition.Running() &&
+                 tick - lastAnswerTick > 30) {
+        // The bot leaves the replay question of a lost day alone; the harness answers No, which
+        // takes the game to the menu.
+        const TGameButton& no = form.ConfirmWindow.NegativeButton();
+        const int x = no.Left + no.Width / 2 + form.OmegaScreen1.OffsetX, y = no.Top + no.Height / 2;
+        form.FormMouseMove(x, y);
+        form.FormMouseDown(TMouseButton::mbLeft, x, y);
+        form.FormMouseUp(TMouseButton::mbLeft, x, y);
+        lastAnswerTick = tick;
+      }
+    }
 
     bool wantsPicture = false;
     for (const auto* c : capture) wantsPicture |= c->Kind == THarnessCommandKind::Shot;
@@ -339,7 +417,12 @@ int RunHarness(const THarnessOptions& o) {
     ++tick;
   }
 
-  std::cout << RunSummaryJson(form, tick).dump() << std::endl;
+  ordered_json summary = RunSummaryJson(form, tick);
+  if (o.Days > 1) {
+    summary["days"] = dayResults.size();
+    summary["dayResults"] = std::move(dayResults);
+  }
+  std::cout << summary.dump() << std::endl;
   return 0;
 }
 

@@ -26,7 +26,13 @@ struct THarnessOptions {
   bool RenderAll = false;
   // --level C:L: straight into city C, level L (0: the front end as usual).
   int City = 0, Level = 0;
+  // --days N (with --level): once a day's result is answered the next level starts, wrapping
+  // to the next city after level 10 and back to city 1 after city 6, until N days are played.
+  int Days = 1;
 };
+
+// The level played the day after (city, level) in a multi-day run.
+void NextLevelOf(int& city, int& level);
 
 // Parses the command line; throws std::invalid_argument with a message for the user.
 THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args);
