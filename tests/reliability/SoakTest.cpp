@@ -54,11 +54,22 @@ void MirrorWithOwnData(const fs::path& from, const fs::path& to) {
   }
 }
 
-// Under the sanitizers a tick costs ten times as much, so there every day is the shortest a
-// level may have; the release build plays the shipped days in full.
+// Under the sanitizers a tick costs ten times as much, so there every day lasts 40 seconds;
+// the goals of odd levels shrink with their days and the even ones keep theirs, so the run
+// has days won and days lost (answered No on the replay question) in turn. The release build
+// plays the shipped days in full.
+constexpr int32_t kShortDay = 40;
+
 void ShortenDays(const fs::path& levelsFile) {
   TLevelTable table = ReadLevelTable(ReadWholeFile(levelsFile.string()));
-  for (TLevelRec& rec : table) rec.DayLength = 30;
+  for (int i = 0; i < kLevelRecCount; ++i) {
+    TLevelRec& rec = table[static_cast<size_t>(i)];
+    if (i % 2 == 0) {  // level 1, 3, 5, ...
+      rec.NormalGoal = rec.NormalGoal * kShortDay / rec.DayLength;
+      rec.ExpertGoal = rec.ExpertGoal * kShortDay / rec.DayLength;
+    }
+    rec.DayLength = kShortDay;
+  }
   const std::vector<uint8_t> bytes = WriteLevelTable(table);
   std::ofstream(levelsFile, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -101,7 +112,7 @@ TEST(Soak, ThirtyDaysInOneProcessStayCleanAndSteady) {
     ASSERT_EQ(summary["days"], kDays) << out;
     const auto& days = summary["dayResults"];
     ASSERT_EQ(days.size(), static_cast<size_t>(kDays)) << out;
-    int city = kFirstCity, level = kFirstLevel, won = 0;
+    int city = kFirstCity, level = kFirstLevel, won = 0, lost = 0;
     for (int d = 0; d < kDays; ++d) {
       const auto& day = days[static_cast<size_t>(d)];
       EXPECT_EQ(day["city"], city) << "day " << d + 1;
@@ -109,23 +120,29 @@ TEST(Soak, ThirtyDaysInOneProcessStayCleanAndSteady) {
       const std::string result = day["result"];
       EXPECT_TRUE(result == "won" || result == "lost") << "day " << d + 1 << ": " << result;
       won += result == "won";
+      lost += result == "lost";
       EXPECT_GT(day["rssKb"].get<int64_t>(), 0) << "day " << d + 1;
       if (++level > kLevelsPerCity) {
         level = 1;
         if (++city > kCityCount) city = 1;
       }
     }
+    if (kSanitized) {
+      EXPECT_GT(won, 0) << "no day was won";
+      EXPECT_GT(lost, 0) << "no day was lost";
+    }
     const int64_t rss2 = days[1]["rssKb"], rss30 = days[kDays - 1]["rssKb"];
     EXPECT_LE(static_cast<double>(rss30), kMaxGrowth * static_cast<double>(rss2))
         << "resident memory grows from day to day";
-    std::cout << "seed " << kSeeds[r] << ": " << kDays << " days, " << won << " won; resident "
-              << days[0]["rssKb"] << " kB after day 1 (peak " << days[0]["peakRssKb"] << "), " << rss2
-              << " after day 2, " << rss30 << " after day 30 (peak " << days[kDays - 1]["peakRssKb"] << ")\n";
+    std::cout << "seed " << kSeeds[r] << ": " << kDays << " days, " << won << " won, " << lost
+              << " lost; resident " << days[0]["rssKb"] << " kB after day 1 (peak " << days[0]["peakRssKb"]
+              << "), " << rss2 << " after day 2, " << rss30 << " after day 30 (peak "
+              << days[kDays - 1]["peakRssKb"] << ")\n";
   }
   std::cout
       << "wall time "
       << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count()
-      << " s" << (kSanitized ? " (30-second days under the sanitizers)" : "") << "\n";
+      << " s" << (kSanitized ? " (short days under the sanitizers)" : "") << "\n";
   if (!HasFailure()) fs::remove_all(dir);
 }
 
