@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include "common/BinaryIO.h"
+
 namespace karvo {
 namespace {
 
@@ -149,6 +151,18 @@ TEST(LevelManager, CleaningHoldsDayLengthArrivalsAndGoalsToPlayableRanges) {
     EXPECT_EQ(rec.ArrivalInterval, c.wantArrival) << c.what;
     EXPECT_EQ(rec.NormalGoal, c.wantNormal) << c.what;
     EXPECT_EQ(rec.ExpertGoal, c.wantExpert) << c.what;
+  }
+}
+
+// The ranges are a guard against damage only: the levels the game ships with keep every value.
+TEST(LevelManager, CleaningLeavesTheShippedLevelsAlone) {
+  const fs::path file = fs::path(KARVO_GAME_DIR) / "Data" / TLevelManager::kFileName;
+  if (!fs::is_regular_file(file)) GTEST_SKIP() << file << " is not built";
+  const TLevelTable shipped = ReadLevelTable(ReadWholeFile(file.string()));
+  for (int i = 0; i < kLevelRecCount; ++i) {
+    TLevelRec rec = shipped[static_cast<size_t>(i)];
+    EXPECT_FALSE(CleanLevelRec(rec)) << "city " << i / kLevelsPerCity + 1 << " level "
+                                     << i % kLevelsPerCity + 1;
   }
 }
 
