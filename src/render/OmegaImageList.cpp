@@ -271,7 +271,7 @@ void TOmegaImageList::DrawQuad(TImageListItem& item, int x, int y, float angle, 
 }
 
 void TOmegaImageList::Draw(TImageListItem* item, int x, int y, int frame) {
-  if (!item) return;
+  if (!item) return NoteMissedDraw({});
   const uint32_t white[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
   DrawQuad(*item, x, y, 0, 0, 0, 1, 1, white, false, false, frame, 0);
 }
@@ -279,7 +279,7 @@ void TOmegaImageList::Draw(TImageListItem* item, int x, int y, int frame) {
 void TOmegaImageList::DrawColor(TImageListItem* item, int x, int y, float angle, float relCenterX,
                                 float relCenterY, float scaleX, float scaleY, uint8_t r, uint8_t g, uint8_t b,
                                 uint8_t a, int frame, int blendMode) {
-  if (!item) return;
+  if (!item) return NoteMissedDraw({});
   const uint32_t c = Argb(r, g, b, a);
   const uint32_t colors[4] = {c, c, c, c};
   DrawQuad(*item, x, y, angle, relCenterX, relCenterY, scaleX, scaleY, colors, false, false, frame,
@@ -289,7 +289,7 @@ void TOmegaImageList::DrawColor(TImageListItem* item, int x, int y, float angle,
 void TOmegaImageList::DrawEx(TImageListItem* item, int x, int y, float angle, float relCenterX,
                              float relCenterY, float scaleX, float scaleY, uint32_t color, bool flipVert,
                              bool mirrorHorz, int frame, int blendMode) {
-  if (!item) return;
+  if (!item) return NoteMissedDraw({});
   const uint32_t colors[4] = {color, color, color, color};
   DrawQuad(*item, x, y, angle, relCenterX, relCenterY, scaleX, scaleY, colors, flipVert, mirrorHorz, frame,
            blendMode);
@@ -300,7 +300,7 @@ void TOmegaImageList::DrawGradient(TImageListItem* item, int x, int y, float ang
                                    uint32_t colorTopRight, uint32_t colorBottomLeft,
                                    uint32_t colorBottomRight, bool flipVert, bool mirrorHorz, int frame,
                                    int blendMode) {
-  if (!item) return;
+  if (!item) return NoteMissedDraw({});
   // Corner order of the quad: top-left, top-right, bottom-right, bottom-left.
   const uint32_t colors[4] = {colorTopLeft, colorTopRight, colorBottomRight, colorBottomLeft};
   DrawQuad(*item, x, y, angle, relCenterX, relCenterY, scaleX, scaleY, colors, flipVert, mirrorHorz, frame,
@@ -311,7 +311,8 @@ void TOmegaImageList::DrawRect(TImageListItem* item, TRect source, int x, int y,
                                float relCenterX, float relCenterY, float scaleX, float scaleY, uint8_t r,
                                uint8_t g, uint8_t b, uint8_t a, bool flipVert, bool mirrorHorz, int,
                                int blendMode) {
-  if (!item || !OmegaScreen || source.Width() <= 0 || source.Height() <= 0) return;
+  if (!item) return NoteMissedDraw({});
+  if (!OmegaScreen || source.Width() <= 0 || source.Height() <= 0) return;
   const float w = static_cast<float>(source.Width()), h = static_cast<float>(source.Height());
   float u0 = TexU(*item, static_cast<float>(source.Left));
   float v0 = TexV(*item, static_cast<float>(source.Top));
@@ -352,7 +353,8 @@ void TOmegaImageList::DrawImageSmoothBlend(std::string_view name, int x, int y, 
                                            uint8_t b, uint8_t a, int frame, int blendMode) {
   if (!OmegaScreen) return;
   OmegaScreen->SetSmoothFilter(true);
-  DrawColor(Find(name), x, y, angle, relCenterX, relCenterY, scaleX, scaleY, r, g, b, a, frame, blendMode);
+  DrawColor(FindForDraw(name), x, y, angle, relCenterX, relCenterY, scaleX, scaleY, r, g, b, a, frame,
+            blendMode);
   OmegaScreen->SetSmoothFilter(false);
 }
 
@@ -361,13 +363,31 @@ void TOmegaImageList::DrawImageSmoothEx(std::string_view name, int x, int y, flo
                                         bool flipVert, bool mirrorHorz, int frame) {
   if (!OmegaScreen) return;
   OmegaScreen->SetSmoothFilter(true);
-  DrawEx(Find(name), x, y, angle, relCenterX, relCenterY, scaleX, scaleY, color, flipVert, mirrorHorz, frame,
-         0);
+  DrawEx(FindForDraw(name), x, y, angle, relCenterX, relCenterY, scaleX, scaleY, color, flipVert, mirrorHorz,
+         frame, 0);
   OmegaScreen->SetSmoothFilter(false);
 }
 
 void TOmegaImageList::DrawByName(std::string_view name, int x, int y, int frame) {
-  Draw(Find(name), x, y, frame);
+  Draw(FindForDraw(name), x, y, frame);
+}
+
+TImageListItem* TOmegaImageList::FindForDraw(std::string_view name) {
+  TImageListItem* item = Find(name);
+  if (!item) NoteMissedDraw(name);
+  return item;
+}
+
+void TOmegaImageList::NoteMissedDraw(std::string_view name) {
+  // A by-name miss is noted here and again by the draw it feeds; count it once.
+  if (!name.empty()) {
+    constexpr size_t kKeptNames = 32;
+    if (missedNames_.size() < kKeptNames &&
+        std::find(missedNames_.begin(), missedNames_.end(), name) == missedNames_.end())
+      missedNames_.emplace_back(name);
+    return;
+  }
+  ++missedDraws_;
 }
 
 }  // namespace karvo

@@ -62,6 +62,16 @@ class TOmegaImageList {
   TImageListItem* Item(int index) const;              // nullptr when out of range
   int Count() const { return static_cast<int>(items_.size()); }
 
+  // Draws that found no picture: by-name draws of a name that is not loaded (the names are
+  // kept, the first 32 of them) and draws handed a null item. A missing picture draws nothing;
+  // these counts let tests and the harness see that it happened.
+  int MissedDraws() const { return missedDraws_; }
+  const std::vector<std::string>& MissedNames() const { return missedNames_; }
+  void ClearMissedDraws() {
+    missedDraws_ = 0;
+    missedNames_.clear();
+  }
+
   // Adds a picture cut into columns x rows frames (TileWidth = width div columns, at least 1) and
   // builds its texture. Throws TextureError("Error creating texture " + name) when the device
   // refuses it. Without a ready screen the pixels are kept until BuildMissingTextures.
@@ -104,6 +114,10 @@ class TOmegaImageList {
   void DrawByName(std::string_view name, int x, int y, int frame);
 
  private:
+  TImageListItem* FindForDraw(std::string_view name);
+  void NoteMissedDraw(std::string_view name);
+  int missedDraws_ = 0;
+  std::vector<std::string> missedNames_;
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

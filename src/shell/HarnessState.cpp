@@ -252,6 +252,8 @@ ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   j["result"] = form.MainGame ? OutcomeName(form.MainGame->Day.Outcome()) : "none";
   j["miniGame"] = form.MainGame ? MainGameMiniGameName(form.MainGame->MiniGame) : "none";
   AddWindows(j, form);
+  j["missingPictures"] = {{"draws", form.OmegaImageList1.MissedDraws()},
+                          {"names", form.OmegaImageList1.MissedNames()}};
   return j;
 }
 

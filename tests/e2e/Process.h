@@ -1,5 +1,6 @@
 #pragma once
 // Runs the built programs as child processes for the end-to-end tests.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -42,6 +42,27 @@ TEST(ImageListCollectionTest, DuplicatesResolveToTheFirstAndPositionsFollowRelea
   EXPECT_EQ(s.List.IndexOf("A"), 2);
 }
 
+TEST(ImageListCollectionTest, DrawsThatFindNoPictureAreCountedOnceWithTheirNames) {
+  Stage s;
+  TImageListItem* a = s.List.AddBySize("A", 4, 4);
+  s.List.DrawByName("A", 0, 0, 0);
+  s.List.Draw(a, 0, 0, 0);
+  EXPECT_EQ(s.List.MissedDraws(), 0);
+
+  s.List.DrawByName("Gone", 0, 0, 0);
+  s.List.DrawImageSmooth("Gone", 0, 0, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0);
+  s.List.DrawImageSmoothEx("Other", 0, 0, 0, 0, 0, 1, 1, 0xFFFFFFFF, false, false, 0);
+  s.List.DrawRect(nullptr, TRect{0, 0, 2, 2}, 0, 0, 0, 0, 0, 1, 1, 255, 255, 255, 255, false, false, 0, 0);
+  EXPECT_EQ(s.List.MissedDraws(), 4);
+  EXPECT_EQ(s.List.MissedNames(), (std::vector<std::string>{"Gone", "Other"}));
+  s.List.Draw(a, 0, 0, -999);  // "no frame" is not a missing picture
+  EXPECT_EQ(s.List.MissedDraws(), 4);
+
+  s.List.ClearMissedDraws();
+  EXPECT_EQ(s.List.MissedDraws(), 0);
+  EXPECT_TRUE(s.List.MissedNames().empty());
+}
+
 TEST(ImageListCollectionTest, TexturesAreCreatedAndFreedWithTheirItems) {
   Stage s;
   s.List.Add("A", SolidPicture(3, 1));
