@@ -76,24 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool quit = false;
     for (; next < script.size() && script[next].Tick <= tick; ++next) {
       const THarnessCommand& c = script[next];
-      const int sx = c.X + form.OmegaScreen1.OffsetX;
+      if (FeedInputCommand(form, c)) continue;
       switch (c.Kind) {
-        case THarnessCommandKind::Move:
-          form.FormMouseMove(sx, c.Y);
-          break;
-        case THarnessCommandKind::Down:
-          form.FormMouseDown(c.Button, sx, c.Y);
-          break;
-        case THarnessCommandKind::Up:
-          form.FormMouseUp(c.Button, sx, c.Y);
-          break;
-        case THarnessCommandKind::Key:
-          form.FormKeyDown(c.KeyCode);
-          if (c.Character) form.FormKeyPress(c.Character);
-          break;
-        case THarnessCommandKind::Char:
-          form.FormKeyPress(c.Character);
-          break;
         case THarnessCommandKind::State:
           (void)GameStateJson(form, tick, 1).dump();
           break;
@@ -102,6 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           break;
         case THarnessCommandKind::Quit:
           quit = true;
+          break;
+        default:  // input, fed above
           break;
       }
       if (quit) break;

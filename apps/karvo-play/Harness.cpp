@@ -292,24 +292,8 @@ int RunHarness(const THarnessOptions& o) {
     capture.clear();
     for (; next < script.size() && script[next].Tick <= tick; ++next) {
       const THarnessCommand& c = script[next];
-      const int sx = c.X + form.OmegaScreen1.OffsetX;
+      if (FeedInputCommand(form, c)) continue;
       switch (c.Kind) {
-        case THarnessCommandKind::Move:
-          form.FormMouseMove(sx, c.Y);
-          break;
-        case THarnessCommandKind::Down:
-          form.FormMouseDown(c.Button, sx, c.Y);
-          break;
-        case THarnessCommandKind::Up:
-          form.FormMouseUp(c.Button, sx, c.Y);
-          break;
-        case THarnessCommandKind::Key:
-          form.FormKeyDown(c.KeyCode);
-          if (c.Character) form.FormKeyPress(c.Character);
-          break;
-        case THarnessCommandKind::Char:
-          form.FormKeyPress(c.Character);
-          break;
         case THarnessCommandKind::Shot:
         case THarnessCommandKind::State:
         case THarnessCommandKind::DumpQuads:
@@ -317,6 +301,8 @@ int RunHarness(const THarnessOptions& o) {
           break;
         case THarnessCommandKind::Quit:
           quit = true;
+          break;
+        default:  // input, fed above
           break;
       }
       if (quit) break;

@@ -1,5 +1,7 @@
 #include "shell/HarnessScript.h"
 
+#include "shell/FormMain.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -160,6 +162,30 @@ std::vector<THarnessCommand> ParseHarnessScript(std::string_view text) {
   }
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.Tick < b.Tick; });
   return out;
+}
+
+bool FeedInputCommand(TFormMain& form, const THarnessCommand& c) {
+  const int sx = c.X + form.OmegaScreen1.OffsetX;
+  switch (c.Kind) {
+    case THarnessCommandKind::Move:
+      form.FormMouseMove(sx, c.Y);
+      return true;
+    case THarnessCommandKind::Down:
+      form.FormMouseDown(c.Button, sx, c.Y);
+      return true;
+    case THarnessCommandKind::Up:
+      form.FormMouseUp(c.Button, sx, c.Y);
+      return true;
+    case THarnessCommandKind::Key:
+      form.FormKeyDown(c.KeyCode);
+      if (c.Character) form.FormKeyPress(c.Character);
+      return true;
+    case THarnessCommandKind::Char:
+      form.FormKeyPress(c.Character);
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace karvo

@@ -42,4 +42,11 @@ std::vector<THarnessCommand> ParseHarnessScript(std::string_view text);
 // The key names a script may use and their key codes; false for any other name.
 bool HarnessKeyCode(std::string_view name, int& keyCode, char& typed);
 
+class TFormMain;
+
+// Feeds one input command (move, down, up, key, char) to the form's handlers, as the window's
+// events would, with the mouse in game pixels. Returns false for the other commands, which
+// the caller handles.
+bool FeedInputCommand(TFormMain& form, const THarnessCommand& command);
+
 }  // namespace karvo
