@@ -246,6 +246,7 @@ int RunHarness(const THarnessOptions& o) {
   deps.Folders = startup.Folders;
   TFormMain form(deps);
   formRef = &form;
+  form.OmegaImageList1.RecordMissedNames = true;  // the state file names what could not be drawn
 
   const bool rasterizeAll = o.RenderAll || o.Window;
   device.SetRasterize(rasterizeAll);

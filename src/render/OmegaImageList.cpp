@@ -382,7 +382,7 @@ void TOmegaImageList::NoteMissedDraw(std::string_view name) {
   // A by-name miss is noted here and again by the draw it feeds; count it once.
   if (!name.empty()) {
     constexpr size_t kKeptNames = 32;
-    if (missedNames_.size() < kKeptNames &&
+    if (RecordMissedNames && missedNames_.size() < kKeptNames &&
         std::find(missedNames_.begin(), missedNames_.end(), name) == missedNames_.end())
       missedNames_.emplace_back(name);
     return;

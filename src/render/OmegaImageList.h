@@ -65,6 +65,8 @@ class TOmegaImageList {
   // Draws that found no picture: by-name draws of a name that is not loaded (the names are
   // kept, the first 32 of them) and draws handed a null item. A missing picture draws nothing;
   // these counts let tests and the harness see that it happened.
+  // Keeping the names allocates, so only the harness and tests switch it on.
+  bool RecordMissedNames = false;
   int MissedDraws() const { return missedDraws_; }
   const std::vector<std::string>& MissedNames() const { return missedNames_; }
   void ClearMissedDraws() {

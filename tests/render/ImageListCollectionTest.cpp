@@ -44,6 +44,7 @@ TEST(ImageListCollectionTest, DuplicatesResolveToTheFirstAndPositionsFollowRelea
 
 TEST(ImageListCollectionTest, DrawsThatFindNoPictureAreCountedOnceWithTheirNames) {
   Stage s;
+  s.List.RecordMissedNames = true;
   TImageListItem* a = s.List.AddBySize("A", 4, 4);
   s.List.DrawByName("A", 0, 0, 0);
   s.List.Draw(a, 0, 0, 0);
