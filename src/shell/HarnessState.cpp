@@ -230,6 +230,19 @@ void AddFloor(ordered_json& j, const TFormMain& form) {
   j["casheer"] = {{"rect", Rect(floor->Casheer.ClickRect())},
                   {"attention", floor->Casheer.CallingAttention()},
                   {"doorOpen", floor->ExitDoor.IsOpen()}};
+  // Paid customers walking past outside with what they bought.
+  ordered_json walkers = ordered_json::array();
+  for (int i = 0; i < TWalkingCustomers::kWalkerCount; ++i) {
+    const TWalker& w = floor->WalkingCustomers.Walker(i);
+    if (!w.Active) continue;
+    walkers.push_back({{"kind", w.Kind},
+                       {"x", w.X},
+                       {"y", w.Y},
+                       {"flowerSet", w.FlowerSetIdx},
+                       {"vase", w.VaseId},
+                       {"vaseOnly", w.VaseOnly}});
+  }
+  j["passersBy"] = std::move(walkers);
 }
 
 }  // namespace

@@ -231,6 +231,9 @@ TEST_F(FloorPlay, AServedCustomerPaysAtTheRegisterAndTheMoneyRises) {
   EXPECT_EQ(s["money"].get<int>() % 50, 0) << "fifty for every star";
   // She walks out over the stage and her slot is free for the next one coming in.
   const json gone = Look(s["tick"].get<int>() + 100);
+  // Outside, she walks past the window carrying what she bought.
+  ASSERT_FALSE(gone["passersBy"].empty()) << "nobody walks past with a bouquet";
+  EXPECT_GT(gone["passersBy"][0]["vase"].get<int>(), 0);
   const json* next = Customer(gone, 1);
   if (next != nullptr) {
     EXPECT_EQ((*next)["place"], "skEntry") << "a new customer in her slot";
