@@ -105,6 +105,8 @@ class TFormMain {
   int64_t TickCount() const { return TickCount_; }
   // Moves to a full scene through the transition (the scene is written at its midpoint).
   void SwitchScene(TGameSceneValue newScene);
+  // Loads the selected profile's progress (through OnLoadProgress), or the defaults.
+  void LoadSelectedProgress();
 
   // ---- input (FormInput.cpp); x, y are surface pixels, the form subtracts OffsetX.
   void FormMouseDown(TMouseButton button, int x, int y);

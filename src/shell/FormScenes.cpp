@@ -67,6 +67,18 @@ void TFormMain::DimScreen(uint8_t alpha) {
            static_cast<uint32_t>(alpha) << 24);
 }
 
+void TFormMain::LoadSelectedProgress() {
+  if (OnLoadProgress) {
+    OnLoadProgress();
+    return;
+  }
+  // No profiles yet: play on the defaults, in the screen mode the game started in.
+  CurrentProgress = DefaultProgress;
+  CurrentProgress.FullScreen = IsFullScreen();
+  ProgressLoaded = true;
+  ApplyOptions();
+}
+
 void TFormMain::SwitchScene(TGameSceneValue newScene) {
   // A second start while the iris runs retargets it; a switch to the current scene still runs
   // the whole iris (the scene machine then fires no change event).
@@ -83,16 +95,7 @@ void TFormMain::StartLevelDirectly(int city, int level) {
     BindMainSetPictures();
   }
   AssetLoader.OnPictureLoaded = std::move(onLoaded);
-  if (!ProgressLoaded) {
-    if (OnLoadProgress) {
-      OnLoadProgress();
-    } else {
-      CurrentProgress = DefaultProgress;
-      CurrentProgress.FullScreen = IsFullScreen();
-      ProgressLoaded = true;
-      ApplyOptions();
-    }
-  }
+  if (!ProgressLoaded) LoadSelectedProgress();
   SelectedCity = city;
   CurrentLevel = level;
   AssetLoader.SelectCity(city);
@@ -178,16 +181,7 @@ void TFormMain::GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newSc
   // Entering.
   switch (newScene) {
     case gsMenu:
-      if (oldScene == gsCompanyLogos) {
-        if (OnLoadProgress) {
-          OnLoadProgress();
-        } else {
-          CurrentProgress = DefaultProgress;
-          CurrentProgress.FullScreen = IsFullScreen();
-          ProgressLoaded = true;
-          ApplyOptions();
-        }
-      }
+      if (oldScene == gsCompanyLogos) LoadSelectedProgress();
       if (from({gsCompanyLogos, gsWorldMap, gsMainGame, gsFinalEnding})) {
         AssetLoader.LoadFolderIfEmpty(afMenu);
         MusicBox.Request(0);
