@@ -27,6 +27,7 @@ function(karvo_test_folder name folder)
   endif()
   add_executable(${name} ${_sources})
   target_link_libraries(${name} PRIVATE karvo_warnings GTest::gtest GTest::gmock GTest::gtest_main ${ARGN})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support")
   target_compile_definitions(${name} PRIVATE KARVO_GAME_DIR="${KARVO_GAME_DIR}"
                                              KARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # PRE_TEST discovery (CMake 3.25) splits a list-valued ENVIRONMENT and keeps only its first

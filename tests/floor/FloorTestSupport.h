@@ -3,6 +3,7 @@
 // its picture, frame and placement, the floor's pictures registered by size, and an effect
 // player on a fake audio device that records the ids played.
 #include <unistd.h>
+#include "SoundRecorder.h"
 
 #include <cmath>
 #include <filesystem>
@@ -95,45 +96,12 @@ class TRecordingSurface {
   std::vector<TDrawnQuad> Quads;
 };
 
-class TFakeAudio final : public IAudioDevice {
- public:
-  TAudioHandle OpenEffect(const std::filesystem::path& file) override {
-    Ids.push_back(file.stem().string());
-    return static_cast<TAudioHandle>(Ids.size());
-  }
-  TAudioHandle OpenMusic(const std::filesystem::path&, bool) override { return kNoAudio; }
-  void PlayFromStart(TAudioHandle stream) override { Played.push_back(Ids.at(stream - 1)); }
-  bool IsPlaying(TAudioHandle) const override { return false; }
-  void SetVolume(TAudioHandle, int) override {}
-  void Stop(TAudioHandle) override {}
-  void Free(TAudioHandle) override {}
-
-  std::vector<std::string> Ids;
-  std::vector<std::string> Played;
-};
-
 // Installs an effect player with the floor's sounds for the lifetime of the object.
-class TSoundRecorder {
+class TSoundRecorder : public TEffectRecorder {
  public:
-  TSoundRecorder() : Player(Audio) {
-    Folder = std::filesystem::temp_directory_path() / ("karvo-floor-sounds-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(Folder);
-    for (const char* id : {"spotclicked", "junkclean", "proc-vase", "proc-flower", "proc-accessories"})
-      std::ofstream(Folder / (std::string(id) + ".ogg")) << "x";
-    Player.Path = Folder;
-    Player.LoadAll();
-    SetSoundPlayer(&Player);
-  }
-  ~TSoundRecorder() {
-    SetSoundPlayer(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(Folder, ec);
-  }
-  std::vector<std::string> Take() { return std::exchange(Audio.Played, {}); }
-
-  TFakeAudio Audio;
-  TSFXPlayer Player;
-  std::filesystem::path Folder;
+  TSoundRecorder()
+      : TEffectRecorder("floor",
+                        {"spotclicked", "junkclean", "proc-vase", "proc-flower", "proc-accessories"}) {}
 };
 
 }  // namespace karvo::test

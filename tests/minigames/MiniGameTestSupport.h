@@ -2,6 +2,7 @@
 // Fixtures for the mini-game windows: an effect player on a fake audio device that records the
 // ids played, and the pictures the windows draw, registered by size on the null surface.
 #include <unistd.h>
+#include "SoundRecorder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,53 +17,20 @@
 
 namespace karvo::test {
 
-class TRecordingAudio final : public IAudioDevice {
- public:
-  TAudioHandle OpenEffect(const std::filesystem::path& file) override {
-    Ids.push_back(file.stem().string());
-    return static_cast<TAudioHandle>(Ids.size());
-  }
-  TAudioHandle OpenMusic(const std::filesystem::path&, bool) override { return kNoAudio; }
-  void PlayFromStart(TAudioHandle stream) override { Played.push_back(Ids.at(stream - 1)); }
-  bool IsPlaying(TAudioHandle) const override { return false; }
-  void SetVolume(TAudioHandle, int) override {}
-  void Stop(TAudioHandle) override {}
-  void Free(TAudioHandle) override {}
-
-  std::vector<std::string> Ids;
-  std::vector<std::string> Played;
-};
-
 // Installs an effect player knowing every id the mini-games play, for the object's lifetime.
-class TSoundLog {
- public:
-  TSoundLog() : Player(Audio) {
-    Folder = std::filesystem::temp_directory_path() / ("karvo-minigame-sounds-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(Folder);
-    std::vector<std::string> ids = {"click",          "wrongchoice",     "flowercut",    "minigameperfect",
-                                    "popupdisappear", "bigheartstamped", "custmaledrink"};
-    for (int n = 1; n <= 7; ++n) {
-      ids.push_back("custfemale" + std::to_string(n) + "hihi");
-      if (n <= 5) ids.push_back("custmale" + std::to_string(n) + "hihi");
-    }
-    for (const std::string& id : ids) std::ofstream(Folder / (id + ".ogg")) << "x";
-    Player.Path = Folder;
-    Player.LoadAll();
-    SetSoundPlayer(&Player);
+inline std::vector<std::string> MiniGameSoundIds() {
+  std::vector<std::string> ids = {"click",          "wrongchoice",     "flowercut",    "minigameperfect",
+                                  "popupdisappear", "bigheartstamped", "custmaledrink"};
+  for (int n = 1; n <= 7; ++n) {
+    ids.push_back("custfemale" + std::to_string(n) + "hihi");
+    if (n <= 5) ids.push_back("custmale" + std::to_string(n) + "hihi");
   }
-  ~TSoundLog() {
-    SetSoundPlayer(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(Folder, ec);
-  }
-  std::vector<std::string> Take() { return std::exchange(Audio.Played, {}); }
-  int CountOf(const std::string& id) const {
-    return static_cast<int>(std::count(Audio.Played.begin(), Audio.Played.end(), id));
-  }
+  return ids;
+}
 
-  TRecordingAudio Audio;
-  TSFXPlayer Player;
-  std::filesystem::path Folder;
+class TSoundLog : public TEffectRecorder {
+ public:
+  TSoundLog() : TEffectRecorder("minigame", MiniGameSoundIds()) {}
 };
 
 // The pictures of the flower window and the shared effects, at the sizes the game draws them.

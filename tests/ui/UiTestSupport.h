@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "SoundRecorder.h"
 
 #include "audio/SFXPlayer.h"
 #include "audio/Sound.h"
@@ -54,46 +55,11 @@ class TRecordingSurface {
   std::vector<TDrawnQuad> Quads;
 };
 
-// Every effect id opened becomes a stream; PlayFromStart records the id.
-class TFakeAudio final : public IAudioDevice {
- public:
-  TAudioHandle OpenEffect(const std::filesystem::path& file) override {
-    Ids.push_back(file.stem().string());
-    return static_cast<TAudioHandle>(Ids.size());
-  }
-  TAudioHandle OpenMusic(const std::filesystem::path&, bool) override { return kNoAudio; }
-  void PlayFromStart(TAudioHandle stream) override { Played.push_back(Ids.at(stream - 1)); }
-  bool IsPlaying(TAudioHandle) const override { return false; }
-  void SetVolume(TAudioHandle, int) override {}
-  void Stop(TAudioHandle) override {}
-  void Free(TAudioHandle) override {}
-
-  std::vector<std::string> Ids;
-  std::vector<std::string> Played;
-};
-
 // Installs an effect player for the ui sounds for the lifetime of the object.
-class TSoundRecorder {
+class TSoundRecorder : public TEffectRecorder {
  public:
-  TSoundRecorder() : Player(Audio) {
-    Folder = std::filesystem::temp_directory_path() / ("karvo-ui-sounds-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(Folder);
-    for (const char* id : {"buttonclick", "buttonhighlight", "click", "popupappear", "popupdisappear"})
-      std::ofstream(Folder / (std::string(id) + ".ogg")) << "x";
-    Player.Path = Folder;
-    Player.LoadAll();
-    SetSoundPlayer(&Player);
-  }
-  ~TSoundRecorder() {
-    SetSoundPlayer(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(Folder, ec);
-  }
-  std::vector<std::string> Take() { return std::exchange(Audio.Played, {}); }
-
-  TFakeAudio Audio;
-  TSFXPlayer Player;
-  std::filesystem::path Folder;
+  TSoundRecorder()
+      : TEffectRecorder("ui", {"buttonclick", "buttonhighlight", "click", "popupappear", "popupdisappear"}) {}
 };
 
 }  // namespace karvo::test
