@@ -1,6 +1,9 @@
 // The frame of the boutique floor. Components advance themselves as they are drawn, so this
 // order is the order of the floor's update too: staging customers, the background, the depth
 // pass from the top of the screen to the dragged customer's line, then what floats above.
+#include <algorithm>
+#include <climits>
+
 #include "audio/Sound.h"
 #include "common/GameTime.h"
 #include "floor/MainGameScene.h"
@@ -70,8 +73,15 @@ void TMainGameScene::Frame() {
   // 3. Per-frame flags of the staff.
   Manager.NewFrame();
 
-  // 4. The depth pass.
-  for (int y = kFirstLine; y <= kLastLine; ++y) DrawDepthLine(y);
+  // 4. The depth pass. A line on which nothing stands draws nothing and advances nothing, so the
+  // pass jumps from one occupied line to the next, asking again after every line because what
+  // is drawn on one line may move someone onto another.
+  if (SweepEveryLine) {
+    for (int y = kFirstLine; y <= kLastLine; ++y) DrawDepthLine(y);
+  } else {
+    CollectFixedLines();
+    for (int y = NextDepthLine(kFirstLine - 1); y <= kLastLine; y = NextDepthLine(y)) DrawDepthLine(y);
+  }
 
   // 5. What floats above the floor.
   DrawPostPass();
@@ -142,6 +152,45 @@ void TMainGameScene::DrawCasheerTable(int y) {
   images->DrawEx(images->Find("CasheerTable"), pos.X, pos.Y, 0, 0, 0, 1, 1, 0xFFFFFFFF, false, mirrored, 0,
                  0);
   images->DrawByName("CasheerTableFlowers", pos.X + (mirrored ? 188 : 32), pos.Y - 50, 0);
+}
+
+void TMainGameScene::CollectFixedLines() {
+  int count = 0;
+  auto add = [&](int line) {
+    if (count < static_cast<int>(FixedLines_.size())) FixedLines_[static_cast<size_t>(count++)] = line;
+  };
+  const TCoverList& covers = kCityCovers[CityIdx - 1];
+  for (int i = 0; i < covers.Count; ++i) add(covers.Pieces[i].Y + covers.Pieces[i].Foot);
+  if (LCDTV.UpgradeLevel != 0) add(LCDTV.Top + LCDTV.FootStepYAdj);
+  // Stations: the dust clouds stand on the station's line whether it is shown or not.
+  auto stations = [&](const auto& spots) {
+    for (const TSpot& s : spots) {
+      add(s.DepthLine());
+      add(s.ProcessingClockLine());
+      add(s.CoverLine());
+    }
+  };
+  stations(Spots.Accessories);
+  stations(Spots.Flowers);
+  stations(Spots.Vases);
+  for (const TEntrySpot& e : Spots.Entries) add(e.DepthLine());
+  for (const TSpot& s : Spots.Chairs) add(s.DepthLine());
+  add(kCasheerTablePos[CityIdx - 1].Y + kCasheerTableFoot);
+  add(Casheer.DepthLine());
+  std::sort(FixedLines_.begin(), FixedLines_.begin() + count);
+  FixedLineCount_ = count;
+  NextFixedLine_ = 0;
+}
+
+int TMainGameScene::NextDepthLine(int y) {
+  // The pass goes down the floor, so the fixed lines are used up in order.
+  while (NextFixedLine_ < FixedLineCount_ && FixedLines_[static_cast<size_t>(NextFixedLine_)] <= y)
+    ++NextFixedLine_;
+  int next = NextFixedLine_ < FixedLineCount_ ? FixedLines_[static_cast<size_t>(NextFixedLine_)] : INT_MAX;
+  next = std::min(next, Manager.NextLineAfter(y));
+  for (size_t i = 0; i < Models.size(); ++i)
+    if (!DrawnThisFrame_[i]) next = std::min(next, Models[i].NextLineAfter(y));
+  return next;
 }
 
 void TMainGameScene::DrawDepthLine(int y) {

@@ -101,6 +101,10 @@ class TMainGameScene {
   TMainGameScene(const TMainGameScene&) = delete;
   TMainGameScene& operator=(const TMainGameScene&) = delete;
 
+  // The depth pass visits every line instead of only the occupied ones: the reference the
+  // quicker pass is checked against.
+  bool SweepEveryLine = false;
+
   // ---- owned components
   TFloorSpots Spots;
   TEntryTrigger EntryTrigger;
@@ -255,6 +259,11 @@ class TMainGameScene {
   // The frame (MainGamePaint.cpp).
   void DrawBackground();
   void DrawDepthLine(int y);
+  // The first line after y on which some component of the floor has something to draw, as
+  // things stand now; the pass visits only those lines.
+  int NextDepthLine(int y);
+  // The lines of what stays put during a frame (covers, stations, the register), sorted.
+  void CollectFixedLines();
   void DrawCityCovers(int y);
   void DrawCasheerTable(int y);
   void DrawPostPass();
@@ -276,6 +285,8 @@ class TMainGameScene {
   std::array<int, kFlowerCount> RestockTimer_{};
   // A customer is painted once per frame even when her update carries her onto a later line.
   std::array<bool, kModelCount> DrawnThisFrame_{};
+  std::array<int, 48> FixedLines_{};
+  int FixedLineCount_ = 0, NextFixedLine_ = 0;
   TMiniGameOrder Order_;
   char MainBGName_[16] = "MainBG1";
   bool BouncedThisDrop_ = false;  // a refusing spot has sent her back already

@@ -347,6 +347,20 @@ void TManager::NewFrame() {
   BadgesTaken_ = false;
 }
 
+int TManager::NextLineAfter(int y) {
+  if (!BadgesTaken_) SnapshotBadges();
+  int next = INT_MAX;
+  if (!DrawnThisFrame_) {
+    const int line = DepthLine();
+    if (line > y) next = line;
+  }
+  for (int i = 0; i < BadgeCount_; ++i) {
+    const TBadge& badge = Badges_[i];
+    if (!badge.Drawn && badge.Line > y && badge.Line < next) next = badge.Line;
+  }
+  return next;
+}
+
 void TManager::DrawAtLine(int y) {
   if (DrawnThisFrame_ || y != DepthLine()) return;
   DrawnThisFrame_ = true;

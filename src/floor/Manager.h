@@ -92,6 +92,9 @@ class TManager {
   void DrawAtLine(int y);
   void DrawTaskBadgesAtLine(int y);
   int DepthLine() const;
+  // The first line after y on which she or one of her badges is still to be drawn this frame,
+  // INT_MAX if none.
+  int NextLineAfter(int y);
 
   // State, for the floor and for tests.
   TPointReal Position() const { return Pos_; }

@@ -1,6 +1,7 @@
 #include "floor/Model.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -571,6 +572,18 @@ int TModel::BodyHeight(TModelBodyStyle pose, TSpotKind place) const {
 int TModel::DepthLine() const {
   if (Dragging_) return kDragLine;
   return RoundHalfEven(Pos_.Y) + BodyHeight(Pose_, Place_);
+}
+
+int TModel::NextLineAfter(int y) const {
+  if (!Active_ || !Visible || IsStaging()) return INT_MAX;
+  int next = INT_MAX;
+  const int line = DepthLine();
+  if (line > y) next = line;
+  if (Dragging_) {
+    const int copy = RoundHalfEven(PickPos_.Y) + BodyHeight(PickPose_, Place_);
+    if (copy > y && copy < next) next = copy;
+  }
+  return next;
 }
 
 // ---- the frame update --------------------------------------------------------------------

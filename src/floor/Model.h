@@ -192,6 +192,8 @@ class TModel {
   TPointReal DrawnPosition() const;
   TModelBodyStyle DrawnPose() const;
   int DepthLine() const;
+  // The first line after y on which DrawAtLine would draw her (or her copy), INT_MAX if none.
+  int NextLineAfter(int y) const;
   int Alpha() const { return Alpha_; }
   int Brightness() const { return Brightness_; }
   bool Dragging() const { return Dragging_; }

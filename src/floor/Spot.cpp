@@ -247,12 +247,12 @@ void TSpot::DrawCleanupObject() {
 }
 
 void TSpot::DrawProcessingClockAtLine(int y) {
-  if (!Visible || !Processing_ || y != Top + ProcClockFootStepYAdj || OmgImgList == nullptr) return;
+  if (!Visible || !Processing_ || y != ProcessingClockLine() || OmgImgList == nullptr) return;
   OmgImgList->DrawByName(kClockPicture, Left + ClockOffset.X, Top + ClockOffset.Y, ProcessingClockFrame());
 }
 
 bool TSpot::DrawCoverAtLine(int y) {
-  if (!Visible || !Occupied_ || y != Top + CoverOffset.Y + SpotCoverFootStepYAdj) return false;
+  if (!Visible || !Occupied_ || y != CoverLine()) return false;
   if (OmgImgList != nullptr && !CoverImageName.empty()) {
     TImageListItem* cover = OmgImgList->Find(CoverImageName);
     const int x = Left + CoverOffset.X, top = Top + CoverOffset.Y, frame = BaseFrame();

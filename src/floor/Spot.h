@@ -69,6 +69,8 @@ class TSpot {
   // True when the line is the cover's and a customer sits here (her vase goes in front next).
   bool DrawCoverAtLine(int y);
   int DepthLine() const { return Top + FootStepYAdj; }
+  int ProcessingClockLine() const { return Top + ProcClockFootStepYAdj; }
+  int CoverLine() const { return Top + CoverOffset.Y + SpotCoverFootStepYAdj; }
 
   void MouseDownAt(int x, int y, bool blocked);
   void MouseMoveAt(int x, int y);

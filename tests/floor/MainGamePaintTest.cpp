@@ -101,5 +101,75 @@ TEST_F(MainGamePaintTest, AVaseCustomerSitsBehindTheCoverWithHerHeartsInFront) {
   EXPECT_GT(heart, cover);
 }
 
+// A day of city 1 with the player at work (customers dragged to their stations, held a while on
+// the way, clicked for service), every quad of every frame written down.
+std::vector<std::string> PlayRecordedDay(bool sweepEveryLine) {
+  RandomSeed(11);
+  test::TRecordingSurface surface;
+  for (int kind = 1; kind <= kModelKindCount; ++kind) {
+    const std::string n = std::to_string(kind);
+    surface.Images.AddBySize("CustBody" + n, 70 * 4, 175, 4, 1);
+    surface.Images.AddBySize("CustHead" + n, 70 * 4, 175, 4, 1);
+  }
+  surface.Images.AddBySize("ModelHeart", 12 * 3, 12, 3, 1);
+  THandPointer hand;
+  TMainGameDeps deps;
+  deps.Images = &surface.Images;
+  deps.HandPointer = &hand;
+  TMainGameScene scene;
+  scene.SweepEveryLine = sweepEveryLine;
+  scene.Create(deps);
+  scene.PrepareLevel(1, 5);
+  scene.StartDay();
+  scene.Day.CommentFinished(TDayComment::DayTitle);
+
+  std::vector<std::string> drawn;
+  int held = 0;  // the customer on the pointer, and where she is going
+  TPoint dropAt{};
+  for (int frame = 0; frame < 2500; ++frame) {
+    if (held != 0 && frame % 30 == 12) {
+      scene.MouseUp(dropAt.X, dropAt.Y, TMouseButton::mbLeft);
+      TModel& m = scene.Model(held);
+      const TRect& r = m.KindRec().SittingRect;
+      const int x = static_cast<int>(m.Position().X) + (r.Left + r.Right) / 2,
+                y = static_cast<int>(m.Position().Y) + (r.Top + r.Bottom) / 2;
+      scene.MouseDown(x, y, TMouseButton::mbLeft);
+      scene.MouseUp(x, y, TMouseButton::mbLeft);
+      held = 0;
+    } else if (held == 0 && frame % 30 == 0) {
+      for (int slot = 1; slot <= TMainGameScene::kModelCount && held == 0; ++slot) {
+        TModel& m = scene.Model(slot);
+        if (!m.IsWaitingPlacement()) continue;
+        for (int tag = 1; tag <= 4 && held == 0; ++tag) {
+          const TSpot* spot = scene.Spots.Find(m.WantedKind(), tag);
+          if (spot == nullptr || !spot->Visible || spot->Occupant() != 0) continue;
+          const TRect& r = m.KindRec().StandingRect;
+          const int x = static_cast<int>(m.Position().X) + (r.Left + r.Right) / 2,
+                    y = static_cast<int>(m.Position().Y) + (r.Top + r.Bottom) / 2;
+          dropAt = {(spot->Clickable.Left + spot->Clickable.Right) / 2,
+                    (spot->Clickable.Top + spot->Clickable.Bottom) / 2};
+          scene.MouseMove(x, y);
+          scene.MouseDown(x, y, TMouseButton::mbLeft);
+          scene.MouseMove((x + dropAt.X) / 2, (y + dropAt.Y) / 2);
+          held = slot;
+        }
+      }
+    }
+    surface.Take();
+    scene.Frame();
+    for (const test::TDrawnQuad& q : surface.Take())
+      drawn.push_back(std::to_string(frame) + ' ' + q.Name + ' ' + std::to_string(q.Frame) + ' ' +
+                      std::to_string(q.X) + ' ' + std::to_string(q.Y) + ' ' + std::to_string(q.Alpha));
+  }
+  return drawn;
+}
+
+TEST(MainGamePaint, VisitingOnlyOccupiedLinesPaintsExactlyWhatSweepingEveryLineDoes) {
+  const std::vector<std::string> quick = PlayRecordedDay(false), sweep = PlayRecordedDay(true);
+  ASSERT_GT(sweep.size(), 100'000u) << "the day should keep the floor busy";
+  ASSERT_EQ(quick.size(), sweep.size());
+  for (size_t i = 0; i < sweep.size(); ++i) ASSERT_EQ(quick[i], sweep[i]) << "quad " << i;
+}
+
 }  // namespace
 }  // namespace karvo
