@@ -347,36 +347,42 @@ void RunFloorFrame(const BenchOptions& options, BenchReport& report) {
   }
 }
 
-// Days of city 1, level 3 played by the harness's bot on the null surface, start-up left out.
+// Days of city 1, level 3 played one after the other by the harness's bot on the null surface,
+// as a balance run plays them: start-up left out, each day's preparation counted.
 void RunSimulation(const BenchOptions&, BenchReport& report) {
-  constexpr int kDays = 3;
-  double seconds = 0;
-  int64_t ticks = 0;
-  for (int day = 0; day < kDays; ++day) {
-    FloorStage stage(false, 1, 3, false, static_cast<uint64_t>(day + 1));
-    TBot bot(static_cast<uint64_t>(day + 1));
-    TFormMain& form = stage.Form();
+  constexpr int kDays = 5;
+  FloorStage stage(false, 1, 3, false, 1);
+  TFormMain& form = stage.Form();
+  form.OmegaScreen1.DiscardQuads = true;  // nobody looks at these frames
+  std::unique_ptr<TBot> bot;
+  auto newBot = [&](int day) {
+    bot = std::make_unique<TBot>(static_cast<uint64_t>(day));
     // The bot sees the flower window as the player does, as in the harness.
-    bot.OnFlowerView = [&form](TFlowerMiniGameView& view) {
+    bot->OnFlowerView = [&form](TFlowerMiniGameView& view) {
       if (form.GameScene.Value() != gsFlowerMiniGame || !form.FlowerMiniGame) return false;
       view = form.FlowerMiniGame->Flower.View();
       return true;
     };
-    const auto t0 = std::chrono::steady_clock::now();
+  };
+  // The day is played once its outcome is decided (the result window is the menu's business).
+  auto dayOver = [&] { return form.MainGame->Day.Outcome() != loNone; };
+  const auto t0 = std::chrono::steady_clock::now();
+  int64_t ticks = 0;
+  for (int day = 1; day <= kDays; ++day) {
+    if (day > 1) form.StartLevelDirectly(1, 3);
+    newBot(day);
     int64_t tick = 0;
-    // The day is played once its outcome is decided (the result window is the menu's business).
-    auto dayOver = [&] { return stage.Form().MainGame->Day.Outcome() != loNone; };
-    for (; tick < 100'000 && !dayOver(); ++tick) {
-      bot.BeforeTick(stage.Form(), tick);
+    for (; tick < 100'000 && (tick == 0 || !dayOver()); ++tick) {
+      bot->BeforeTick(form, tick);
       stage.Tick();
     }
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ticks += tick;
     if (!dayOver()) {
       report.SetNull("sim_days_per_second", "the bot did not finish the day in 100000 ticks");
       return;
     }
   }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   report.Set("sim_days_per_second", kDays / seconds, "days/s");
   report.Set("sim_ticks_per_day", static_cast<double>(ticks) / kDays, "ticks");
   report.Set("sim_tick_us", seconds * 1e6 / static_cast<double>(ticks), "us");

@@ -356,6 +356,8 @@ int RunHarness(const THarnessOptions& o) {
     std::vector<std::string> quads;
     const bool dumping = std::any_of(capture.begin(), capture.end(),
                                      [](const auto* c) { return c->Kind == THarnessCommandKind::DumpQuads; });
+    // A frame that is neither shown, shot nor dumped need not be built at all.
+    form.OmegaScreen1.DiscardQuads = !(rasterizeAll || wantsPicture || dumping);
     if (dumping) {
       form.OmegaScreen1.OnQuadSubmitted = [&quads](const TSubmittedQuad& q) {
         std::ostringstream line;

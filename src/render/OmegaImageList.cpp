@@ -204,6 +204,11 @@ void TOmegaImageList::DrawQuad(TImageListItem& item, int x, int y, float angle, 
                                bool flipVert, bool mirrorHorz, int frame, int blendMode) {
   TOmegaScreen* screen = OmegaScreen;
   if (!screen || frame == kNoFrame || frame < kWholePicture) return;
+  if (screen->Discarding()) {
+    screen->SetBlendMode(blendMode);  // the screen's state stays what drawing would leave
+    screen->CountDiscardedQuad();
+    return;
+  }
 
   const float w = static_cast<float>(item.TileWidth), h = static_cast<float>(item.TileHeight);
   float centerW = w, centerH = h;

@@ -76,6 +76,7 @@ void TOmegaScreen::SubmitQuad(TTextureHandle texture, const TQuadCorner (&corner
                               const TQuadSource& source, const TQuadTrim& trim) {
   if (!device_ || !inFrame_) return;
   ++stats_.QuadsSubmitted;
+  if (Discarding()) return;
 
   TVertex v[4];
   const bool transformed = ScaleX != 1 || ScaleY != 1 || Rotation != 0;

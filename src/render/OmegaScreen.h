@@ -77,7 +77,13 @@ class TOmegaScreen {
   // same either way.
   bool SkipInvisible = true;
 
-  // Called for every submitted quad (quad dumps of the harness); unset costs nothing.
+  // Frames nobody will look at (headless runs between screenshots): quads are counted but
+  // neither transformed nor batched, and the device sees only the frame's begin and end. Every
+  // component still draws, so everything still advances as it does on screen.
+  bool DiscardQuads = false;
+
+  // Called for every submitted quad (quad dumps of the harness); unset costs nothing, and a set
+  // one keeps quads from being discarded.
   std::function<void(const TSubmittedQuad&)> OnQuadSubmitted;
 
   void SetDevice(IGraphicsDevice* device);  // nullptr: not ready, nothing is drawn
@@ -98,6 +104,10 @@ class TOmegaScreen {
   // mode and filter. Outside BeginFrame/EndFrame, or without a device, it is dropped.
   void SubmitQuad(TTextureHandle texture, const TQuadCorner (&corners)[4], const TQuadSource& source = {},
                   const TQuadTrim& trim = {});
+  // Whether quads of this frame are only counted (DiscardQuads, nobody listening); callers may
+  // then leave out the work of building them and call CountDiscardedQuad instead.
+  bool Discarding() const { return DiscardQuads && inFrame_ && device_ && !OnQuadSubmitted; }
+  void CountDiscardedQuad() { ++stats_.QuadsSubmitted; }
   // Hands the queued quads to the device (done automatically on any state the device must see).
   void Flush();
 

@@ -37,8 +37,9 @@ void TFormMain::Tick() {
     StartFullScreenDone = true;
     SetFullScreen(true, true);
   }
-  OmegaScreen1.Clear(0, 0, 0, 255);
+  // Every frame starts from black: what no picture covers must not keep an older frame.
   OmegaScreen1.BeginFrame();
+  OmegaScreen1.Clear(0, 0, 0, 255);
   OmegaScreen1.SetSmoothFilter(false);
   DrawScene(GameScene.Value());
   if (GameScene.Value() != gsCompanyLogos) GlobalScreenShine.Draw();

@@ -113,6 +113,25 @@ TEST_F(HarnessFixture, TheSameSeedAndScriptReplayExactly) {
   EXPECT_EQ(ReadAll(dir / "a" / "world.png"), ReadAll(dir / "b" / "world.png"));
 }
 
+// Frames between screenshots are only counted, not built: the game must not notice.
+TEST_F(HarnessFixture, FramesLeftUnbuiltBetweenShotsPlayExactlyAsDrawnOnes) {
+  const fs::path script = Script("floor.txt",
+                                 "400 state a\n"
+                                 "800 state b\n"
+                                 "1200 state c\n"
+                                 "1500 state d\n"
+                                 "1500 shot d\n");
+  for (const char* render : {"all", "shots"})
+    ASSERT_EQ(Play({"--level", "2:4", "--bot", "--seed", "8", "--ticks", "1501", "--script", script.string(),
+                    "--render", render, "--out", (dir / render).string()},
+                   render),
+              0);
+  for (const char* state : {"a.json", "b.json", "c.json", "d.json"})
+    EXPECT_EQ(ReadAll(dir / "all" / state), ReadAll(dir / "shots" / state)) << state;
+  // Also what no picture covers: every frame starts from black, however many came before.
+  EXPECT_TRUE(ReadAll(dir / "all" / "d.png") == ReadAll(dir / "shots" / "d.png")) << "the shots differ";
+}
+
 TEST_F(HarnessFixture, ABadScriptIsRefusedWithItsLine) {
   const fs::path script = Script("bad.txt", "0 move 1 2\n1 click 5 5\n");
   std::string err;

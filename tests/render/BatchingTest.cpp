@@ -70,6 +70,27 @@ TEST(BatchingTest, ClearAndOneCallPerQuadFlush) {
   EXPECT_EQ(s.Device.DrawCallsThisFrame(), 3);
 }
 
+TEST(BatchingTest, DiscardedFramesCountTheirQuadsAndDrawNone) {
+  Stage s;
+  TImageListItem* a = s.List.Add("A", SolidPicture(4, 4));
+  s.Screen.DiscardQuads = true;
+  s.List.Draw(a, 0, 0, 0);
+  s.List.DrawColor(a, 5, 0, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0, 2);
+  EXPECT_EQ(s.Screen.BlendMode(), 2) << "the screen's state is what drawing would leave";
+  s.Finish();
+  EXPECT_TRUE(s.Device.Batches.empty());
+  EXPECT_EQ(s.Screen.LastFrameStats().QuadsSubmitted, 2);
+
+  // Someone listening for quads (a quad dump) gets them all, built as usual.
+  int heard = 0;
+  s.Screen.OnQuadSubmitted = [&heard](const TSubmittedQuad&) { ++heard; };
+  s.Screen.BeginFrame();
+  s.List.Draw(a, 0, 0, 0);
+  s.Finish();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(s.Device.Batches.size(), 1u);
+}
+
 TEST(BatchingTest, QuadsOffTheSurfaceAreSkippedInAnyMode) {
   struct Case {
     int X, Y;
