@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -18,7 +19,15 @@ namespace fs = std::filesystem;
 // Game time follows the ticks, as in the harness: runs replay exactly and never wait.
 struct FloorStage::Clock final : IClock {
   const int64_t* Ticks = nullptr;
-  int64_t Counter() override { return *Ticks * (Frequency() / TFormMain::kTargetFPS); }
+  // The front end's load is timed on the wall clock, as a player waits for it.
+  bool Wall = false;
+  int64_t Counter() override {
+    if (Wall)
+      return std::chrono::duration_cast<std::chrono::microseconds>(
+                 std::chrono::steady_clock::now().time_since_epoch())
+          .count();
+    return *Ticks * (Frequency() / TFormMain::kTargetFPS);
+  }
   int64_t Frequency() override { return 1'000'000; }
   uint32_t TickCountMs() override { return static_cast<uint32_t>(*Ticks * 0x9E3779B1u); }
 };
@@ -43,6 +52,7 @@ FloorStage::FloorStage(bool gl, int city, int level, bool busy, uint64_t seed)
   if (!fs::exists(fs::path(programFolder_) / "Images"))
     throw std::runtime_error("no pictures in " + programFolder_ + " (build the artgen target)");
   clock_->Ticks = &ticks_;
+  clock_->Wall = city == 0;
 
   startup_ = std::make_unique<TGameStartup>();
   TStartupOptions startupOptions;

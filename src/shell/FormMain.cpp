@@ -104,8 +104,16 @@ void TFormMain::CreateComponents() {
 
   LoadingBar.OmgImgList = &OmegaImageList1;
   LoadingBar.ImageCountToLoad = AssetLoader.CountImagesToLoad();
-  // Each picture of the main set draws one whole frame, so the bar moves while it loads.
-  AssetLoader.OnPictureLoaded = [this] { OmegaTimer1Timer(); };
+  // The bar moves while the main set loads: after a picture, a whole frame is drawn once a
+  // frame's time has passed since the last one. Drawing after every picture would spend most
+  // of the load on frames no display shows.
+  AssetLoader.OnPictureLoaded = [this] {
+    const int64_t now = Deps_.Clock->Counter();
+    const int64_t interval = Deps_.Clock->Frequency() / kTargetFPS;
+    if (LastLoadingFrame_ >= 0 && now - LastLoadingFrame_ < interval) return;
+    LastLoadingFrame_ = now;
+    OmegaTimer1Timer();
+  };
 
   GlobalGameText.OmgImgList = &OmegaImageList1;
   PreloadFont();

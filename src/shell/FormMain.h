@@ -206,6 +206,8 @@ class TFormMain {
   bool Timer1Running_ = false;
   int64_t Timer1Start_ = 0;
   int64_t TickCount_ = 0;
+  // When the last frame drawn while the main set loads began (clock counts), -1 before any.
+  int64_t LastLoadingFrame_ = -1;
   bool CloseRequested_ = false;
   bool Created_ = false;
 };

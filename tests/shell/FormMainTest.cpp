@@ -316,6 +316,21 @@ TEST_F(FormFixture, PlaceholderWindowsDrawTheSceneTheySitOn) {
       << "confirmation over the mini-game over the floor";
 }
 
+TEST_F(FormFixture, WhileTheMainSetLoadsAFrameIsDrawnAtMostOncePerFrameTime) {
+  Go(gsMenu);
+  const int64_t before = form->TickCount();
+  auto pictureLoaded = [&] { form->AssetLoader.OnPictureLoaded(); };
+  pictureLoaded();  // the first picture shows the bar at once
+  EXPECT_EQ(form->TickCount(), before + 1);
+  pictureLoaded();
+  clock.AdvanceMs(20);
+  pictureLoaded();
+  EXPECT_EQ(form->TickCount(), before + 1) << "less than a frame's time since the last one";
+  clock.AdvanceMs(11);
+  pictureLoaded();
+  EXPECT_EQ(form->TickCount(), before + 2);
+}
+
 TEST_F(FormFixture, AltEnterFlipsTheOptionAndTheSurfaceWidthWithIt) {
   window.WidestWidth = 1280;
   Go(gsMenu);
