@@ -29,32 +29,91 @@ int TTextureAtlas::PageCount() const {
       std::count_if(pages_.begin(), pages_.end(), [](const TPage& p) { return p.Texture != kNoTexture; }));
 }
 
-bool TTextureAtlas::FindCell(TPage& page, int width, int height, TCell& cell) const {
+int64_t TTextureAtlas::UsedRows() const {
+  int64_t rows = 0;
+  for (const TPage& p : pages_)
+    if (p.Texture != kNoTexture) rows += p.UsedHeight();
+  return rows;
+}
+
+int TTextureAtlas::TPage::UsedHeight() const {
+  int top = 0;
+  for (const TSegment& s : Skyline) top = std::max(top, s.Y);
+  return top;
+}
+
+bool TTextureAtlas::FindSpot(const TPage& page, int width, int height, TSpot& spot) const {
   // A released cell first: the smallest that holds the picture.
-  auto best = page.Free.end();
-  for (auto it = page.Free.begin(); it != page.Free.end(); ++it)
-    if (it->Width >= width && it->Height >= height &&
-        (best == page.Free.end() || it->Width * it->Height < best->Width * best->Height))
-      best = it;
-  if (best != page.Free.end()) {
-    cell = *best;
-    page.Free.erase(best);
+  int best = -1;
+  for (size_t i = 0; i < page.Free.size(); ++i) {
+    const TCell& c = page.Free[i];
+    if (c.Width >= width && c.Height >= height &&
+        (best < 0 || c.Width * c.Height < page.Free[static_cast<size_t>(best)].Width *
+                                              page.Free[static_cast<size_t>(best)].Height))
+      best = static_cast<int>(i);
+  }
+  if (best >= 0) {
+    spot = {page.Free[static_cast<size_t>(best)], best};
     return true;
   }
-  // Then the shelf that wastes the least height, then a new shelf.
-  TShelf* shelf = nullptr;
-  for (TShelf& s : page.Shelves)
-    if (s.Height >= height && s.CursorX + width <= PageSize && (!shelf || s.Height < shelf->Height))
-      shelf = &s;
-  if (!shelf) {
-    if (page.NextShelfY + height > PageSize) return false;
-    page.Shelves.push_back({page.NextShelfY, height, 0});
-    page.NextShelfY += height;
-    shelf = &page.Shelves.back();
+  // Then the skyline: the place whose top ends lowest, leftmost among equals.
+  bool found = false;
+  int bestTop = 0, bestX = 0, bestY = 0;
+  for (size_t i = 0; i < page.Skyline.size(); ++i) {
+    const int x = page.Skyline[i].X;
+    if (x + width > PageSize) break;
+    int y = 0;
+    for (size_t j = i; j < page.Skyline.size() && page.Skyline[j].X < x + width; ++j)
+      y = std::max(y, page.Skyline[j].Y);
+    if (y + height > PageSize) continue;
+    if (!found || y + height < bestTop || (y + height == bestTop && x < bestX)) {
+      found = true;
+      bestTop = y + height;
+      bestX = x;
+      bestY = y;
+    }
   }
-  cell = {shelf->CursorX, shelf->Y, width, height};
-  shelf->CursorX += width;
-  return true;
+  if (found) spot = {{bestX, bestY, width, height}, -1};
+  return found;
+}
+
+void TTextureAtlas::Take(TPage& page, const TSpot& spot) {
+  if (spot.FreeIndex >= 0) {
+    page.Free.erase(page.Free.begin() + spot.FreeIndex);
+    return;
+  }
+  // The cell's top becomes the skyline over its width; segments it covers are cut back.
+  const TCell& c = spot.Cell;
+  std::vector<TSegment>& line = page.Skyline;
+  std::vector<TSegment> next;
+  next.reserve(line.size() + 2);
+  bool placed = false;
+  for (const TSegment& s : line) {
+    const int end = s.X + s.Width;
+    if (end <= c.X || s.X >= c.X + c.Width) {
+      if (!placed && s.X >= c.X + c.Width) {
+        next.push_back({c.X, c.Y + c.Height, c.Width});
+        placed = true;
+      }
+      next.push_back(s);
+      continue;
+    }
+    if (s.X < c.X) next.push_back({s.X, s.Y, c.X - s.X});
+    if (!placed) {
+      next.push_back({c.X, c.Y + c.Height, c.Width});
+      placed = true;
+    }
+    if (end > c.X + c.Width) next.push_back({c.X + c.Width, s.Y, end - (c.X + c.Width)});
+  }
+  if (!placed) next.push_back({c.X, c.Y + c.Height, c.Width});
+  // Neighbours at one height are one segment.
+  line.clear();
+  for (const TSegment& s : next) {
+    if (!line.empty() && line.back().Y == s.Y && line.back().X + line.back().Width == s.X)
+      line.back().Width += s.Width;
+    else
+      line.push_back(s);
+  }
 }
 
 bool TTextureAtlas::Place(IGraphicsDevice& device, int width, int height, std::span<const uint8_t> rgba,
@@ -62,14 +121,14 @@ bool TTextureAtlas::Place(IGraphicsDevice& device, int width, int height, std::s
   slot = {};
   const int cw = width + 2, ch = height + 2;
   if (width <= 0 || height <= 0 || cw > std::min(MaxCellWidth, PageSize) ||
-      ch > std::min(MaxCellHeight, PageSize) || cw * ch > MaxCellArea || rgba.size() != static_cast<size_t>(width) * height * 4 ||
-      &device == refused_)
+      ch > std::min(MaxCellHeight, PageSize) || cw * ch > MaxCellArea ||
+      rgba.size() != static_cast<size_t>(width) * height * 4 || &device == refused_)
     return false;
 
-  TCell cell;
+  TSpot spot;
   int index = -1;
   for (size_t i = 0; i < pages_.size() && index < 0; ++i)
-    if (pages_[i].Texture != kNoTexture && FindCell(pages_[i], cw, ch, cell)) index = static_cast<int>(i);
+    if (pages_[i].Texture != kNoTexture && FindSpot(pages_[i], cw, ch, spot)) index = static_cast<int>(i);
   if (index < 0) {
     // A new page. Its texels stay undefined until a picture's cell is written: every cell holds
     // its own border, so no sample ever reaches texels between cells (and, on a software
@@ -94,10 +153,13 @@ bool TTextureAtlas::Place(IGraphicsDevice& device, int width, int height, std::s
     if (slotOf == pages_.end()) slotOf = pages_.insert(pages_.end(), TPage{});
     *slotOf = TPage{};
     slotOf->Texture = texture;
+    slotOf->Skyline.push_back({0, 0, PageSize});
     index = static_cast<int>(slotOf - pages_.begin());
-    FindCell(*slotOf, cw, ch, cell);
+    FindSpot(*slotOf, cw, ch, spot);
   }
   TPage& page = pages_[static_cast<size_t>(index)];
+  Take(page, spot);
+  const TCell cell = spot.Cell;
   WithBorder(width, height, rgba, scratch_);
   const bool written = device.UpdateTexture(page.Texture, cell.X, cell.Y, cw, ch, scratch_);
   scratch_ = {};

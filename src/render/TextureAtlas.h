@@ -6,7 +6,9 @@
 // picture's edge then reads exactly what clamping at the edge of a texture of its own would, so
 // point and linear filtering give the same picture as before. Space of released pictures is
 // reused by later ones of a size that fits (levels load and release the same groups over and
-// over); a page whose pictures are all gone is freed.
+// over); a page whose pictures are all gone is freed. Pictures are packed bottom-left against
+// the page's skyline, which keeps the rows a page uses few: on a software rasterizer only the
+// rows ever written take memory.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -41,10 +43,13 @@ class TTextureAtlas {
   void Clear(IGraphicsDevice& device);
 
   int PageCount() const;
+  // Rows of the pages that pictures have reached, all pages together.
+  int64_t UsedRows() const;
 
  private:
-  struct TShelf {
-    int Y = 0, Height = 0, CursorX = 0;
+  // The top of the filled area over [X, X + Width).
+  struct TSegment {
+    int X = 0, Y = 0, Width = 0;
   };
   struct TCell {
     int X = 0, Y = 0, Width = 0, Height = 0;
@@ -52,12 +57,18 @@ class TTextureAtlas {
   struct TPage {
     TTextureHandle Texture = kNoTexture;
     int Live = 0;
-    int NextShelfY = 0;
-    std::vector<TShelf> Shelves;
+    std::vector<TSegment> Skyline;
     std::vector<TCell> Free;  // released cells
+    int UsedHeight() const;
+  };
+  // Where a cell would go: a released cell (FreeIndex >= 0) or on the skyline.
+  struct TSpot {
+    TCell Cell;
+    int FreeIndex = -1;
   };
 
-  bool FindCell(TPage& page, int width, int height, TCell& cell) const;
+  bool FindSpot(const TPage& page, int width, int height, TSpot& spot) const;
+  void Take(TPage& page, const TSpot& spot);
 
   std::vector<TPage> pages_;
   const IGraphicsDevice* refused_ = nullptr;  // a device that cannot update textures
