@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace karvo {
@@ -80,9 +81,57 @@ float TexV(const TImageListItem& item, float py) {
 
 TOmegaImageList::~TOmegaImageList() { Clear(); }
 
+uint64_t TOmegaImageList::NameHash(std::string_view name) {
+  // Eight bytes at a time, each word mixed in with a multiply; picture names are short.
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
+  size_t i = 0;
+  for (; i + 8 <= name.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, name.data() + i, 8);
+    h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+  }
+  if (i < name.size()) {
+    uint64_t w = 0;
+    std::memcpy(&w, name.data() + i, name.size() - i);
+    h = (h ^ w) * 0x94D049BB133111EBull;
+    h ^= h >> 31;
+  }
+  h *= 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 32);
+}
+
+void TOmegaImageList::IndexAdd(TImageListItem* item) {
+  if ((indexed_ + 1) * 2 > index_.size()) {
+    std::vector<TNameSlot> old = std::move(index_);
+    index_.assign(std::max<size_t>(64, old.size() * 2), TNameSlot{});
+    indexed_ = 0;
+    for (const TNameSlot& slot : old)
+      if (slot.Item) IndexAdd(slot.Item);
+  }
+  const uint64_t h = NameHash(item->Name);
+  const size_t mask = index_.size() - 1;
+  size_t i = h & mask;
+  while (index_[i].Item) i = (i + 1) & mask;
+  index_[i] = {h, item};
+  ++indexed_;
+}
+
+void TOmegaImageList::RebuildIndex() {
+  std::fill(index_.begin(), index_.end(), TNameSlot{});
+  indexed_ = 0;
+  for (const auto& [name, items] : byName_) IndexAdd(items.front());
+}
+
 TImageListItem* TOmegaImageList::Find(std::string_view name) const {
-  const auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second.front();
+  if (index_.empty()) return nullptr;
+  const uint64_t h = NameHash(name);
+  const size_t mask = index_.size() - 1;
+  for (size_t i = h & mask;; i = (i + 1) & mask) {
+    const TNameSlot& slot = index_[i];
+    if (!slot.Item) return nullptr;
+    if (slot.Hash == h && slot.Item->Name == name) return slot.Item;
+  }
 }
 
 int TOmegaImageList::IndexOf(std::string_view name) const {
@@ -98,7 +147,9 @@ TImageListItem* TOmegaImageList::Insert(std::unique_ptr<TImageListItem> item) {
   item->Position = Count();
   TImageListItem* raw = item.get();
   items_.push_back(std::move(item));
-  byName_[raw->Name].push_back(raw);
+  std::vector<TImageListItem*>& named = byName_[raw->Name];
+  named.push_back(raw);
+  if (named.size() == 1) IndexAdd(raw);
   return raw;
 }
 
@@ -167,6 +218,7 @@ void TOmegaImageList::Release(std::string_view name) {
   TImageListItem* item = it->second.front();
   it->second.erase(it->second.begin());
   if (it->second.empty()) byName_.erase(it);
+  RebuildIndex();
   if (item->Texture != kNoTexture && OmegaScreen && OmegaScreen->Device()) {
     OmegaScreen->Flush();  // queued quads may still use the texture
     FreeTexture(*item, *OmegaScreen->Device());
@@ -187,6 +239,8 @@ void TOmegaImageList::Clear() {
   }
   items_.clear();
   byName_.clear();
+  index_.clear();
+  indexed_ = 0;
 }
 
 void TOmegaImageList::FreeTexture(TImageListItem& item, IGraphicsDevice& device) {

@@ -124,6 +124,18 @@ class TOmegaImageList {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
+  // Find's index, asked on nearly every draw: open addressing over a power-of-two table, each
+  // slot holding a name's first item and the name's hash. Built as names arrive, rebuilt when
+  // a picture is released (rare).
+  struct TNameSlot {
+    uint64_t Hash = 0;
+    TImageListItem* Item = nullptr;
+  };
+  static uint64_t NameHash(std::string_view name);
+  void IndexAdd(TImageListItem* item);
+  void RebuildIndex();
+  std::vector<TNameSlot> index_;
+  size_t indexed_ = 0;
 
   TImageListItem* Insert(std::unique_ptr<TImageListItem> item);
   void BuildTexture(TImageListItem& item);
