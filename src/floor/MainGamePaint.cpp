@@ -75,12 +75,13 @@ void TMainGameScene::Frame() {
 
   // 4. The depth pass. A line on which nothing stands draws nothing and advances nothing, so the
   // pass jumps from one occupied line to the next, asking again after every line because what
-  // is drawn on one line may move someone onto another.
+  // is drawn on one line may move someone onto another; on a line, only what stands there is
+  // drawn, in the order of the full sweep.
   if (SweepEveryLine) {
     for (int y = kFirstLine; y <= kLastLine; ++y) DrawDepthLine(y);
   } else {
     CollectFixedLines();
-    for (int y = NextDepthLine(kFirstLine - 1); y <= kLastLine; y = NextDepthLine(y)) DrawDepthLine(y);
+    for (int y = NextDepthLine(kFirstLine - 1); y <= kLastLine; y = NextDepthLine(y)) DrawOccupiedLine(y);
   }
 
   // 5. What floats above the floor.
@@ -154,43 +155,144 @@ void TMainGameScene::DrawCasheerTable(int y) {
   images->DrawByName("CasheerTableFlowers", pos.X + (mirrored ? 188 : 32), pos.Y - 50, 0);
 }
 
+// What stays put during a frame, in the order a line draws it. The vase covers come after the
+// customers; everything else before them.
+enum TFixedKind : uint8_t {
+  fkCover,
+  fkLCDTV,
+  fkAccessories,
+  fkAccessoriesDust,
+  fkAccessoriesClock,
+  fkEntry,
+  fkChair,
+  fkFlower,
+  fkFlowerDust,
+  fkFlowerClock,
+  fkVase,
+  fkVaseDust,
+  fkVaseClock,
+  fkCasheerTable,
+  fkCasheer,
+  fkVaseCover,
+};
+
 void TMainGameScene::CollectFixedLines() {
   int count = 0;
-  auto add = [&](int line) {
-    if (count < static_cast<int>(FixedLines_.size())) FixedLines_[static_cast<size_t>(count++)] = line;
+  auto add = [&](int line, TFixedKind kind, size_t index) {
+    if (count >= static_cast<int>(FixedEvents_.size())) return;
+    FixedEvents_[static_cast<size_t>(count)] = {line, count, kind, static_cast<uint8_t>(index)};
+    ++count;
   };
   const TCoverList& covers = kCityCovers[CityIdx - 1];
-  for (int i = 0; i < covers.Count; ++i) add(covers.Pieces[i].Y + covers.Pieces[i].Foot);
-  if (LCDTV.UpgradeLevel != 0) add(LCDTV.Top + LCDTV.FootStepYAdj);
+  for (int i = 0; i < covers.Count; ++i)
+    add(covers.Pieces[i].Y + covers.Pieces[i].Foot, fkCover, static_cast<size_t>(i));
+  if (LCDTV.UpgradeLevel != 0) add(LCDTV.Top + LCDTV.FootStepYAdj, fkLCDTV, 0);
   // Stations: the dust clouds stand on the station's line whether it is shown or not.
-  auto stations = [&](const auto& spots) {
-    for (const TSpot& s : spots) {
-      add(s.DepthLine());
-      add(s.ProcessingClockLine());
-      add(s.CoverLine());
+  auto stations = [&](const auto& spots, TFixedKind first) {
+    for (size_t i = 0; i < spots.size(); ++i) {
+      add(spots[i].DepthLine(), first, i);
+      add(spots[i].DepthLine(), static_cast<TFixedKind>(first + 1), i);
+      add(spots[i].ProcessingClockLine(), static_cast<TFixedKind>(first + 2), i);
     }
   };
-  stations(Spots.Accessories);
-  stations(Spots.Flowers);
-  stations(Spots.Vases);
-  for (const TEntrySpot& e : Spots.Entries) add(e.DepthLine());
-  for (const TSpot& s : Spots.Chairs) add(s.DepthLine());
-  add(kCasheerTablePos[CityIdx - 1].Y + kCasheerTableFoot);
-  add(Casheer.DepthLine());
-  std::sort(FixedLines_.begin(), FixedLines_.begin() + count);
-  FixedLineCount_ = count;
-  NextFixedLine_ = 0;
+  stations(Spots.Accessories, fkAccessories);
+  for (size_t i = 0; i < Spots.Entries.size(); ++i) add(Spots.Entries[i].DepthLine(), fkEntry, i);
+  for (size_t i = 0; i < Spots.Chairs.size(); ++i) add(Spots.Chairs[i].DepthLine(), fkChair, i);
+  stations(Spots.Flowers, fkFlower);
+  stations(Spots.Vases, fkVase);
+  add(kCasheerTablePos[CityIdx - 1].Y + kCasheerTableFoot, fkCasheerTable, 0);
+  add(Casheer.DepthLine(), fkCasheer, 0);
+  for (size_t i = 0; i < Spots.Vases.size(); ++i) add(Spots.Vases[i].CoverLine(), fkVaseCover, i);
+  std::sort(FixedEvents_.begin(), FixedEvents_.begin() + count,
+            [](const TFixedEvent& l, const TFixedEvent& r) {
+              return l.Line != r.Line ? l.Line < r.Line : l.Order < r.Order;
+            });
+  FixedEventCount_ = count;
+  NextFixedEvent_ = 0;
 }
 
 int TMainGameScene::NextDepthLine(int y) {
-  // The pass goes down the floor, so the fixed lines are used up in order.
-  while (NextFixedLine_ < FixedLineCount_ && FixedLines_[static_cast<size_t>(NextFixedLine_)] <= y)
-    ++NextFixedLine_;
-  int next = NextFixedLine_ < FixedLineCount_ ? FixedLines_[static_cast<size_t>(NextFixedLine_)] : INT_MAX;
+  // The pass goes down the floor, so the fixed events are used up in order.
+  while (NextFixedEvent_ < FixedEventCount_ && FixedEvents_[static_cast<size_t>(NextFixedEvent_)].Line <= y)
+    ++NextFixedEvent_;
+  int next =
+      NextFixedEvent_ < FixedEventCount_ ? FixedEvents_[static_cast<size_t>(NextFixedEvent_)].Line : INT_MAX;
   next = std::min(next, Manager.NextLineAfter(y));
   for (size_t i = 0; i < Models.size(); ++i)
     if (!DrawnThisFrame_[i]) next = std::min(next, Models[i].NextLineAfter(y));
   return next;
+}
+
+void TMainGameScene::DrawFixed(uint8_t kind, size_t i, int y) {
+  switch (kind) {
+    case fkCover: {
+      const TCoverPiece& p = kCityCovers[CityIdx - 1].Pieces[i];
+      if (Deps_.Images != nullptr && p.Y + p.Foot == y) Deps_.Images->DrawByName(p.Name, p.X, p.Y, 0);
+      break;
+    }
+    case fkLCDTV:
+      LCDTV.DrawAtLine(y);
+      break;
+    case fkAccessories:
+      Spots.Accessories[i].DrawAtLine(y);
+      break;
+    case fkAccessoriesDust:
+      if (y == Spots.Accessories[i].DepthLine()) AccessoriesDust[i].Draw();
+      break;
+    case fkAccessoriesClock:
+      Spots.Accessories[i].DrawProcessingClockAtLine(y);
+      break;
+    case fkEntry:
+      Spots.Entries[i].DrawAtLine(y);
+      break;
+    case fkChair:
+      Spots.Chairs[i].DrawAtLine(y);
+      break;
+    case fkFlower:
+      Spots.Flowers[i].DrawAtLine(y);
+      break;
+    case fkFlowerDust:
+      if (y == Spots.Flowers[i].DepthLine()) FlowerDust[i].Draw();
+      break;
+    case fkFlowerClock:
+      Spots.Flowers[i].DrawProcessingClockAtLine(y);
+      break;
+    case fkVase:
+      Spots.Vases[i].DrawAtLine(y);
+      break;
+    case fkVaseDust:
+      if (y == Spots.Vases[i].DepthLine()) VaseDust[i].Draw();
+      break;
+    case fkVaseClock:
+      Spots.Vases[i].DrawProcessingClockAtLine(y);
+      break;
+    case fkCasheerTable:
+      DrawCasheerTable(y);
+      break;
+    case fkCasheer:
+      Casheer.DrawAtLine(y);
+      break;
+    case fkVaseCover:
+      DrawVaseCoverAtLine(Spots.Vases[i], y);
+      break;
+  }
+}
+
+void TMainGameScene::DrawOccupiedLine(int y) {
+  // The fixed events of this line start where the search for it stopped.
+  int e = NextFixedEvent_;
+  auto fixed = [&](bool covers) {
+    for (; e < FixedEventCount_ && FixedEvents_[static_cast<size_t>(e)].Line == y; ++e) {
+      const TFixedEvent& ev = FixedEvents_[static_cast<size_t>(e)];
+      if ((ev.Kind == fkVaseCover) != covers) break;
+      DrawFixed(ev.Kind, ev.Index, y);
+    }
+  };
+  fixed(false);
+  Manager.DrawTaskBadgesAtLine(y);
+  DrawModelsAtLine(y);
+  fixed(true);
+  Manager.DrawAtLine(y);
 }
 
 void TMainGameScene::DrawDepthLine(int y) {
@@ -222,7 +324,14 @@ void TMainGameScene::DrawDepthLine(int y) {
   Casheer.DrawAtLine(y);
   // The drink table joins here.
   Manager.DrawTaskBadgesAtLine(y);
+  DrawModelsAtLine(y);
+  for (TSpot& s : Spots.Vases) DrawVaseCoverAtLine(s, y);
+  Manager.DrawAtLine(y);
+  // The office boy, the assistants, boost items 1 and 2, the souvenir table and the souvenirs
+  // join here.
+}
 
+void TMainGameScene::DrawModelsAtLine(int y) {
   for (size_t i = 0; i < Models.size(); ++i) {
     if (DrawnThisFrame_[i]) continue;
     TModel& m = Models[i];
@@ -232,21 +341,17 @@ void TMainGameScene::DrawDepthLine(int y) {
     if (!(m.Place() == skVase && !m.Dragging())) m.DrawHearts();
     WalkDust.DrawAll();
   }
+}
 
-  for (TSpot& s : Spots.Vases) {
-    if (!s.DrawCoverAtLine(y)) continue;
-    const int slot = s.Occupant();
-    if (slot < 1 || slot > kModelCount) continue;
-    TModel& m = Model(slot);
-    if (m.Dragging()) continue;
-    const TPoint at = kVaseInFront[s.UpgradeLevel()];
-    m.DrawCarriedOrder(s.Left + at.X, s.Top + at.Y);
-    m.DrawHearts();
-  }
-
-  Manager.DrawAtLine(y);
-  // The office boy, the assistants, boost items 1 and 2, the souvenir table and the souvenirs
-  // join here.
+void TMainGameScene::DrawVaseCoverAtLine(TSpot& s, int y) {
+  if (!s.DrawCoverAtLine(y)) return;
+  const int slot = s.Occupant();
+  if (slot < 1 || slot > kModelCount) return;
+  TModel& m = Model(slot);
+  if (m.Dragging()) return;
+  const TPoint at = kVaseInFront[s.UpgradeLevel()];
+  m.DrawCarriedOrder(s.Left + at.X, s.Top + at.Y);
+  m.DrawHearts();
 }
 
 void TMainGameScene::DrawPostPass() {

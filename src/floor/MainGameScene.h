@@ -258,11 +258,17 @@ class TMainGameScene {
 
   // The frame (MainGamePaint.cpp).
   void DrawBackground();
+  // Everything of line y, asking every component (the full sweep's line).
   void DrawDepthLine(int y);
+  // The same for an occupied line: only the components standing on it.
+  void DrawOccupiedLine(int y);
+  void DrawFixed(uint8_t kind, size_t index, int y);
+  void DrawModelsAtLine(int y);
+  void DrawVaseCoverAtLine(TSpot& spot, int y);
   // The first line after y on which some component of the floor has something to draw, as
   // things stand now; the pass visits only those lines.
   int NextDepthLine(int y);
-  // The lines of what stays put during a frame (covers, stations, the register), sorted.
+  // What stays put during a frame (covers, stations, the register) by line, sorted.
   void CollectFixedLines();
   void DrawCityCovers(int y);
   void DrawCasheerTable(int y);
@@ -285,8 +291,13 @@ class TMainGameScene {
   std::array<int, kFlowerCount> RestockTimer_{};
   // A customer is painted once per frame even when her update carries her onto a later line.
   std::array<bool, kModelCount> DrawnThisFrame_{};
-  std::array<int, 48> FixedLines_{};
-  int FixedLineCount_ = 0, NextFixedLine_ = 0;
+  struct TFixedEvent {
+    int Line = 0;
+    int Order = 0;  // place in the full sweep's line
+    uint8_t Kind = 0, Index = 0;
+  };
+  std::array<TFixedEvent, 64> FixedEvents_{};
+  int FixedEventCount_ = 0, NextFixedEvent_ = 0;
   TMiniGameOrder Order_;
   char MainBGName_[16] = "MainBG1";
   bool BouncedThisDrop_ = false;  // a refusing spot has sent her back already
