@@ -123,7 +123,7 @@ void TMiniGameEffects::Update(double alphaRatio) {
     const uint8_t a = ToByte(p.Alpha * brightness);
     if (a == 0) continue;
     OmgImgList->DrawImageSmoothBlend(
-        "StarEffect", RoundHalfEven(p.X), RoundHalfEven(p.Y), static_cast<float>(p.Angle), p.PivotX, p.PivotY,
+        star, RoundHalfEven(p.X), RoundHalfEven(p.Y), static_cast<float>(p.Angle), p.PivotX, p.PivotY,
         static_cast<float>(p.Scale), static_cast<float>(p.Scale), p.R, p.G, p.B, a, 0, 2);
   }
 }

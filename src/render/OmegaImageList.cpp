@@ -411,9 +411,16 @@ void TOmegaImageList::DrawImageSmoothBlend(std::string_view name, int x, int y, 
                                            float relCenterY, float scaleX, float scaleY, uint8_t r, uint8_t g,
                                            uint8_t b, uint8_t a, int frame, int blendMode) {
   if (!OmegaScreen) return;
+  DrawImageSmoothBlend(FindForDraw(name), x, y, angle, relCenterX, relCenterY, scaleX, scaleY, r, g, b, a,
+                       frame, blendMode);
+}
+
+void TOmegaImageList::DrawImageSmoothBlend(TImageListItem* item, int x, int y, float angle, float relCenterX,
+                                           float relCenterY, float scaleX, float scaleY, uint8_t r, uint8_t g,
+                                           uint8_t b, uint8_t a, int frame, int blendMode) {
+  if (!OmegaScreen) return;
   OmegaScreen->SetSmoothFilter(true);
-  DrawColor(FindForDraw(name), x, y, angle, relCenterX, relCenterY, scaleX, scaleY, r, g, b, a, frame,
-            blendMode);
+  DrawColor(item, x, y, angle, relCenterX, relCenterY, scaleX, scaleY, r, g, b, a, frame, blendMode);
   OmegaScreen->SetSmoothFilter(false);
 }
 

@@ -109,6 +109,10 @@ class TOmegaImageList {
   void DrawImageSmoothBlend(std::string_view name, int x, int y, float angle, float relCenterX,
                             float relCenterY, float scaleX, float scaleY, uint8_t r, uint8_t g, uint8_t b,
                             uint8_t a, int frame, int blendMode);
+  // The same for an item already looked up (many draws of one picture in a frame).
+  void DrawImageSmoothBlend(TImageListItem* item, int x, int y, float angle, float relCenterX,
+                            float relCenterY, float scaleX, float scaleY, uint8_t r, uint8_t g, uint8_t b,
+                            uint8_t a, int frame, int blendMode);
   void DrawImageSmoothEx(std::string_view name, int x, int y, float angle, float relCenterX, float relCenterY,
                          float scaleX, float scaleY, uint32_t color, bool flipVert, bool mirrorHorz,
                          int frame);
