@@ -202,8 +202,11 @@ struct GlGraphicsDevice::Impl {
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT);
     // The surface's row 0 is the game's top row; the window's row 0 is its bottom: flip.
+    // Unscaled, each window pixel's centre falls on one surface pixel's centre, where linear
+    // filtering reads that texel alone: nearest gives the same picture for less work.
+    const bool unscaled = v.Width == surfaceWidth && v.Height == surfaceHeight;
     gl.BlitFramebuffer(0, 0, surfaceWidth, surfaceHeight, v.X, dh - v.Y, v.X + v.Width, dh - v.Y - v.Height,
-                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                       GL_COLOR_BUFFER_BIT, unscaled ? GL_NEAREST : GL_LINEAR);
     context.Swap();
     gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     gl.Viewport(0, 0, surfaceWidth, surfaceHeight);
