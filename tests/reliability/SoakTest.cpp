@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -84,6 +85,14 @@ TEST(Soak, ThirtyDaysInOneProcessStayCleanAndSteady) {
     MirrorWithOwnData(game, dir / "game");
     ShortenDays(dir / "game" / "Data" / "Levels.dat");
     game = dir / "game";
+  }
+
+  if (kSanitized) {
+    // Freed memory waits in the sanitizer's quarantine (256 MB by default) before it is used
+    // again, which would read as growth day after day; a small one lets the game's own show.
+    const char* given = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(given != nullptr ? given : "") + ":quarantine_size_mb=16";
+    ::setenv("ASAN_OPTIONS", options.c_str(), 1);
   }
 
   const auto started = std::chrono::steady_clock::now();
