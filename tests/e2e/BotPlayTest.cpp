@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "PlayFixture.h"
 #include "Process.h"
 
 namespace karvo::e2e {
@@ -15,18 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class BotPlay : public ::testing::Test {
+class BotPlay : public TPlayTest {
  protected:
-  void SetUp() override {
-    Dir = fs::path(::testing::TempDir()) / ("karvo-bot-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(Dir);
-  }
-
   std::unique_ptr<TChild> Start(const std::string& tag, std::vector<std::string> args) {
     return std::make_unique<TChild>(GameProgram("karvo-play"), args, Dir, tag);
   }
@@ -42,8 +33,6 @@ class BotPlay : public ::testing::Test {
       return json::object();
     }
   }
-
-  fs::path Dir;
 };
 
 TEST_F(BotPlay, WinsTheFirstLevelOnSeveralSeedsAndStopsAtTheResult) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "PlayFixture.h"
 #include "Process.h"
 
 namespace karvo::e2e {
@@ -16,20 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-struct TXY {
-  int X = 0, Y = 0;
-};
-
-TXY Centre(const json& rect) {
-  return {rect[0].get<int>() + rect[2].get<int>() / 2, rect[1].get<int>() + rect[3].get<int>() / 2};
-}
-
-const json* Customer(const json& state, int slot) {
-  for (const json& c : state["customers"])
-    if (c["slot"] == slot) return &c;
-  return nullptr;
-}
 
 const json* Spot(const json& state, const std::string& kind, int tag) {
   for (const json& s : state["spots"])
@@ -41,18 +28,8 @@ bool Wished(const json& view, const json& slot) {
   return slot["icon"] == view["request"]["icon"] && slot["frame"] == view["request"]["frame"];
 }
 
-class FlowerMiniGamePlay : public ::testing::Test {
+class FlowerMiniGamePlay : public TPlayTest {
  protected:
-  void SetUp() override {
-    Dir = fs::path(::testing::TempDir()) / ("karvo-flower-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir / "out");
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(Dir);
-  }
-
   // Runs the script so far plus the extra lines up to and including `lastTick`; the summary line.
   json Run(int lastTick, const std::string& extra = {}) {
     std::ofstream(Dir / "script.txt") << Script << extra;
@@ -102,7 +79,6 @@ class FlowerMiniGamePlay : public ::testing::Test {
     At(t, "up", p);
   }
 
-  fs::path Dir;
   std::string Script;
 };
 

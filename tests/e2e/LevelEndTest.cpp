@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "PlayFixture.h"
 #include "Process.h"
 
 namespace karvo::e2e {
@@ -15,18 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class LevelEndPlay : public ::testing::Test {
+class LevelEndPlay : public TPlayTest {
  protected:
-  void SetUp() override {
-    Dir = fs::path(::testing::TempDir()) / ("karvo-end-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir / "out");
-  }
-  void TearDown() override {
-    if (!HasFailure()) fs::remove_all(Dir);
-  }
-
   // One run of level 1:1 on seed 3 with the script; the summary line.
   json Run(std::vector<std::string> args, const std::string& script) {
     std::ofstream(Dir / "script.txt") << script;
@@ -52,8 +43,6 @@ class LevelEndPlay : public ::testing::Test {
     return lines.str();
   }
   json State(int tick) { return json::parse(ReadAll(Dir / "out" / ("s" + std::to_string(tick) + ".json"))); }
-
-  fs::path Dir;
 };
 
 TEST_F(LevelEndPlay, AWonDayShowsTheResultWindowAndOkLeadsToTheCityMap) {
