@@ -178,9 +178,10 @@ enum TFixedKind : uint8_t {
 
 void TMainGameScene::CollectFixedLines() {
   int count = 0;
+  std::array<TFixedEvent, 64> fresh;
   auto add = [&](int line, TFixedKind kind, size_t index) {
-    if (count >= static_cast<int>(FixedEvents_.size())) return;
-    FixedEvents_[static_cast<size_t>(count)] = {line, count, kind, static_cast<uint8_t>(index)};
+    if (count >= static_cast<int>(fresh.size())) return;
+    fresh[static_cast<size_t>(count)] = {line, count, kind, static_cast<uint8_t>(index)};
     ++count;
   };
   const TCoverList& covers = kCityCovers[CityIdx - 1];
@@ -203,12 +204,21 @@ void TMainGameScene::CollectFixedLines() {
   add(kCasheerTablePos[CityIdx - 1].Y + kCasheerTableFoot, fkCasheerTable, 0);
   add(Casheer.DepthLine(), fkCasheer, 0);
   for (size_t i = 0; i < Spots.Vases.size(); ++i) add(Spots.Vases[i].CoverLine(), fkVaseCover, i);
+  NextFixedEvent_ = 0;
+  if (count == CollectedCount_ && std::equal(fresh.begin(), fresh.begin() + count, CollectedEvents_.begin(),
+                                             [](const TFixedEvent& l, const TFixedEvent& r) {
+                                               return l.Line == r.Line && l.Kind == r.Kind &&
+                                                      l.Index == r.Index;
+                                             }))
+    return;
+  CollectedEvents_ = fresh;
+  CollectedCount_ = count;
+  FixedEvents_ = fresh;
   std::sort(FixedEvents_.begin(), FixedEvents_.begin() + count,
             [](const TFixedEvent& l, const TFixedEvent& r) {
               return l.Line != r.Line ? l.Line < r.Line : l.Order < r.Order;
             });
   FixedEventCount_ = count;
-  NextFixedEvent_ = 0;
 }
 
 int TMainGameScene::NextDepthLine(int y) {

@@ -298,6 +298,10 @@ class TMainGameScene {
   };
   std::array<TFixedEvent, 64> FixedEvents_{};
   int FixedEventCount_ = 0, NextFixedEvent_ = 0;
+  // The events as collected for the last sort: the lines seldom change, so the sort is kept
+  // until they do.
+  std::array<TFixedEvent, 64> CollectedEvents_{};
+  int CollectedCount_ = -1;
   TMiniGameOrder Order_;
   char MainBGName_[16] = "MainBG1";
   bool BouncedThisDrop_ = false;  // a refusing spot has sent her back already

@@ -564,28 +564,6 @@ TPointReal TModel::DrawnPosition() const {
 
 TModelBodyStyle TModel::DrawnPose() const { return SnapPreviewActive() ? SnapPose_ : Pose_; }
 
-int TModel::BodyHeight(TModelBodyStyle pose, TSpotKind place) const {
-  if (pose == mbStanding) return ModelBodyHeight_Stand;
-  return place == skVase ? ModelBodyHeight_SitVase : ModelBodyHeight_Sit;
-}
-
-int TModel::DepthLine() const {
-  if (Dragging_) return kDragLine;
-  return RoundHalfEven(Pos_.Y) + BodyHeight(Pose_, Place_);
-}
-
-int TModel::NextLineAfter(int y) const {
-  if (!Active_ || !Visible || IsStaging()) return INT_MAX;
-  int next = INT_MAX;
-  const int line = DepthLine();
-  if (line > y) next = line;
-  if (Dragging_) {
-    const int copy = RoundHalfEven(PickPos_.Y) + BodyHeight(PickPose_, Place_);
-    if (copy > y && copy < next) next = copy;
-  }
-  return next;
-}
-
 // ---- the frame update --------------------------------------------------------------------
 
 void TModel::Update() {

@@ -9,10 +9,12 @@
 // while the scene paints her. Everything that involves another component is reported through
 // the On... callbacks and decided by the scene that wires them.
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 
 #include "common/FloorTypes.h"
+#include "common/GameTime.h"
 #include "common/ValueUpDown.h"
 #include "common/records/LevelRec.h"
 #include "floor/AnimData.h"
@@ -138,7 +140,7 @@ class TModel {
   // Pass 0: the floor, on her depth line (line 900 while dragged; her shadow copy stays on the
   // pick-up place's line). Pass 1: the staging customers, behind everything. Advances her
   // timers first unless Paused. True when her figure was drawn (the scene then draws her hearts).
-  bool DrawAtLine(int y, int pass);
+  bool DrawAtLine(int y, int pass) { return Active_ && Visible && DrawOnLine(y, pass); }
   void DrawHearts();
   // Her vase or bouquet with the stems' point at (x, y): the vase station draws it in front of
   // its cover.
@@ -191,9 +193,22 @@ class TModel {
   // previewed spot.
   TPointReal DrawnPosition() const;
   TModelBodyStyle DrawnPose() const;
-  int DepthLine() const;
+  int DepthLine() const {
+    if (Dragging_) return kDragLine;
+    return RoundHalfEven(Pos_.Y) + BodyHeight(Pose_, Place_);
+  }
   // The first line after y on which DrawAtLine would draw her (or her copy), INT_MAX if none.
-  int NextLineAfter(int y) const;
+  int NextLineAfter(int y) const {
+    if (!Active_ || !Visible || IsStaging()) return INT_MAX;
+    int next = INT_MAX;
+    const int line = DepthLine();
+    if (line > y) next = line;
+    if (Dragging_) {
+      const int copy = RoundHalfEven(PickPos_.Y) + BodyHeight(PickPose_, Place_);
+      if (copy > y && copy < next) next = copy;
+    }
+    return next;
+  }
   int Alpha() const { return Alpha_; }
   int Brightness() const { return Brightness_; }
   bool Dragging() const { return Dragging_; }
@@ -202,6 +217,7 @@ class TModel {
   TPointReal PickUpPosition() const { return PickPos_; }
 
  private:
+  bool DrawOnLine(int y, int pass);
   void InitKindTable();
   bool HitTest(int x, int y, int growLeft, int growTop, int growRight, int growBottom) const;
 
@@ -221,7 +237,10 @@ class TModel {
   void GoToPay(bool retry);
   bool WaitsWithPatience() const;
   void PlayVoice(const char* suffix) const;
-  int BodyHeight(TModelBodyStyle pose, TSpotKind place) const;
+  int BodyHeight(TModelBodyStyle pose, TSpotKind place) const {
+    if (pose == mbStanding) return ModelBodyHeight_Stand;
+    return place == skVase ? ModelBodyHeight_SitVase : ModelBodyHeight_Sit;
+  }
 
   void Update();
   void UpdateFades();

@@ -26,8 +26,7 @@ uint32_t Argb(int a, int r, int g, int b) {
 
 }  // namespace
 
-bool TModel::DrawAtLine(int y, int pass) {
-  if (!Active_ || !Visible) return false;
+bool TModel::DrawOnLine(int y, int pass) {
   if (pass == 1) {
     if (!IsStaging()) return false;
   } else {

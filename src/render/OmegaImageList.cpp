@@ -82,21 +82,32 @@ float TexV(const TImageListItem& item, float py) {
 TOmegaImageList::~TOmegaImageList() { Clear(); }
 
 uint64_t TOmegaImageList::NameHash(std::string_view name) {
-  // Eight bytes at a time, each word mixed in with a multiply; picture names are short.
-  uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
-  size_t i = 0;
-  for (; i + 8 <= name.size(); i += 8) {
+  // Eight bytes at a time, each word mixed in with a multiply; picture names are short. The last
+  // one to eight bytes are read as two overlapping halves (or three single bytes), so no read
+  // has a length known only at run time.
+  auto load4 = [](const char* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return uint64_t{w};
+  };
+  const char* p = name.data();
+  size_t n = name.size();
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  for (; n > 8; p += 8, n -= 8) {
     uint64_t w;
-    std::memcpy(&w, name.data() + i, 8);
+    std::memcpy(&w, p, 8);
     h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
     h ^= h >> 29;
   }
-  if (i < name.size()) {
-    uint64_t w = 0;
-    std::memcpy(&w, name.data() + i, name.size() - i);
-    h = (h ^ w) * 0x94D049BB133111EBull;
-    h ^= h >> 31;
+  uint64_t tail = 0;
+  if (n >= 4) {
+    tail = load4(p) | load4(p + n - 4) << 32;
+  } else if (n > 0) {
+    tail = uint64_t{static_cast<uint8_t>(p[0])} | uint64_t{static_cast<uint8_t>(p[n / 2])} << 8 |
+           uint64_t{static_cast<uint8_t>(p[n - 1])} << 16;
   }
+  h = (h ^ tail) * 0x94D049BB133111EBull;
+  h ^= h >> 31;
   h *= 0xBF58476D1CE4E5B9ull;
   return h ^ (h >> 32);
 }
