@@ -113,6 +113,7 @@ uint64_t TOmegaImageList::NameHash(std::string_view name) {
 }
 
 void TOmegaImageList::IndexAdd(TImageListItem* item) {
+  NewGeneration();
   if ((indexed_ + 1) * 2 > index_.size()) {
     std::vector<TNameSlot> old = std::move(index_);
     index_.assign(std::max<size_t>(64, old.size() * 2), TNameSlot{});
@@ -129,19 +130,31 @@ void TOmegaImageList::IndexAdd(TImageListItem* item) {
 }
 
 void TOmegaImageList::RebuildIndex() {
+  NewGeneration();
   std::fill(index_.begin(), index_.end(), TNameSlot{});
   indexed_ = 0;
   for (const auto& [name, items] : byName_) IndexAdd(items.front());
 }
 
-TImageListItem* TOmegaImageList::Find(std::string_view name) const {
+void TOmegaImageList::NewGeneration() {
+  // After four billion changes the old stamps could come round again.
+  if (++generation_ == 0) {
+    recent_.fill(TRecentFind{});
+    generation_ = 1;
+  }
+}
+
+TImageListItem* TOmegaImageList::FindIndexed(std::string_view name) const {
   if (index_.empty()) return nullptr;
   const uint64_t h = NameHash(name);
   const size_t mask = index_.size() - 1;
   for (size_t i = h & mask;; i = (i + 1) & mask) {
     const TNameSlot& slot = index_[i];
     if (!slot.Item) return nullptr;
-    if (slot.Hash == h && slot.Item->Name == name) return slot.Item;
+    if (slot.Hash == h && slot.Item->Name == name) {
+      recent_[RecentSlot(name.data())] = {name.data(), generation_, slot.Item};
+      return slot.Item;
+    }
   }
 }
 
@@ -252,6 +265,7 @@ void TOmegaImageList::Clear() {
   byName_.clear();
   index_.clear();
   indexed_ = 0;
+  NewGeneration();
 }
 
 void TOmegaImageList::FreeTexture(TImageListItem& item, IGraphicsDevice& device) {

@@ -2,7 +2,9 @@
 // TOmegaImageList: the game's named pictures as device textures, cut into tile frames, and every
 // drawing operation the game uses. Lookup by name is a hash lookup that keeps the collection's
 // first-match rule; positions (IndexOf, Item) follow the collection order.
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -57,9 +59,15 @@ class TOmegaImageList {
   bool UseAtlas = true;
   int AtlasPageCount() const { return atlas_.PageCount(); }
 
-  TImageListItem* Find(std::string_view name) const;  // first item of that name, nullptr if none
-  int IndexOf(std::string_view name) const;           // position of that item, -1 if none
-  TImageListItem* Item(int index) const;              // nullptr when out of range
+  // The first item of that name, nullptr if none.
+  TImageListItem* Find(std::string_view name) const {
+    const TRecentFind& recent = recent_[RecentSlot(name.data())];
+    if (recent.Data == name.data() && recent.Generation == generation_ && SameName(recent.Item->Name, name))
+      return recent.Item;
+    return FindIndexed(name);
+  }
+  int IndexOf(std::string_view name) const;  // position of that item, -1 if none
+  TImageListItem* Item(int index) const;     // nullptr when out of range
   int Count() const { return static_cast<int>(items_.size()); }
 
   // Draws that found no picture: by-name draws of a name that is not loaded (the names are
@@ -140,6 +148,35 @@ class TOmegaImageList {
   void RebuildIndex();
   std::vector<TNameSlot> index_;
   size_t indexed_ = 0;
+  // Callers mostly name their pictures with the same characters every frame (a literal, a
+  // kind's table row), so Find first looks where it found the name at that address last
+  // time. A hit still compares the name itself, so a buffer rewritten in place finds its new
+  // picture; any change to the index starts a new generation, which empties the cache.
+  struct TRecentFind {
+    const char* Data = nullptr;
+    uint32_t Generation = 0;
+    TImageListItem* Item = nullptr;
+  };
+  static constexpr size_t kRecentFinds = 256;
+  static size_t RecentSlot(const char* data) {
+    return (reinterpret_cast<uintptr_t>(data) * 0x9E3779B97F4A7C15ull) >> 56 & (kRecentFinds - 1);
+  }
+  // Names of 8 to 16 characters (most of them) are compared as two overlapping words.
+  static bool SameName(const std::string& a, std::string_view b) {
+    const size_t n = b.size();
+    if (a.size() != n) return false;
+    if (n < 8 || n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    uint64_t a0, b0, a1, b1;
+    std::memcpy(&a0, a.data(), 8);
+    std::memcpy(&b0, b.data(), 8);
+    std::memcpy(&a1, a.data() + n - 8, 8);
+    std::memcpy(&b1, b.data() + n - 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  TImageListItem* FindIndexed(std::string_view name) const;
+  mutable std::array<TRecentFind, kRecentFinds> recent_{};
+  uint32_t generation_ = 1;
+  void NewGeneration();
 
   TImageListItem* Insert(std::unique_ptr<TImageListItem> item);
   void BuildTexture(TImageListItem& item);

@@ -42,6 +42,30 @@ TEST(ImageListCollectionTest, DuplicatesResolveToTheFirstAndPositionsFollowRelea
   EXPECT_EQ(s.List.IndexOf("A"), 2);
 }
 
+TEST(ImageListCollectionTest, LookupsFromOneBufferFollowItsTextAndTheListsChanges) {
+  Stage s;
+  TImageListItem* a = s.List.AddBySize("Flower01", 1, 1);
+  TImageListItem* b = s.List.AddBySize("Flower02", 1, 1);
+  char name[16] = "Flower01";
+  EXPECT_EQ(s.List.Find(name), a);
+  EXPECT_EQ(s.List.Find(name), a);
+  name[7] = '2';  // the same characters' address, another name
+  EXPECT_EQ(s.List.Find(name), b);
+  name[7] = '3';
+  EXPECT_EQ(s.List.Find(name), nullptr);
+  name[7] = '2';
+  EXPECT_EQ(s.List.Find(name), b);
+  s.List.Release("Flower02");
+  EXPECT_EQ(s.List.Find(name), nullptr);
+  TImageListItem* b2 = s.List.AddBySize("Flower02", 2, 2);
+  EXPECT_EQ(s.List.Find(name), b2);
+  s.List.Clear();
+  EXPECT_EQ(s.List.Find(name), nullptr);
+  TImageListItem* b3 = s.List.AddBySize("Flower02", 3, 3);
+  EXPECT_EQ(s.List.Find(name), b3);
+  EXPECT_EQ(s.List.Find(std::string_view{}), nullptr);
+}
+
 TEST(ImageListCollectionTest, DrawsThatFindNoPictureAreCountedOnceWithTheirNames) {
   Stage s;
   s.List.RecordMissedNames = true;
