@@ -1,6 +1,7 @@
 #include "minigames/FlowerBouquet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "audio/Sound.h"
@@ -298,7 +299,23 @@ void TFlowerBouquet::Draw(double alphaRatio) {
     }
   }
 
-  for (int layer = 0; layer < 256; ++layer) {
+  // The accessories in the order the layers draw them: by layer, then by entry.
+  std::array<uint8_t, kSetAccssCount> accss{};
+  int accssCount = 0;
+  for (int e = 0; e < kSetAccssCount; ++e) {
+    const uint8_t layer = set.Accss[static_cast<size_t>(e)].Layer;
+    if (set.Accss[static_cast<size_t>(e)].AccssId == 0) continue;
+    int at = accssCount++;
+    for (; at > 0 && set.Accss[accss[static_cast<size_t>(at - 1)]].Layer > layer; --at)
+      accss[static_cast<size_t>(at)] = accss[static_cast<size_t>(at - 1)];
+    accss[static_cast<size_t>(at)] = static_cast<uint8_t>(e);
+  }
+  int lastLayer = kSetPartCount;
+  if (vase) lastLayer = std::max<int>(lastLayer, vase->Layer);
+  if (accssCount > 0) lastLayer = std::max<int>(lastLayer, set.Accss[accss[accssCount - 1]].Layer);
+
+  int nextAccss = 0;
+  for (int layer = 0; layer <= lastLayer; ++layer) {
     if (layer == 0 && vase) {
       StepTowards(vase->Alpha, vase->TargetAlpha, AlphaStep);
       DrawVaseFrame(*vase, 1, alphaRatio);
@@ -311,9 +328,10 @@ void TFlowerBouquet::Draw(double alphaRatio) {
       }
     }
     if (vase && vase->Layer == layer) DrawVaseFrame(*vase, 0, alphaRatio);
-    for (int e = 0; e < kSetAccssCount; ++e) {
+    for (; nextAccss < accssCount && set.Accss[accss[static_cast<size_t>(nextAccss)]].Layer == layer;
+         ++nextAccss) {
+      const int e = accss[static_cast<size_t>(nextAccss)];
       auto& a = set.Accss[static_cast<size_t>(e)];
-      if (a.Layer != layer || a.AccssId == 0) continue;
       const bool shown =
           Mode == bmMiniGame ? offeredAccss_.Has(a.AccssId) && a.Slot != 0 : EditModeDrawAccessories;
       if (shown) DrawAccessory(a, e, layer, alphaRatio);
