@@ -354,15 +354,15 @@ void TOmegaImageList::DrawQuad(TImageListItem& item, int x, int y, float angle, 
   screen->SubmitQuad(item.Texture, c, source, trim);
 }
 
-void TOmegaImageList::Draw(TImageListItem* item, int x, int y, int frame) {
+void TOmegaImageList::DrawBuilt(TImageListItem* item, int x, int y, int frame) {
   if (!item) return NoteMissedDraw({});
   const uint32_t white[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
   DrawQuad(*item, x, y, 0, 0, 0, 1, 1, white, false, false, frame, 0);
 }
 
-void TOmegaImageList::DrawColor(TImageListItem* item, int x, int y, float angle, float relCenterX,
-                                float relCenterY, float scaleX, float scaleY, uint8_t r, uint8_t g, uint8_t b,
-                                uint8_t a, int frame, int blendMode) {
+void TOmegaImageList::DrawColorBuilt(TImageListItem* item, int x, int y, float angle, float relCenterX,
+                                     float relCenterY, float scaleX, float scaleY, uint8_t r, uint8_t g,
+                                     uint8_t b, uint8_t a, int frame, int blendMode) {
   if (!item) return NoteMissedDraw({});
   const uint32_t c = Argb(r, g, b, a);
   const uint32_t colors[4] = {c, c, c, c};
@@ -370,9 +370,9 @@ void TOmegaImageList::DrawColor(TImageListItem* item, int x, int y, float angle,
            blendMode);
 }
 
-void TOmegaImageList::DrawEx(TImageListItem* item, int x, int y, float angle, float relCenterX,
-                             float relCenterY, float scaleX, float scaleY, uint32_t color, bool flipVert,
-                             bool mirrorHorz, int frame, int blendMode) {
+void TOmegaImageList::DrawExBuilt(TImageListItem* item, int x, int y, float angle, float relCenterX,
+                                  float relCenterY, float scaleX, float scaleY, uint32_t color, bool flipVert,
+                                  bool mirrorHorz, int frame, int blendMode) {
   if (!item) return NoteMissedDraw({});
   const uint32_t colors[4] = {color, color, color, color};
   DrawQuad(*item, x, y, angle, relCenterX, relCenterY, scaleX, scaleY, colors, flipVert, mirrorHorz, frame,

@@ -95,13 +95,24 @@ class TOmegaImageList {
 
   // Drawing. A nullptr item draws nothing and never throws. Frame -999 draws nothing and changes
   // no state; other negative frames but -1 draw nothing as well; frames past the last draw the last.
-  void Draw(TImageListItem* item, int x, int y, int frame);
+  // In frames whose quads are only counted, these count inline and build nothing.
+  void Draw(TImageListItem* item, int x, int y, int frame) {
+    if (item && CountedOnly(frame, 0)) return;
+    DrawBuilt(item, x, y, frame);
+  }
   void DrawColor(TImageListItem* item, int x, int y, float angle, float relCenterX, float relCenterY,
                  float scaleX, float scaleY, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int frame,
-                 int blendMode);
+                 int blendMode) {
+    if (item && CountedOnly(frame, blendMode)) return;
+    DrawColorBuilt(item, x, y, angle, relCenterX, relCenterY, scaleX, scaleY, r, g, b, a, frame, blendMode);
+  }
   void DrawEx(TImageListItem* item, int x, int y, float angle, float relCenterX, float relCenterY,
               float scaleX, float scaleY, uint32_t color /*0xAARRGGBB*/, bool flipVert, bool mirrorHorz,
-              int frame, int blendMode);
+              int frame, int blendMode) {
+    if (item && CountedOnly(frame, blendMode)) return;
+    DrawExBuilt(item, x, y, angle, relCenterX, relCenterY, scaleX, scaleY, color, flipVert, mirrorHorz, frame,
+                blendMode);
+  }
   void DrawGradient(TImageListItem* item, int x, int y, float angle, float relCenterX, float relCenterY,
                     float scaleX, float scaleY, uint32_t colorTopLeft, uint32_t colorTopRight,
                     uint32_t colorBottomLeft, uint32_t colorBottomRight, bool flipVert, bool mirrorHorz,
@@ -128,6 +139,22 @@ class TOmegaImageList {
   void DrawByName(std::string_view name, int x, int y, int frame);
 
  private:
+  // What DrawQuad does with a quad of a discarded frame: true when the quad needs no building.
+  bool CountedOnly(int frame, int blendMode) {
+    if (!OmegaScreen || !OmegaScreen->Discarding()) return false;
+    if (frame != kNoFrame && frame >= kWholePicture) {
+      OmegaScreen->SetBlendMode(blendMode);  // the screen's state stays what drawing would leave
+      OmegaScreen->CountDiscardedQuad();
+    }
+    return true;
+  }
+  void DrawBuilt(TImageListItem* item, int x, int y, int frame);
+  void DrawColorBuilt(TImageListItem* item, int x, int y, float angle, float relCenterX, float relCenterY,
+                      float scaleX, float scaleY, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int frame,
+                      int blendMode);
+  void DrawExBuilt(TImageListItem* item, int x, int y, float angle, float relCenterX, float relCenterY,
+                   float scaleX, float scaleY, uint32_t color, bool flipVert, bool mirrorHorz, int frame,
+                   int blendMode);
   TImageListItem* FindForDraw(std::string_view name);
   void NoteMissedDraw(std::string_view name);
   int missedDraws_ = 0;

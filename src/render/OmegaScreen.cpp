@@ -67,11 +67,6 @@ void TOmegaScreen::EndFrame() {
 
 void TOmegaScreen::SetSmoothFilter(bool on) { filter_ = on ? TTextureFilter::Linear : TTextureFilter::Point; }
 
-void TOmegaScreen::SetBlendMode(int mode) {
-  if (mode == -1) return;
-  blendMode_ = NormalizeBlendMode(mode);
-}
-
 void TOmegaScreen::SubmitQuad(TTextureHandle texture, const TQuadCorner (&corners)[4],
                               const TQuadSource& source, const TQuadTrim& trim) {
   if (!device_ || !inFrame_) return;

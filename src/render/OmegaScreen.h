@@ -97,7 +97,9 @@ class TOmegaScreen {
 
   void SetSmoothFilter(bool on);  // linear when on, point when off; for quads submitted afterwards
   bool SmoothFilter() const { return filter_ == TTextureFilter::Linear; }
-  void SetBlendMode(int mode);  // -1 keeps; values outside 0..13 are mode 0
+  void SetBlendMode(int mode) {  // -1 keeps; values outside 0..13 are mode 0
+    if (mode != -1) blendMode_ = NormalizeBlendMode(mode);
+  }
   int BlendMode() const { return blendMode_; }
 
   // Draws a quad (corners top-left, top-right, bottom-right, bottom-left) with the current blend
