@@ -81,6 +81,9 @@ void TMainGameScene::Frame() {
     for (int y = kFirstLine; y <= kLastLine; ++y) DrawDepthLine(y);
   } else {
     CollectFixedLines();
+    LiveCount_ = 0;
+    for (size_t i = 0; i < Models.size(); ++i)
+      if (Models[i].IsActive()) Live_[static_cast<size_t>(LiveCount_++)] = static_cast<uint8_t>(i);
     for (int y = NextDepthLine(kFirstLine - 1); y <= kLastLine; y = NextDepthLine(y)) DrawOccupiedLine(y);
   }
 
@@ -228,8 +231,8 @@ int TMainGameScene::NextDepthLine(int y) {
   int next =
       NextFixedEvent_ < FixedEventCount_ ? FixedEvents_[static_cast<size_t>(NextFixedEvent_)].Line : INT_MAX;
   next = std::min(next, Manager.NextLineAfter(y));
-  for (size_t i = 0; i < Models.size(); ++i)
-    if (!DrawnThisFrame_[i]) next = std::min(next, Models[i].NextLineAfter(y));
+  for (int k = 0; k < LiveCount_; ++k)
+    next = std::min(next, Models[Live_[static_cast<size_t>(k)]].NextLineAfter(y));
   return next;
 }
 
@@ -300,7 +303,7 @@ void TMainGameScene::DrawOccupiedLine(int y) {
   };
   fixed(false);
   Manager.DrawTaskBadgesAtLine(y);
-  DrawModelsAtLine(y);
+  DrawLiveModelsAtLine(y);
   fixed(true);
   Manager.DrawAtLine(y);
 }
@@ -341,16 +344,28 @@ void TMainGameScene::DrawDepthLine(int y) {
   // join here.
 }
 
+bool TMainGameScene::DrawModelAtLine(size_t i, int y) {
+  TModel& m = Models[i];
+  if (!m.DrawAtLine(y, 0)) return false;
+  DrawnThisFrame_[i] = true;
+  // A customer at a vase station gets her hearts in front of the station's cover.
+  if (!(m.Place() == skVase && !m.Dragging())) m.DrawHearts();
+  WalkDust.DrawAll();
+  return true;
+}
+
 void TMainGameScene::DrawModelsAtLine(int y) {
-  for (size_t i = 0; i < Models.size(); ++i) {
-    if (DrawnThisFrame_[i]) continue;
-    TModel& m = Models[i];
-    if (!m.DrawAtLine(y, 0)) continue;
-    DrawnThisFrame_[i] = true;
-    // A customer at a vase station gets her hearts in front of the station's cover.
-    if (!(m.Place() == skVase && !m.Dragging())) m.DrawHearts();
-    WalkDust.DrawAll();
+  for (size_t i = 0; i < Models.size(); ++i)
+    if (!DrawnThisFrame_[i]) DrawModelAtLine(i, y);
+}
+
+void TMainGameScene::DrawLiveModelsAtLine(int y) {
+  int kept = 0;
+  for (int k = 0; k < LiveCount_; ++k) {
+    const uint8_t i = Live_[static_cast<size_t>(k)];
+    if (!DrawModelAtLine(i, y)) Live_[static_cast<size_t>(kept++)] = i;
   }
+  LiveCount_ = kept;
 }
 
 void TMainGameScene::DrawVaseCoverAtLine(TSpot& s, int y) {

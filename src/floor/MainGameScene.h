@@ -264,6 +264,8 @@ class TMainGameScene {
   void DrawOccupiedLine(int y);
   void DrawFixed(uint8_t kind, size_t index, int y);
   void DrawModelsAtLine(int y);
+  void DrawLiveModelsAtLine(int y);
+  bool DrawModelAtLine(size_t i, int y);
   void DrawVaseCoverAtLine(TSpot& spot, int y);
   // The first line after y on which some component of the floor has something to draw, as
   // things stand now; the pass visits only those lines.
@@ -291,6 +293,10 @@ class TMainGameScene {
   std::array<int, kFlowerCount> RestockTimer_{};
   // A customer is painted once per frame even when her update carries her onto a later line.
   std::array<bool, kModelCount> DrawnThisFrame_{};
+  // The customers the quick depth pass still has to draw, in slot order: those active when it
+  // starts (customers arrive only with the background, before it), each dropped once drawn.
+  std::array<uint8_t, kModelCount> Live_{};
+  int LiveCount_ = 0;
   struct TFixedEvent {
     int Line = 0;
     int Order = 0;  // place in the full sweep's line
