@@ -33,6 +33,7 @@ void TProcessingDust::Emit() {
   auto free = std::find_if(Puffs_.begin(), Puffs_.end(), [](const TDustPuff& p) { return !p.Active; });
   if (free == Puffs_.end()) return;
   TDustPuff& p = *free;
+  Settled_ = false;
   p = TDustPuff{};
   p.Active = true;
   p.Frame = Random(3);
@@ -59,11 +60,20 @@ void TProcessingDust::Draw() {
     Emit();
   }
   TImageListItem* picture = OmgImgList != nullptr ? OmgImgList->Find(PictureName) : nullptr;
+  if (!On_ && Settled_) {
+    // The filter ends as the clouds' drawing leaves it.
+    if (picture != nullptr && OmgImgList->OmegaScreen != nullptr)
+      OmgImgList->OmegaScreen->SetSmoothFilter(false);
+    return;
+  }
   TSmoothFilterScope smooth(picture != nullptr ? OmgImgList : nullptr);
+  bool anyOut = false;
   for (TDustPuff& p : Puffs_) {
     StepDustPuff(p);
     DrawDustPuff(OmgImgList, picture, p, BlendMode);
+    anyOut = anyOut || p.Active;
   }
+  Settled_ = !anyOut;
 }
 
 }  // namespace karvo

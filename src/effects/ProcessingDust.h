@@ -40,6 +40,8 @@ class TProcessingDust {
   std::array<TDustPuff, kPoolSize> Puffs_{};
   bool On_ = false;
   int EmitTimer_ = 0;
+  // No cloud was out after the last draw: while off, there is nothing to step or draw.
+  bool Settled_ = false;
 };
 
 }  // namespace karvo

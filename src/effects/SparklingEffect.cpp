@@ -54,9 +54,9 @@ void TSparklingEffect::Draw(double ratio) {
     const int alpha = RoundHalfEven(s.Alpha * ratio);
     if (alpha <= 0) continue;
     const float size = static_cast<float>(SizeRatio);
-    OmgImgList->DrawImageSmooth("Sparkling", s.X + OffsetX, s.Y + OffsetY, static_cast<float>(s.Angle), 0.5f,
-                                0.5f, size, size, 255, 255, 255, static_cast<uint8_t>(std::min(alpha, 255)),
-                                0);
+    OmgImgList->DrawImageSmoothBlend(picture, s.X + OffsetX, s.Y + OffsetY, static_cast<float>(s.Angle), 0.5f,
+                                     0.5f, size, size, 255, 255, 255,
+                                     static_cast<uint8_t>(std::min(alpha, 255)), 0, 0);
   }
 }
 

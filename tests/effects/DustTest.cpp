@@ -49,6 +49,12 @@ TEST(ProcessingDust, PuffsAroundItsPlaceWhileOnAndSettlesWhenStopped) {
   }
   EXPECT_LT(ticks, 60);
   EXPECT_FALSE(dust.On());
+  for (int i = 0; i < 5; ++i) dust.Draw();
+  surface.Take();
+  dust.Start();
+  dust.Stop();  // a service shorter than a tick still shows its first cloud
+  dust.Draw();
+  EXPECT_FALSE(surface.Of("WalkDustEffect").empty()) << "settled dust puffs again once started";
 
   dust.Start();
   dust.Reset();
