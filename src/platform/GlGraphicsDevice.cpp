@@ -199,8 +199,12 @@ struct GlGraphicsDevice::Impl {
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     gl.Viewport(0, 0, dw, dh);
-    gl.ClearColor(0, 0, 0, 1);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
+    // Bars around the picture where the window's shape differs from the game's; a picture that
+    // fills the window leaves nothing to clear.
+    if (v.X > 0 || v.Y > 0 || v.Width < dw || v.Height < dh) {
+      gl.ClearColor(0, 0, 0, 1);
+      gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
     // The surface's row 0 is the game's top row; the window's row 0 is its bottom: flip.
     // Unscaled, each window pixel's centre falls on one surface pixel's centre, where linear
     // filtering reads that texel alone: nearest gives the same picture for less work.
