@@ -231,6 +231,7 @@ int RunHarness(const THarnessOptions& o) {
   windowOptions.Hidden = !o.Window;
   TSdlGameWindow window(windowOptions);
   GlGraphicsDevice& device = window.Device();
+  device.PresentDirect = false;  // any frame may be read back for a screenshot after it ends
   SdlMixerAudioDevice audio;
 
   const TFormMain* formRef = nullptr;

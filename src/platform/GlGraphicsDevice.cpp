@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include <SDL.h>
+
 #include "platform/GlContext.h"
 #include "platform/GlFunctions.h"
 
@@ -77,6 +79,14 @@ struct GlGraphicsDevice::Impl {
   int outputWidth = 0, outputHeight = 0;
   GLintptr streamOffset = 0;
   GLsync previousFrame = nullptr;
+  // glClipControl (GL 4.5, ARB_clip_control), when the context has it: with the window's origin
+  // set to its upper left, a frame drawn straight into the window lands the right way up, with
+  // the same rasterizing as in the surface's framebuffer.
+  using ClipControlProc = void(APIENTRY*)(GLenum, GLenum);
+  ClipControlProc clipControl = nullptr;
+  bool upperLeft = false;
+  // This frame goes straight into the window (see PresentDirect).
+  bool direct = false;
   // State last given to GL, so runs with the same state change nothing.
   int boundBlend = -1;
   int boundFilter = -1;
@@ -192,6 +202,18 @@ struct GlGraphicsDevice::Impl {
     return v;
   }
 
+  void SetUpperLeft(bool on) {
+    if (clipControl == nullptr || upperLeft == on) return;
+    clipControl(on ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+    upperLeft = on;
+  }
+
+  bool DrawableIsSurface() const {
+    int dw = outputWidth, dh = outputHeight;
+    if (dw <= 0 || dh <= 0) context.DrawableSize(dw, dh);
+    return dw == surfaceWidth && dh == surfaceHeight;
+  }
+
   void Present() {
     int dw = outputWidth, dh = outputHeight;
     if (dw <= 0 || dh <= 0) context.DrawableSize(dw, dh);
@@ -253,6 +275,11 @@ GlGraphicsDevice::GlGraphicsDevice(GlContext& context) : impl_(std::make_unique<
   gl.ActiveTexture(GL_TEXTURE0);
   gl.Enable(GL_BLEND);
   impl_->ResizeSurface(1024, 768);
+  if (SDL_GL_ExtensionSupported("GL_ARB_clip_control")) {
+    impl_->clipControl = reinterpret_cast<Impl::ClipControlProc>(SDL_GL_GetProcAddress("glClipControl"));
+    // The context may come from an earlier device: start from GL's own origin.
+    if (impl_->clipControl != nullptr) impl_->clipControl(GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+  }
 }
 
 GlGraphicsDevice::~GlGraphicsDevice() {
@@ -335,7 +362,10 @@ bool GlGraphicsDevice::UpdateTexture(TTextureHandle texture, int x, int y, int w
 void GlGraphicsDevice::BeginFrame() {
   drawCalls_ = 0;
   auto& gl = impl_->gl;
-  gl.BindFramebuffer(GL_FRAMEBUFFER, impl_->framebuffer);
+  impl_->direct = PresentDirect && PresentToWindow && rasterize_ && impl_->clipControl != nullptr &&
+                  impl_->DrawableIsSurface();
+  gl.BindFramebuffer(GL_FRAMEBUFFER, impl_->direct ? 0 : impl_->framebuffer);
+  impl_->SetUpperLeft(impl_->direct);
   gl.Viewport(0, 0, impl_->surfaceWidth, impl_->surfaceHeight);
   gl.UseProgram(impl_->program);
   gl.BindVertexArray(impl_->vao);
@@ -376,9 +406,16 @@ void GlGraphicsDevice::Draw(const TDrawBatch& batch) {
 }
 
 void GlGraphicsDevice::EndFrame() {
-  if (rasterize_ && PresentToWindow) impl_->Present();
+  if (impl_->direct) {
+    impl_->context.Swap();
+    impl_->direct = false;  // the window's pixels are no longer the frame's
+  } else if (rasterize_ && PresentToWindow) {
+    impl_->Present();
+  }
   if (WaitForPreviousFrame) impl_->WaitForPrevious();
 }
+
+bool GlGraphicsDevice::CanPresentDirect() const { return impl_->clipControl != nullptr; }
 
 void GlGraphicsDevice::Finish() { impl_->gl.Finish(); }
 
@@ -387,8 +424,24 @@ bool GlGraphicsDevice::ReadPixels(int x, int y, int width, int height, std::vect
   if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > impl_->surfaceWidth ||
       y + height > impl_->surfaceHeight)
     return false;
-  // GL reads rows upwards from y; the surface's rows already run top-down in game terms.
   rgba.resize(static_cast<size_t>(width) * height * 4);
+  if (impl_->direct) {
+    // Drawn into the window: its GL rows run bottom-up, so the game's rows come out reversed.
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    gl.ReadPixels(x, impl_->surfaceHeight - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rgba.data());
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+      std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(top * row),
+                       rgba.begin() + static_cast<std::ptrdiff_t>((top + 1) * row),
+                       rgba.begin() + static_cast<std::ptrdiff_t>(bottom * row));
+    return true;
+  }
+  if (PresentDirect && PresentToWindow && rasterize_ && impl_->clipControl != nullptr &&
+      impl_->DrawableIsSurface())
+    return false;  // the last frame went to the window, and a swapped window cannot be read back
+  // GL reads rows upwards from y; the surface's rows already run top-down in game terms.
   gl.BindFramebuffer(GL_READ_FRAMEBUFFER, impl_->framebuffer);
   gl.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   return true;

@@ -1,7 +1,9 @@
 #pragma once
 // GlGraphicsDevice: IGraphicsDevice on an OpenGL 3.3 core context. The game surface is drawn into
 // an offscreen framebuffer of the surface size; EndFrame scales it into the window's drawable
-// (smooth filtering, black bars keeping the aspect) and swaps.
+// (smooth filtering, black bars keeping the aspect) and swaps. Where the window shows the surface
+// unscaled and GL can put the window's origin at its upper left, frames are drawn straight into
+// the window instead, with the same pixels.
 #include <memory>
 
 #include "render/GraphicsDevice.h"
@@ -43,6 +45,12 @@ class GlGraphicsDevice : public IGraphicsDevice {
   Viewport OutputViewport() const;
   // Presenting into the window can be turned off (benchmarks and tests read the surface only).
   bool PresentToWindow = true;
+  // When the window shows the surface unscaled, frames are drawn straight into it (no copy at
+  // present). The pixels are then readable only until EndFrame: whoever reads frames back after
+  // they end (the harness's screenshots) turns this off.
+  bool PresentDirect = true;
+  // Whether this GL can (it needs clip control: GL 4.5 or ARB_clip_control).
+  bool CanPresentDirect() const;
   // Wait at present until the previous frame's GL work has finished, so frames are paced honestly
   // even where a swap does not wait for the GPU (the offscreen driver on llvmpipe).
   bool WaitForPreviousFrame = true;

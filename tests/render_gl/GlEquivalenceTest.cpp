@@ -97,5 +97,34 @@ TEST_F(GlTest, BatchedEqualsOneCallPerQuad) {
   EXPECT_LE(d.MaxChannel, 1) << d.Pixels << " pixels differ";
 }
 
+TEST_F(GlTest, AFrameDrawnStraightIntoTheWindowMatchesTheSurfaces) {
+  if (!Device().CanPresentDirect()) GTEST_SKIP() << "this GL has no clip control";
+  list.Add("Spots", Spots(), 2, 1);
+  list.Add("Other", test::Solid(6, 6, 250, 250, 250, 90));
+  const auto frame = [&](bool direct) {
+    Device().PresentToWindow = true;
+    Device().PresentDirect = direct;
+    screen.BeginFrame();
+    screen.Clear(30, 60, 90, 255);
+    DrawScene(list, screen);
+    for (int i = 0; i < 30; ++i)
+      list.DrawColor(list.Find(i % 2 ? "Other" : "Spots"), (i * 7) % 60 - 3, (i * 11) % 60, 0, 0, 0, 1.5f,
+                     0.75f, 255, 200, 100, 200, 0, -1);
+    screen.Flush();
+    TPicture drawn = screen.ReadPixels(0, 0, screen.Width, screen.Height);
+    screen.EndFrame();
+    return drawn;
+  };
+  TPicture surface = frame(false);
+  TPicture window = frame(true);
+  // The window keeps no alpha of its own; no blend mode reads the destination's.
+  for (TPicture* p : {&surface, &window})
+    for (size_t i = 3; i < p->Rgba.size(); i += 4) p->Rgba[i] = 255;
+  const test::PictureDifference d = Compare(surface, window);
+  EXPECT_EQ(d.Pixels, 0) << "by up to " << d.MaxChannel;
+  // Once swapped the window's pixels are gone: reading them back says so instead of guessing.
+  EXPECT_EQ(screen.ReadPixels(0, 0, 4, 4).Width, 0);
+}
+
 }  // namespace
 }  // namespace karvo
