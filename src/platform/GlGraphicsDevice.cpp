@@ -85,8 +85,10 @@ struct GlGraphicsDevice::Impl {
   using ClipControlProc = void(APIENTRY*)(GLenum, GLenum);
   ClipControlProc clipControl = nullptr;
   bool upperLeft = false;
-  // This frame goes straight into the window (see PresentDirect).
+  // This frame goes straight into the window (see PresentDirect); the last one went there and
+  // has been swapped away, so there is nothing left to read back.
   bool direct = false;
+  bool swappedAway = false;
   // State last given to GL, so runs with the same state change nothing.
   int boundBlend = -1;
   int boundFilter = -1;
@@ -364,6 +366,7 @@ void GlGraphicsDevice::BeginFrame() {
   auto& gl = impl_->gl;
   impl_->direct = PresentDirect && PresentToWindow && rasterize_ && impl_->clipControl != nullptr &&
                   impl_->DrawableIsSurface();
+  impl_->swappedAway = false;
   gl.BindFramebuffer(GL_FRAMEBUFFER, impl_->direct ? 0 : impl_->framebuffer);
   impl_->SetUpperLeft(impl_->direct);
   gl.Viewport(0, 0, impl_->surfaceWidth, impl_->surfaceHeight);
@@ -408,7 +411,8 @@ void GlGraphicsDevice::Draw(const TDrawBatch& batch) {
 void GlGraphicsDevice::EndFrame() {
   if (impl_->direct) {
     impl_->context.Swap();
-    impl_->direct = false;  // the window's pixels are no longer the frame's
+    impl_->direct = false;
+    impl_->swappedAway = true;
   } else if (rasterize_ && PresentToWindow) {
     impl_->Present();
   }
@@ -430,7 +434,6 @@ bool GlGraphicsDevice::ReadPixels(int x, int y, int width, int height, std::vect
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     gl.ReadPixels(x, impl_->surfaceHeight - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                   rgba.data());
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     const size_t row = static_cast<size_t>(width) * 4;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
       std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(top * row),
@@ -438,9 +441,7 @@ bool GlGraphicsDevice::ReadPixels(int x, int y, int width, int height, std::vect
                        rgba.begin() + static_cast<std::ptrdiff_t>(bottom * row));
     return true;
   }
-  if (PresentDirect && PresentToWindow && rasterize_ && impl_->clipControl != nullptr &&
-      impl_->DrawableIsSurface())
-    return false;  // the last frame went to the window, and a swapped window cannot be read back
+  if (impl_->swappedAway) return false;
   // GL reads rows upwards from y; the surface's rows already run top-down in game terms.
   gl.BindFramebuffer(GL_READ_FRAMEBUFFER, impl_->framebuffer);
   gl.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
