@@ -236,6 +236,22 @@ int TMainGameScene::NextDepthLine(int y) {
   return next;
 }
 
+namespace {
+
+// One of a station's three fixed events: the station, its dust (on the station's line whether
+// shown or not), its processing clock.
+void DrawStationPart(TSpot& station, TProcessingDust& dust, int part, int y) {
+  if (part == 0) {
+    station.DrawAtLine(y);
+  } else if (part == 1) {
+    if (y == station.DepthLine()) dust.Draw();
+  } else {
+    station.DrawProcessingClockAtLine(y);
+  }
+}
+
+}  // namespace
+
 void TMainGameScene::DrawFixed(uint8_t kind, size_t i, int y) {
   switch (kind) {
     case fkCover: {
@@ -247,13 +263,9 @@ void TMainGameScene::DrawFixed(uint8_t kind, size_t i, int y) {
       LCDTV.DrawAtLine(y);
       break;
     case fkAccessories:
-      Spots.Accessories[i].DrawAtLine(y);
-      break;
     case fkAccessoriesDust:
-      if (y == Spots.Accessories[i].DepthLine()) AccessoriesDust[i].Draw();
-      break;
     case fkAccessoriesClock:
-      Spots.Accessories[i].DrawProcessingClockAtLine(y);
+      DrawStationPart(Spots.Accessories[i], AccessoriesDust[i], kind - fkAccessories, y);
       break;
     case fkEntry:
       Spots.Entries[i].DrawAtLine(y);
@@ -262,22 +274,14 @@ void TMainGameScene::DrawFixed(uint8_t kind, size_t i, int y) {
       Spots.Chairs[i].DrawAtLine(y);
       break;
     case fkFlower:
-      Spots.Flowers[i].DrawAtLine(y);
-      break;
     case fkFlowerDust:
-      if (y == Spots.Flowers[i].DepthLine()) FlowerDust[i].Draw();
-      break;
     case fkFlowerClock:
-      Spots.Flowers[i].DrawProcessingClockAtLine(y);
+      DrawStationPart(Spots.Flowers[i], FlowerDust[i], kind - fkFlower, y);
       break;
     case fkVase:
-      Spots.Vases[i].DrawAtLine(y);
-      break;
     case fkVaseDust:
-      if (y == Spots.Vases[i].DepthLine()) VaseDust[i].Draw();
-      break;
     case fkVaseClock:
-      Spots.Vases[i].DrawProcessingClockAtLine(y);
+      DrawStationPart(Spots.Vases[i], VaseDust[i], kind - fkVase, y);
       break;
     case fkCasheerTable:
       DrawCasheerTable(y);
