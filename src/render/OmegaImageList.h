@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -81,6 +82,11 @@ class TOmegaImageList {
     missedDraws_ = 0;
     missedNames_.clear();
   }
+
+  // Told "Error creating texture " + the picture's name when the device refuses a texture, just
+  // before the TextureError is thrown. The game cannot go on without its pictures: the form ends
+  // the program here, wherever the load that met it was running.
+  std::function<void(const std::string& message)> OnTextureRefused;
 
   // Adds a picture cut into columns x rows frames (TileWidth = width div columns, at least 1) and
   // builds its texture. Throws TextureError("Error creating texture " + name) when the device
@@ -205,6 +211,7 @@ class TOmegaImageList {
   uint32_t generation_ = 1;
   void NewGeneration();
 
+  [[noreturn]] void RefuseTexture(const std::string& name);
   TImageListItem* Insert(std::unique_ptr<TImageListItem> item);
   void BuildTexture(TImageListItem& item);
   void DrawQuad(TImageListItem& item, int x, int y, float angle, float relCenterX, float relCenterY,

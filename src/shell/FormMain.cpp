@@ -61,6 +61,7 @@ void TFormMain::FormCreate() {
   AssetLoader.OmgImgList = &OmegaImageList1;
   AssetLoader.TileCounts = &SpriteTileCount;
   AssetLoader.LoadingBar = &LoadingBar;
+  OmegaImageList1.OnTextureRefused = [this](const std::string& message) { EndWithError(message); };
   try {
     AssetLoader.LoadFolder(afLogos);
   } catch (const std::exception&) {
@@ -219,7 +220,20 @@ void TFormMain::WireConfirmWindow() {
   };
 }
 
-void TFormMain::FormShow() { OmegaTimer1.SetEnabled(true); }
+void TFormMain::FormShow() {
+  if (ExitCode_ == 0) OmegaTimer1.SetEnabled(true);
+}
+
+void TFormMain::EndWithError(const std::string& text) {
+  if (ExitCode_ != 0) return;
+  ExitCode_ = 1;
+  OmegaTimer1.SetEnabled(false);
+  MusicBox.StopAll();
+  SFXPlayer.StopAll();
+  Deps_.MessageBox->Show(text, "Error");
+  CloseRequested_ = true;
+  Deps_.Window->Close();
+}
 
 bool TFormMain::FormCloseQuery() {
   const TGameSceneValue scene = GameScene.Value();
