@@ -475,6 +475,15 @@ TImageListItem* TOmegaImageList::FindForDraw(std::string_view name) {
   return item;
 }
 
+TImageListItem* TOmegaImageList::FindToDraw(std::string_view name) {
+  TImageListItem* item = Find(name);
+  if (!item) {
+    NoteMissedDraw(name);
+    NoteMissedDraw({});
+  }
+  return item;
+}
+
 void TOmegaImageList::NoteMissedDraw(std::string_view name) {
   // A by-name miss is noted here and again by the draw it feeds; count it once.
   if (!name.empty()) {

@@ -67,6 +67,8 @@ class TOmegaImageList {
       return recent.Item;
     return FindIndexed(name);
   }
+  // Find for a draw the caller makes itself: a name that is not loaded counts as a missed draw.
+  TImageListItem* FindToDraw(std::string_view name);
   int IndexOf(std::string_view name) const;  // position of that item, -1 if none
   TImageListItem* Item(int index) const;     // nullptr when out of range
   int Count() const { return static_cast<int>(items_.size()); }

@@ -164,8 +164,13 @@ void TFormMain::WireMainGame() {
   SetLevelPaused = [this](bool paused) { MainGame->SetPaused(paused); };
   MainGame->OnReseedRandom = [this] { RandomizeFromClock(); };
   OnPrepareLevel = [this] {
+    // Each level loads its own bouquets afresh. Leaving the result window releases them too, but
+    // a lost day never passes it, and its pictures must not stand in for this level's.
+    AssetLoader.ReleaseFolder(afFlowerBouquets);
+    AssetLoader.ReleaseFolder(afSmallCustomerBouquets);
     MainGame->LoadLevelPictures(SelectedCity, CurrentLevel);
     MainGame->PrepareLevel(SelectedCity, CurrentLevel);
+    GlobalGameText.RefreshFontIndex();  // releasing moved the font's position
   };
   std::function<void()> bindOthers = std::move(OnBindPictures);
   OnBindPictures = [this, bindOthers] {
