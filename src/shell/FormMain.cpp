@@ -196,7 +196,7 @@ void TFormMain::PreloadFont() {
   try {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return;
-    const std::vector<uint8_t> bytes = ReadWholeFile(file.string());
+    const std::vector<uint8_t> bytes = ReadWholeFile(file.string(), kMaxPictureFileBytes);
     const auto [columns, rows] = SpriteTileCount.TileCountOf(name);
     OmegaImageList1.Add(name, DecodePng(bytes), columns, rows);
     GlobalGameText.BindPictures();
