@@ -413,7 +413,7 @@ int RunHarness(const THarnessOptions& o) {
     summary["dayResults"] = std::move(dayResults);
   }
   std::cout << summary.dump() << std::endl;
-  return 0;
+  return form.ExitCode();
 }
 
 }  // namespace karvo

@@ -34,12 +34,14 @@ int main(int, char**) {
   deps.Graphics = &window->Device();
   deps.Audio = &audio;
   deps.Folders = startup.Folders;
+  int exitCode = 0;
   {
     TFormMain form(deps);
     form.FormCreate();
     SDL_ShowWindow(window->Window());
     form.FormShow();
     RunGameLoop(form, *window);
+    exitCode = form.ExitCode();
   }
-  return 0;
+  return exitCode;
 }

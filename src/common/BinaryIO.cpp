@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -78,12 +79,44 @@ void ByteWriter::ShortString(std::string_view text, std::size_t capacity) {
   Zeros(capacity - len);
 }
 
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+namespace {
+
+// Opens the file and tells its size; the stream is left at the start.
+std::ifstream OpenForReading(const std::string& path, std::size_t& size) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("cannot open " + path);
-  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::streamoff end = in.tellg();
+  if (end < 0) throw std::runtime_error("cannot read " + path);
+  size = static_cast<std::size_t>(end);
+  in.seekg(0);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return in;
+}
+
+// Up to `count` bytes from where the stream stands; fewer when the file ends first (it may have
+// shrunk since its size was asked).
+std::vector<uint8_t> ReadUpTo(std::ifstream& in, std::size_t count, const std::string& path) {
+  std::vector<uint8_t> data(count);
+  in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(count));
   if (in.bad()) throw std::runtime_error("cannot read " + path);
+  data.resize(static_cast<std::size_t>(in.gcount()));
   return data;
+}
+
+}  // namespace
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+  std::size_t size = 0;
+  std::ifstream in = OpenForReading(path, size);
+  if (size > maxBytes)
+    throw FileTooLargeError(path + " is larger than " + std::to_string(maxBytes) + " bytes");
+  return ReadUpTo(in, size, path);
+}
+
+std::vector<uint8_t> ReadFileHead(const std::string& path, std::size_t maxBytes) {
+  std::size_t size = 0;
+  std::ifstream in = OpenForReading(path, size);
+  return ReadUpTo(in, std::min(size, maxBytes), path);
 }
 
 }  // namespace karvo

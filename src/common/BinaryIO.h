@@ -69,7 +69,18 @@ class ByteWriter {
   std::vector<uint8_t> out_;
 };
 
-// Reads a whole file; throws std::runtime_error when it cannot be opened or read.
-std::vector<uint8_t> ReadWholeFile(const std::string& path);
+// A file larger than its reader allows; nothing of it was read.
+struct FileTooLargeError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a whole file; throws std::runtime_error when it cannot be opened or read, and
+// FileTooLargeError, before reading anything, when it holds more than `maxBytes`.
+std::vector<uint8_t> ReadWholeFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
+
+// Reads the first `maxBytes` of a file (all of it when shorter): a record file's layout says how
+// many bytes it uses, and whatever follows is never read, however large. Throws
+// std::runtime_error when the file cannot be opened or read.
+std::vector<uint8_t> ReadFileHead(const std::string& path, std::size_t maxBytes);
 
 }  // namespace karvo

@@ -340,7 +340,7 @@ void TFlowerBouquet::Draw(double alphaRatio) {
 }
 
 void TFlowerBouquet::DrawPart(const TFlowerSetPartRec& part, int layer, double alphaRatio) {
-  TImageListItem* item = OmgImgList->Find(PartPictureName(part.Kind, part.Number));
+  TImageListItem* item = OmgImgList->FindToDraw(PartPictureName(part.Kind, part.Number));
   if (!item || part.WidthPercent <= 0 || part.HeightPercent <= 0) return;
   double alpha = part.Alpha * alphaRatio;
   if (HighlightedElementIdx == layer) alpha *= pulse_.Value;
@@ -352,7 +352,7 @@ void TFlowerBouquet::DrawPart(const TFlowerSetPartRec& part, int layer, double a
 }
 
 void TFlowerBouquet::DrawVaseFrame(const TFlowerSetVaseRec& vase, int frame, double alphaRatio) {
-  TImageListItem* item = OmgImgList->Find(VasePictureName(vase.VaseId));
+  TImageListItem* item = OmgImgList->FindToDraw(VasePictureName(vase.VaseId));
   if (!item || vase.WidthPercent <= 0 || vase.HeightPercent <= 0) return;
   double alpha = vase.Alpha * alphaRatio;
   if (VaseHighlighted) alpha *= pulse_.Value;
@@ -385,7 +385,7 @@ void TFlowerBouquet::DrawAccessory(TFlowerSetAccssRec& a, int entry, int layer, 
     scale = a.Scale;
     sways = sways && a.Placed;  // still in its box: held straight
   }
-  TImageListItem* item = OmgImgList->Find(AccssPictureName(a.AccssId));
+  TImageListItem* item = OmgImgList->FindToDraw(AccssPictureName(a.AccssId));
   const double scaleX = a.WidthPercent / 100.0 * scale, scaleY = a.HeightPercent / 100.0 * scale;
   if (!item || scaleX <= 0 || scaleY <= 0) return;
   double alpha = a.Alpha * alphaRatio;
@@ -409,7 +409,7 @@ void TFlowerBouquet::DrawAccessoriesRequest(int x, int y, double alphaRatio, int
       if (requestOrder_[static_cast<size_t>(k)] == a.Slot) j = k + 1;
     if (j == 0) continue;
     const int bx = x + stepX * (j - 1), by = y + stepY * (j - 1);
-    TImageListItem* item = OmgImgList->Find(AccssPictureName(a.AccssId));
+    TImageListItem* item = OmgImgList->FindToDraw(AccssPictureName(a.AccssId));
     if (item && a.WidthPercent > 0 && a.HeightPercent > 0) {
       const double size = boxFit_[static_cast<size_t>(e)] * AccssSlotReqIconRatio;
       const float sx = static_cast<float>(a.WidthPercent / 100.0 * size);

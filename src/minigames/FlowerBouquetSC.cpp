@@ -47,7 +47,7 @@ const TFlowerSetSCRec& TFlowerBouquetSC::Small(int setNumber) const {
 void TFlowerBouquetSC::DrawSmallBouquet(int x, int y, double alphaRatio, bool vaseOnly,
                                         const TByteSet& /*accessories*/, uint8_t vaseId, int setNumber) {
   if (!OmgImgList || setNumber < 1 || setNumber > kFlowerSetCount) return;
-  TImageListItem* setItem = OmgImgList->Find(SmallSetPictureName(setNumber));
+  TImageListItem* setItem = OmgImgList->FindToDraw(SmallSetPictureName(setNumber));
   if (!setItem) return;
   const auto& rec = Small(setNumber);
   const TFlowerSetSCVaseRec* place = &rec.Vases[0];
@@ -58,7 +58,7 @@ void TFlowerBouquetSC::DrawSmallBouquet(int x, int y, double alphaRatio, bool va
     }
   }
   TImageListItem* vaseItem = vaseId > 0 && place->WidthPercent > 0 && place->HeightPercent > 0
-                                 ? OmgImgList->Find(SmallVasePictureName(vaseId))
+                                 ? OmgImgList->FindToDraw(SmallVasePictureName(vaseId))
                                  : nullptr;
   const uint32_t color =
       (static_cast<uint32_t>(std::clamp(RoundHalfEven(255 * alphaRatio), 0, 255)) << 24) | 0xFFFFFF;

@@ -156,15 +156,16 @@ int ReadSmallBouquetRecords(std::span<const uint8_t> bytes, TFlowerSetSCTable& t
 
 namespace {
 
+// Only the bytes of the file's hundred records are read; whatever follows them is not.
 template <typename Table, typename Reader>
-int LoadFile(const std::filesystem::path& file, Table& table, Reader read) {
+int LoadFile(const std::filesystem::path& file, std::size_t layoutBytes, Table& table, Reader read) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return 0;
   std::vector<uint8_t> bytes;
   try {
-    bytes = ReadWholeFile(file.string());
+    bytes = ReadFileHead(file.string(), layoutBytes);
   } catch (const std::exception&) {
-    return 0;  // unreadable: the bouquets stay as they were, like a missing file
+    return 0;  // unreadable, or no memory for it: the bouquets stay as they were, like a missing file
   }
   return read(bytes, table);
 }
@@ -172,11 +173,11 @@ int LoadFile(const std::filesystem::path& file, Table& table, Reader read) {
 }  // namespace
 
 int LoadFlowerSetFile(const std::filesystem::path& file, TFlowerSetTable& table) {
-  return LoadFile(file, table, ReadFlowerSetRecords);
+  return LoadFile(file, kFlowerSetsFileSize, table, ReadFlowerSetRecords);
 }
 
 int LoadSmallBouquetFile(const std::filesystem::path& file, TFlowerSetSCTable& table) {
-  return LoadFile(file, table, ReadSmallBouquetRecords);
+  return LoadFile(file, kFlowerSetsSCFileSize, table, ReadSmallBouquetRecords);
 }
 
 }  // namespace karvo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -100,7 +101,7 @@ int TAssetLoader::CountImagesToLoad() const {
 
 void TAssetLoader::LoadPicture(int index, const std::string& fileName, bool fromLateLoad, bool isJpeg) {
   const fs::path file = (fromLateLoad ? LateLoadFolder() : Folder(index)) / fileName;
-  const std::vector<uint8_t> bytes = ReadWholeFile(file.string());
+  const std::vector<uint8_t> bytes = ReadWholeFile(file.string(), kMaxPictureFileBytes);
   TPicture picture;
   try {
     picture = isJpeg ? DecodeJpeg(bytes) : DecodePng(bytes);
@@ -141,12 +142,18 @@ void TAssetLoader::LoadOrSkip(int index, const std::string& fileName, bool isJpe
   } catch (const TextureError&) {
     throw;  // the device refused a texture: that ends the program
   } catch (const std::runtime_error&) {
-    // Unreadable or not a picture: it draws nothing, like a missing one, and the rest of the
-    // group still loads. Ending the load here would leave the loading bar short for good, so
-    // the menu would never offer Play; the bar still counts the file.
-    DamagedFiles.push_back(Folder(index) / fileName);
-    if (index == afImages && LoadingBar) LoadingBar->Step();
+    // Unreadable, too large or not a picture: it draws nothing, like a missing one, and the rest
+    // of the group still loads. Ending the load here would leave the loading bar short for good,
+    // so the menu would never offer Play; the bar still counts the file.
+    SkipDamaged(index, fileName);
+  } catch (const std::bad_alloc&) {
+    SkipDamaged(index, fileName);  // no memory for this picture: the same, the next may fit
   }
+}
+
+void TAssetLoader::SkipDamaged(int index, const std::string& fileName) {
+  DamagedFiles.push_back(Folder(index) / fileName);
+  if (index == afImages && LoadingBar) LoadingBar->Step();
 }
 
 void TAssetLoader::LoadFolderIfEmpty(int index) {
@@ -180,15 +187,21 @@ void TAssetLoader::DrawLazy(std::string_view name, int x, int y, bool isJpeg) {
       MissingLazy_.emplace(name);
       return;
     }
+    auto leaveAlone = [&] {
+      // A damaged (or too large) picture ends this tick once and is then left alone like a
+      // missing one; trying it again every frame would end every tick of the scene that draws it.
+      MissingLazy_.emplace(name);
+      DamagedFiles.push_back(LateLoadFolder() / fileName);
+    };
     try {
       LoadPicture(afImages, fileName, true, isJpeg);
     } catch (const TextureError&) {
       throw;
     } catch (const std::runtime_error&) {
-      // A damaged picture ends this tick once and is then left alone like a missing one;
-      // trying it again every frame would end every tick of the scene that draws it.
-      MissingLazy_.emplace(name);
-      DamagedFiles.push_back(LateLoadFolder() / fileName);
+      leaveAlone();
+      throw;
+    } catch (const std::bad_alloc&) {
+      leaveAlone();
       throw;
     }
     item = OmgImgList->Find(name);

@@ -87,11 +87,13 @@ class TAssetLoader {
 
   // Decodes one file of the group's folder (or of LateLoad), adds it to the image list under its
   // name without the extension, lists it with its group and, for index 0, steps the bar.
-  // Throws when the file cannot be read or decoded.
+  // Throws when the file cannot be read or decoded, and when it is larger than any picture may
+  // be (kMaxPictureFileBytes, kMaxPictureSide, kMaxPicturePixels), before decoding it.
   void LoadPicture(int index, const std::string& fileName, bool fromLateLoad, bool isJpeg);
   // The JPEG files of the folder by name, then the PNG files (PNG-only groups skip the JPEG pass).
-  // A missing folder loads nothing; a file that cannot be read or decoded is skipped (listed in
-  // DamagedFiles, a bar step for index 0) and the rest of the folder loads.
+  // A missing folder loads nothing; a file that cannot be read or decoded, is too large, or finds
+  // no memory left, is skipped (listed in DamagedFiles, a bar step for index 0) and the rest of
+  // the folder loads.
   void LoadFolder(int index);
   void LoadFolderIfEmpty(int index);
   // When the group has nothing loaded: the named pictures of its folder (name + ".png" or ".jpg"),
@@ -126,6 +128,7 @@ class TAssetLoader {
   };
 
   void LoadOrSkip(int index, const std::string& fileName, bool isJpeg);
+  void SkipDamaged(int index, const std::string& fileName);
 
   std::filesystem::path Program_;
   bool MainSetLoaded_ = false;

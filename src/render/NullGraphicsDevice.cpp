@@ -6,6 +6,7 @@ namespace karvo {
 
 TTextureHandle NullGraphicsDevice::CreateTexture(int width, int height, std::span<const uint8_t>,
                                                  int& textureWidth, int& textureHeight) {
+  ++TextureRequests;
   if (FailTextureCreation || width <= 0 || height <= 0) return kNoTexture;
   textureWidth = std::max(width, 2);
   textureHeight = std::max(height, 2);

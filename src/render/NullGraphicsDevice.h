@@ -26,6 +26,8 @@ class NullGraphicsDevice : public IGraphicsDevice {
   int SurfaceWidth = 1024, SurfaceHeight = 768;
   // Refuses every texture creation from now on (tests of the "Error creating texture" path).
   bool FailTextureCreation = false;
+  // Every texture asked for, refused or not.
+  int TextureRequests = 0;
   int LiveTextures() const { return liveTextures_; }
 
  private:

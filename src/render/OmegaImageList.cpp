@@ -167,6 +167,12 @@ TImageListItem* TOmegaImageList::Item(int index) const {
   return index >= 0 && index < Count() ? items_[static_cast<size_t>(index)].get() : nullptr;
 }
 
+void TOmegaImageList::RefuseTexture(const std::string& name) {
+  const std::string message = "Error creating texture " + name;
+  if (OnTextureRefused) OnTextureRefused(message);
+  throw TextureError(message);
+}
+
 TImageListItem* TOmegaImageList::Insert(std::unique_ptr<TImageListItem> item) {
   item->Position = Count();
   TImageListItem* raw = item.get();
@@ -179,7 +185,7 @@ TImageListItem* TOmegaImageList::Insert(std::unique_ptr<TImageListItem> item) {
 
 TImageListItem* TOmegaImageList::Add(std::string name, TPicture picture, int columns, int rows) {
   if (!picture.Empty() && picture.Rgba.size() != static_cast<size_t>(picture.Width) * picture.Height * 4)
-    throw TextureError("Error creating texture " + name);
+    RefuseTexture(name);
   auto item = std::make_unique<TImageListItem>();
   item->Name = std::move(name);
   if (picture.Empty()) return Insert(std::move(item));  // nothing to show; drawn as nothing
@@ -225,7 +231,7 @@ void TOmegaImageList::BuildTexture(TImageListItem& item) {
   int textureWidth = 0, textureHeight = 0;
   const TTextureHandle texture = device->CreateTexture(item.Picture.Width, item.Picture.Height,
                                                        item.Picture.Rgba, textureWidth, textureHeight);
-  if (texture == kNoTexture) throw TextureError("Error creating texture " + item.Name);
+  if (texture == kNoTexture) RefuseTexture(item.Name);
   item.Texture = texture;
   item.TextureWidth = std::max(textureWidth, 2);
   item.TextureHeight = std::max(textureHeight, 2);
@@ -466,6 +472,15 @@ void TOmegaImageList::DrawByName(std::string_view name, int x, int y, int frame)
 TImageListItem* TOmegaImageList::FindForDraw(std::string_view name) {
   TImageListItem* item = Find(name);
   if (!item) NoteMissedDraw(name);
+  return item;
+}
+
+TImageListItem* TOmegaImageList::FindToDraw(std::string_view name) {
+  TImageListItem* item = Find(name);
+  if (!item) {
+    NoteMissedDraw(name);
+    NoteMissedDraw({});
+  }
   return item;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -66,6 +67,8 @@ class TOmegaImageList {
       return recent.Item;
     return FindIndexed(name);
   }
+  // Find for a draw the caller makes itself: a name that is not loaded counts as a missed draw.
+  TImageListItem* FindToDraw(std::string_view name);
   int IndexOf(std::string_view name) const;  // position of that item, -1 if none
   TImageListItem* Item(int index) const;     // nullptr when out of range
   int Count() const { return static_cast<int>(items_.size()); }
@@ -81,6 +84,11 @@ class TOmegaImageList {
     missedDraws_ = 0;
     missedNames_.clear();
   }
+
+  // Told "Error creating texture " + the picture's name when the device refuses a texture, just
+  // before the TextureError is thrown. The game cannot go on without its pictures: the form ends
+  // the program here, wherever the load that met it was running.
+  std::function<void(const std::string& message)> OnTextureRefused;
 
   // Adds a picture cut into columns x rows frames (TileWidth = width div columns, at least 1) and
   // builds its texture. Throws TextureError("Error creating texture " + name) when the device
@@ -205,6 +213,7 @@ class TOmegaImageList {
   uint32_t generation_ = 1;
   void NewGeneration();
 
+  [[noreturn]] void RefuseTexture(const std::string& name);
   TImageListItem* Insert(std::unique_ptr<TImageListItem> item);
   void BuildTexture(TImageListItem& item);
   void DrawQuad(TImageListItem& item, int x, int y, float angle, float relCenterX, float relCenterY,

@@ -1,6 +1,7 @@
 #include "rules/LevelManager.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 
@@ -66,11 +67,17 @@ void TLevelManager::LoadFromFile() {
     Report(kMissingMessage);
     return;
   }
+  // Only the table is read: bytes after it are ignored, however many there are.
   std::vector<uint8_t> bytes;
+  bool read = false;
   try {
-    bytes = ReadWholeFile(file.string());
+    bytes = ReadFileHead(file.string(), kLevelsFileSize);
+    read = true;
   } catch (const std::runtime_error&) {
-    // Unreadable (permissions, I/O error): the game still starts, with the defaults.
+  } catch (const std::bad_alloc&) {
+  }
+  if (!read) {
+    // Unreadable (permissions, I/O error, no memory left): the game still starts, with the defaults.
     Report("Level file cannot be read; the levels keep their default settings.");
     return;
   }

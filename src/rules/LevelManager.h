@@ -27,9 +27,10 @@ class TLevelManager {
 
   TLevelManager();
 
-  // Reads Path / "Levels.dat". A missing file reports kMissingMessage and keeps the
-  // defaults; a file that cannot be read or is shorter than the table reports that and
-  // keeps the defaults too, so the game still starts.
+  // Reads the table from the start of Path / "Levels.dat"; bytes after it are never read. A
+  // missing file reports kMissingMessage and keeps the defaults; a file that cannot be read (or
+  // finds no memory) or is shorter than the table reports that and keeps the defaults too, so
+  // the game still starts.
   void LoadFromFile();
 
   void SelectLevel(uint8_t level);

@@ -61,6 +61,7 @@ void TFormMain::FormCreate() {
   AssetLoader.OmgImgList = &OmegaImageList1;
   AssetLoader.TileCounts = &SpriteTileCount;
   AssetLoader.LoadingBar = &LoadingBar;
+  OmegaImageList1.OnTextureRefused = [this](const std::string& message) { EndWithError(message); };
   try {
     AssetLoader.LoadFolder(afLogos);
   } catch (const std::exception&) {
@@ -163,8 +164,13 @@ void TFormMain::WireMainGame() {
   SetLevelPaused = [this](bool paused) { MainGame->SetPaused(paused); };
   MainGame->OnReseedRandom = [this] { RandomizeFromClock(); };
   OnPrepareLevel = [this] {
+    // Each level loads its own bouquets afresh. Leaving the result window releases them too, but
+    // a lost day never passes it, and its pictures must not stand in for this level's.
+    AssetLoader.ReleaseFolder(afFlowerBouquets);
+    AssetLoader.ReleaseFolder(afSmallCustomerBouquets);
     MainGame->LoadLevelPictures(SelectedCity, CurrentLevel);
     MainGame->PrepareLevel(SelectedCity, CurrentLevel);
+    GlobalGameText.RefreshFontIndex();  // releasing moved the font's position
   };
   std::function<void()> bindOthers = std::move(OnBindPictures);
   OnBindPictures = [this, bindOthers] {
@@ -190,7 +196,7 @@ void TFormMain::PreloadFont() {
   try {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return;
-    const std::vector<uint8_t> bytes = ReadWholeFile(file.string());
+    const std::vector<uint8_t> bytes = ReadWholeFile(file.string(), kMaxPictureFileBytes);
     const auto [columns, rows] = SpriteTileCount.TileCountOf(name);
     OmegaImageList1.Add(name, DecodePng(bytes), columns, rows);
     GlobalGameText.BindPictures();
@@ -219,7 +225,20 @@ void TFormMain::WireConfirmWindow() {
   };
 }
 
-void TFormMain::FormShow() { OmegaTimer1.SetEnabled(true); }
+void TFormMain::FormShow() {
+  if (ExitCode_ == 0) OmegaTimer1.SetEnabled(true);
+}
+
+void TFormMain::EndWithError(const std::string& text) {
+  if (ExitCode_ != 0) return;
+  ExitCode_ = 1;
+  OmegaTimer1.SetEnabled(false);
+  MusicBox.StopAll();
+  SFXPlayer.StopAll();
+  Deps_.MessageBox->Show(text, "Error");
+  CloseRequested_ = true;
+  Deps_.Window->Close();
+}
 
 bool TFormMain::FormCloseQuery() {
   const TGameSceneValue scene = GameScene.Value();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "audio/AudioDevice.h"
 #include "audio/MusicBox.h"
@@ -81,6 +82,12 @@ class TFormMain {
   // How long the loop may sleep before Idle has work: -1 for "until an event arrives".
   int MsUntilNextWork();
   bool CloseRequested() const { return CloseRequested_; }
+  // A failure the game cannot go on after (a texture the device refuses): the text in a message
+  // box captioned "Error", then no more ticks or sound and the window closes. Only the first
+  // error is told. The program then ends with ExitCode.
+  void EndWithError(const std::string& text);
+  // What the process returns: 0, or 1 once the game has ended on an error.
+  int ExitCode() const { return ExitCode_; }
 
   void ApplyOptions();
   // After the main picture set has loaded: every component reads the sizes and frame counts
@@ -209,6 +216,9 @@ class TFormMain {
   // When the last frame drawn while the main set loads began (clock counts), -1 before any.
   int64_t LastLoadingFrame_ = -1;
   bool CloseRequested_ = false;
+  int ExitCode_ = 0;
+  // Ticks running at once: more than one while a load draws its frames from inside a tick.
+  int TickDepth_ = 0;
   bool Created_ = false;
 };
 

@@ -19,10 +19,21 @@ int LevelMusicKind(int city, int level) {
 }
 
 void TFormMain::OmegaTimer1Timer() {
-  // Any failure ends this tick only; the next one starts afresh (a frame left open is
+  // After an error the game ends on, nothing more is drawn, not even by a load's nested frame.
+  if (ExitCode_ != 0) return;
+  struct TDepth {
+    int& Depth;
+    explicit TDepth(int& depth) : Depth(depth) { ++Depth; }
+    ~TDepth() { --Depth; }
+  } depth(TickDepth_);
+  // Any other failure ends this tick only; the next one starts afresh (a frame left open is
   // begun again by the next BeginFrame).
   try {
     Tick();
+  } catch (const TextureError&) {
+    // The program is ending (EndWithError was told at the refusal). A frame drawn from inside a
+    // load hands it on, so that load stops too instead of going on to its next picture.
+    if (TickDepth_ > 1) throw;
   } catch (...) {
   }
 }
@@ -91,16 +102,26 @@ void TFormMain::StartLevelDirectly(int city, int level) {
   // cannot move the scene on halfway through.
   std::function<void()> onLoaded = std::move(AssetLoader.OnPictureLoaded);
   AssetLoader.OnPictureLoaded = nullptr;
-  if (!AssetLoader.MainSetLoaded()) {
-    AssetLoader.LoadMainSet();
-    BindMainSetPictures();
+  try {
+    if (!AssetLoader.MainSetLoaded()) {
+      AssetLoader.LoadMainSet();
+      BindMainSetPictures();
+    }
+  } catch (const TextureError&) {
+    // Told and ending already (EndWithError).
+    AssetLoader.OnPictureLoaded = std::move(onLoaded);
+    return;
   }
   AssetLoader.OnPictureLoaded = std::move(onLoaded);
   if (!ProgressLoaded) LoadSelectedProgress();
   SelectedCity = city;
   CurrentLevel = level;
-  AssetLoader.SelectCity(city);
-  if (OnPrepareLevel) OnPrepareLevel();
+  try {
+    AssetLoader.SelectCity(city);
+    if (OnPrepareLevel) OnPrepareLevel();
+  } catch (const TextureError&) {
+    return;
+  }
   GameScene.SetValue(gsMainGame);
   MusicBox.Request(LevelMusicKind(city, level));
   if (MainGame) MainGame->StartDay();

@@ -23,7 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class TDamage { Missing, Empty, TruncatedByOne, Padded, RandomBytes, NotAPicture };
+// Huge: the file followed by nothing up to a gigabyte (sparse, so it costs no disk). Read whole it
+// would take a gigabyte of memory; a table's reader takes only its layout's bytes, and a picture
+// that large is refused unread.
+enum class TDamage { Missing, Empty, TruncatedByOne, Padded, RandomBytes, NotAPicture, Huge };
 
 const char* DamageName(TDamage d) {
   switch (d) {
@@ -39,6 +42,8 @@ const char* DamageName(TDamage d) {
       return "RandomBytes";
     case TDamage::NotAPicture:
       return "NotAPicture";
+    case TDamage::Huge:
+      return "Huge";
   }
   return "?";
 }
@@ -87,6 +92,8 @@ std::vector<uint8_t> Damaged(const std::vector<uint8_t>& good, TDamage damage) {
       const std::string text = "this is not a picture\n";
       return {text.begin(), text.end()};
     }
+    case TDamage::Huge:
+      return bytes;  // grown to its size once written
   }
   return bytes;
 }
@@ -153,6 +160,7 @@ TEST_P(DamagedContent, TheGameKeepsRunningAndSaysWhatItShould) {
     const fs::path original = game / c.Path;
     ASSERT_TRUE(fs::is_regular_file(original)) << original << " is not in the built program folder";
     WriteFile(folder / c.Path, Damaged(ReadWholeFile(original.string()), c.Damage));
+    if (c.Damage == TDamage::Huge) fs::resize_file(folder / c.Path, uintmax_t{1} << 30);
   }
   if (!c.AudioDriver.empty()) ::setenv("SDL_AUDIODRIVER", c.AudioDriver.c_str(), 1);
 
@@ -191,7 +199,7 @@ TEST_P(DamagedContent, TheGameKeepsRunningAndSaysWhatItShould) {
     EXPECT_EQ(rec["ExpertGoal"], 300);
     EXPECT_EQ(rec["DayLength"], 60);
     EXPECT_EQ(rec["ArrivalInterval"], 8000);
-  } else if (c.Path == "Data/Levels.dat" && c.Damage == TDamage::Padded) {
+  } else if (c.Path == "Data/Levels.dat" && (c.Damage == TDamage::Padded || c.Damage == TDamage::Huge)) {
     const TLevelTable table = ReadLevelTable(ReadWholeFile((game / c.Path).string()));
     const TLevelRec& good = table[LevelRecIndex(1, 1)];
     EXPECT_EQ(rec["NormalGoal"], good.NormalGoal) << "bytes after the table are ignored";
@@ -218,17 +226,19 @@ std::vector<TCase> Cases() {
   cases.push_back(Case("Data/Levels.dat", TDamage::RandomBytes));
   cases.back().AnyDay = true;
   // The bouquet files are silent whatever happens to them.
+  cases.push_back(Case("Data/Levels.dat", TDamage::Huge));
   for (const char* file : {"Data/FlowerSets.dat", "Data/FlowerSetsSC.dat"})
-    for (TDamage d :
-         {TDamage::Missing, TDamage::Empty, TDamage::TruncatedByOne, TDamage::Padded, TDamage::RandomBytes})
+    for (TDamage d : {TDamage::Missing, TDamage::Empty, TDamage::TruncatedByOne, TDamage::Padded,
+                      TDamage::RandomBytes, TDamage::Huge})
       cases.push_back(Case(file, d));
   // Pictures: one of the main set, one of the level's customer group, the floor's lazily loaded
   // background, and the menu's background on the way through the menu. A picture that is not
   // there or cannot be decoded draws nothing.
   for (const char* file :
        {"Images/SpotChair.png", "Images/Customers/1/CustBody1.png", "Images/LateLoad/MainBG1.jpg"})
-    for (TDamage d : {TDamage::Missing, TDamage::Empty, TDamage::NotAPicture}) cases.push_back(Case(file, d));
-  for (TDamage d : {TDamage::Missing, TDamage::Empty, TDamage::NotAPicture}) {
+    for (TDamage d : {TDamage::Missing, TDamage::Empty, TDamage::NotAPicture, TDamage::Huge})
+      cases.push_back(Case(file, d));
+  for (TDamage d : {TDamage::Missing, TDamage::Empty, TDamage::NotAPicture, TDamage::Huge}) {
     cases.push_back(Case("Images/LateLoad/MenuBG.jpg", d));
     cases.back().ThroughTheMenu = true;
   }

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "AddressSpaceLimit.h"
 #include "render/LoadingBar.h"
 #include "render/NullGraphicsDevice.h"
 #include "render/OmegaImageList.h"
@@ -166,6 +168,56 @@ TEST_F(AssetFolderTest, DamagedPictureIsSkippedAndTheMainLoadGoesOn) {
   EXPECT_EQ(bar.LoadedCount(), 4);
   EXPECT_EQ(loader.DamagedFiles.size(), 2u);
   EXPECT_TRUE(bar.LoadingMinusOneFinished()) << "only MenuBG's step is left";
+}
+
+// A picture larger than any the game could mean is refused before it is decoded (by its file's
+// size before a byte is read, by the size its header gives before any pixel memory is taken), and
+// loads as a damaged one does: skipped, and the rest goes on.
+TEST_F(AssetFolderTest, OversizedPicturesAreRefusedAndTheRestLoads) {
+  struct Case {
+    const char* What;
+    int Width, Height;
+    bool GigabyteFile;  // the picture followed by a gigabyte of nothing
+  } cases[] = {
+      {"a gigabyte file holding a small picture", 4, 4, true},
+      {"a side longer than the longest", kMaxPictureSide + 1, 1, false},
+      {"more pixels than the most", kMaxPictureSide,
+       static_cast<int>(kMaxPicturePixels / kMaxPictureSide) + 1, false},
+  };
+  const fs::path big = root / "Images" / "Menu" / "Big.png";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    loader.ReleaseFolder(afMenu);
+    loader.DamagedFiles.clear();
+    Png("Menu/Big.png", c.Width, c.Height);
+    if (c.GigabyteFile) fs::resize_file(big, uintmax_t{1} << 30);
+    Png("Menu/Small.png");
+    loader.LoadFolder(afMenu);
+    EXPECT_EQ(Names(), std::vector<std::string>{"Small"});
+    EXPECT_EQ(loader.DamagedFiles, std::vector<fs::path>{big});
+  }
+  // The largest picture the game allows still loads.
+  Png("Menu/Big.png", kMaxPictureSide, 4);
+  loader.ReleaseFolder(afMenu);
+  loader.LoadFolder(afMenu);
+  EXPECT_NE(images.Find("Big"), nullptr);
+}
+
+// No memory left for one picture: that picture fails to load as a damaged one would, and the
+// load goes on. Run for real, under an address-space limit the picture's pixels do not fit in.
+TEST_F(AssetFolderTest, APictureThatFindsNoMemoryIsSkipped) {
+  if (!test::kAddressSpaceLimitWorks) GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+  Png("Menu/Big.png", 4000, 4000);  // 64 MB of pixels once decoded
+  Png("Menu/Small.png");
+  EXPECT_EXIT(
+      {
+        if (!test::LimitAddressSpace(size_t{32} << 20)) std::_Exit(2);
+        loader.LoadFolder(afMenu);
+        const bool skipped =
+            loader.DamagedFiles == std::vector<fs::path>{root / "Images" / "Menu" / "Big.png"};
+        std::_Exit(skipped && Names() == std::vector<std::string>{"Small"} ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AssetFolderTest, LazyPictures) {

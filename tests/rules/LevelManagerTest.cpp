@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "AddressSpaceLimit.h"
 #include "common/BinaryIO.h"
 
 namespace karvo {
@@ -67,6 +68,23 @@ TEST_F(LevelManagerFile, ShortFileKeepsDefaultsWithAMessage) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("damaged"), std::string::npos);
   ExpectDefaultsEverywhere();
+}
+
+// A gigabyte of table file (sparse: it costs no disk) holds the table in its first bytes. Only
+// those are read: the load fits in a quarter of a gigabyte of memory and keeps the records.
+TEST_F(LevelManagerFile, AHugeFileLoadsItsTableWithoutBeingReadWhole) {
+  if (!test::kAddressSpaceLimitWorks) GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+  TLevelTable table;
+  for (int i = 0; i < kLevelRecCount; ++i) table[i].NormalGoal = 1000 + i;
+  WriteFile(WriteLevelTable(table));
+  fs::resize_file(dir_ / "Levels.dat", uintmax_t{1} << 30);
+  EXPECT_EXIT(
+      {
+        if (!test::LimitAddressSpace(size_t{256} << 20)) std::_Exit(2);
+        mgr_.LoadFromFile();
+        std::_Exit(messages_.empty() && mgr_.Level(6, 10).NormalGoal == 1059 ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LevelManagerFile, LoadsEveryRecordCityMajor) {

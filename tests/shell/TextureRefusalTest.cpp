@@ -1,0 +1,111 @@
+// A texture the graphics device refuses ends the game: "Error creating texture " and the
+// picture's name in a box captioned "Error", no further frames, the window closed and a failing
+// exit code. Neither the main set behind the loading bar nor a lazily loaded background may
+// swallow it and go on (a bar stuck short of Play, or the picture decoded again every frame).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "render/NullGraphicsDevice.h"
+#include "render/Picture.h"
+#include "shell/FormMain.h"
+
+namespace karvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StillClock final : public IClock {
+ public:
+  int64_t Counter() override { return 1'000'000; }
+  int64_t Frequency() override { return 1'000'000; }
+};
+
+void WritePng(const fs::path& file) {
+  TPicture p;
+  p.Width = p.Height = 4;
+  p.Rgba.assign(4 * 4 * 4, 255);
+  const std::vector<uint8_t> bytes = EncodePng(p);
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+struct TRefusal {
+  const char* What;
+  TGameSceneValue Scene;
+  // Lays out the program folder and, once the form stands, arranges when the device refuses.
+  std::function<void(const fs::path& program)> Content;
+  std::function<void(TFormMain& form, NullGraphicsDevice& device)> Arm;
+  std::string Message;
+  int TextureRequests;  // textures asked for in the whole run: the load stops at the refusal
+};
+
+TEST(TextureRefusal, EndsTheGameWithItsMessageInsteadOfGoingOn) {
+  const TRefusal cases[] = {
+      {"the main set on the menu", gsMenu,
+       [](const fs::path& program) {
+         for (const char* name : {"Alpha", "Beta", "Gamma"})
+           WritePng(program / "Images" / (name + std::string(".png")));
+       },
+       [](TFormMain& form, NullGraphicsDevice& device) {
+         // The first picture is taken; the device gives up on the second.
+         std::function<void()> frame = form.AssetLoader.OnPictureLoaded;
+         form.AssetLoader.OnPictureLoaded = [frame, &device] {
+           device.FailTextureCreation = true;
+           frame();
+         };
+       },
+       "Error creating texture Beta", 2},
+      {"a lazily loaded background", gsWorldMap,
+       [](const fs::path& program) { WritePng(program / "Images" / "LateLoad" / "Backdrop.png"); },
+       [](TFormMain& form, NullGraphicsDevice& device) {
+         form.SceneTick(gsWorldMap) = [&form] { form.AssetLoader.DrawLazy("Backdrop", 0, 0, false); };
+         device.FailTextureCreation = true;
+       },
+       "Error creating texture Backdrop", 1},
+  };
+  for (const TRefusal& c : cases) {
+    SCOPED_TRACE(c.What);
+    const fs::path program = fs::path(::testing::TempDir()) / "karvo-texture-refusal";
+    fs::remove_all(program);
+    c.Content(program);
+
+    StillClock clock;
+    TNullGameWindow window;
+    TRecordingMessageBox messages;
+    NullGraphicsDevice device;
+    TFormDeps deps;
+    deps.Window = &window;
+    deps.MessageBox = &messages;
+    deps.Clock = &clock;
+    deps.Graphics = &device;
+    deps.Folders.Program = program;
+    TFormMain form(deps);
+    form.FormCreate();
+    form.FormShow();
+    messages.Messages.clear();  // the missing level table's
+    const int requestsBefore = device.TextureRequests;
+    c.Arm(form, device);
+    form.GameScene.SetValue(c.Scene);
+    for (int tick = 0; tick < 60; ++tick) form.OmegaTimer1Timer();
+
+    ASSERT_EQ(messages.Messages.size(), 1u) << "told once, and only this";
+    EXPECT_EQ(messages.Messages[0].Text, c.Message);
+    EXPECT_EQ(messages.Messages[0].Caption, "Error");
+    EXPECT_TRUE(window.Closed);
+    EXPECT_TRUE(form.CloseRequested());
+    EXPECT_FALSE(form.OmegaTimer1.Enabled());
+    EXPECT_EQ(form.ExitCode(), 1);
+    EXPECT_EQ(device.TextureRequests - requestsBefore, c.TextureRequests)
+        << "a refused picture is not tried again, and the load it ended does not go on";
+    fs::remove_all(program);
+  }
+}
+
+}  // namespace
+}  // namespace karvo
