@@ -138,13 +138,12 @@ void TFlowerMiniGame::DrawWindow() {
 }
 
 void TFlowerMiniGame::DrawCustomer() {
-  // The customer, her balloon and the slots fade with the window, so nothing is left standing
-  // when the window has lifted away.
-  const double ratio = Window_.Ratio;
-  DrawCustomerPortrait(OmgImgList, ModelKindIdx, Left + kPortraitX, Top + kPortraitY,
-                       AlphaOf(CustAlpha * ratio), Completed_ ? peHappy : peCalm, Completed_, Window_.Offset);
+  // The customer and her balloon move with the window but do not fade with it: only the window
+  // picture, the bouquet and the sparkles follow its opacity.
+  DrawCustomerPortrait(OmgImgList, ModelKindIdx, Left + kPortraitX, Top + kPortraitY, AlphaOf(CustAlpha),
+                       Completed_ ? peHappy : peCalm, Completed_, Window_.Offset);
   if (!Completed_ && OmgImgList != nullptr) {
-    const uint8_t a = AlphaOf(kBalloonAlpha * ratio);
+    const uint8_t a = AlphaOf(kBalloonAlpha);
     OmgImgList->DrawColor(OmgImgList->Find("FlowerThoughtBalloon"), Left + kBalloonX,
                           Top + kBalloonY - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255, a, 0, 0);
     const TFlowerStepRec& want = StepIcon(Step_);
@@ -154,7 +153,7 @@ void TFlowerMiniGame::DrawCustomer() {
   }
   if (Completed_) {
     Sparkles_.OmgImgList = OmgImgList;
-    Sparkles_.Draw(ratio * kSparkleRatio);
+    Sparkles_.Draw(Window_.Ratio * kSparkleRatio);
   }
   UpdateClosing();
 }
@@ -174,8 +173,9 @@ void TFlowerMiniGame::UpdateClosing() {
 }
 
 void TFlowerMiniGame::DrawSlots() {
+  // The slots and their icons are opaque whatever the window's opacity; a clicked icon fades on
+  // its own way into the bouquet.
   TImageListItem* slotPicture = OmgImgList != nullptr ? OmgImgList->Find("FlowerSlot") : nullptr;
-  const double ratio = Window_.Ratio;
   for (int k = 0; k < ActiveSlots(); ++k) {
     TSlot& s = Slots_[static_cast<size_t>(k)];
     s.Pop.Step();
@@ -185,9 +185,8 @@ void TFlowerMiniGame::DrawSlots() {
     StepTowards(s.Alpha, s.TargetAlpha, IconAlphaStep);
     StepTowardsReal(s.Scale, s.TargetScale, IconSizeStep);
     if (OmgImgList == nullptr) continue;
-    OmgImgList->DrawColor(slotPicture, s.X, s.Y - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255,
-                          AlphaOf(255 * ratio), 0, 0);
-    const uint8_t a = AlphaOf(s.Alpha * ratio);
+    OmgImgList->DrawColor(slotPicture, s.X, s.Y - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0, 0);
+    const uint8_t a = AlphaOf(s.Alpha);
     if (a == 0) continue;
     const float scale = static_cast<float>(s.Scale * s.Pop.Ratio());
     OmgImgList->DrawImageSmooth(FlowerStepIconName(s.IconKind), RoundHalfEven(s.IconX),
@@ -217,8 +216,8 @@ void TFlowerMiniGame::UpdateHighlight(int x, int y) {
   for (int k = 0; k < ActiveSlots(); ++k) {
     TSlot& s = Slots_[static_cast<size_t>(k)];
     const TRect r = HitBox(s);
-    // A slot whose icon has gone into the bouquet is an empty box: nothing to point at.
-    const bool over = !s.Used && x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+    // A used slot still lights up under the pointer; only its click counts no more.
+    const bool over = x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
     if (over) {
       if (!s.Highlighted) {
         s.Highlighted = true;
@@ -254,8 +253,7 @@ void TFlowerMiniGame::ClickSlot(TSlot& s) {
     s.Pop.Start();
     return;
   }
-  s.Used = true;
-  s.Highlighted = false;
+  s.Used = true;  // it stays lit while the pointer is over it: no second "click" on the next move
   // Both axes arrive together; the longer one moves IconMoveSpeed pixels a frame.
   const double dx = (Left + kIconDestX) - RoundHalfEven(s.IconX);
   const double dy = (Top + kIconDestY) - RoundHalfEven(s.IconY);

@@ -8,6 +8,7 @@
 
 #include "AllocationCounter.h"
 #include "MiniGameTestSupport.h"
+#include "common/GameTime.h"
 #include "common/Random.h"
 #include "minigames/FlowerBouquet.h"
 #include "minigames/FlowerMiniGame.h"
@@ -172,6 +173,53 @@ TEST_F(FlowerMiniGameTest, FrameIsLayeredAndTheWindowDropsButNotItsHitBoxes) {
   EXPECT_EQ(Game.View().Slots[0].HitBox.Top, first.Y);
 }
 
+// Only the window picture, the bouquet and the sparkles follow the window's opacity; the customer,
+// her balloon and the slots are drawn at their own alpha while the window fades in and out.
+TEST_F(FlowerMiniGameTest, PortraitBalloonAndSlotsDoNotFadeWithTheWindow) {
+  // The alphas of the visible quads of `name` in the last frame.
+  auto alphas = [this](std::string_view name) {
+    std::set<int> seen;
+    for (const auto& q : Stage.Quads)
+      if (q.Name == name && !q.Skipped) seen.insert(q.Alpha());
+    return seen;
+  };
+  auto frame = [&] {
+    Stage.Quads.clear();
+    Frames(1);
+    return test::ShownAlpha(RoundHalfEven(255 * Game.Window().Ratio));
+  };
+  const std::set<int> opaque = {test::ShownAlpha(255)};
+
+  Start(3);
+  const std::string wanted(Game.View().RequestIconName);
+  Frames(2);  // the balloon is still above the screen
+  for (int drop = 3; drop <= 5; ++drop) {
+    const int windowAlpha = frame();
+    SCOPED_TRACE("drop frame " + std::to_string(drop));
+    ASSERT_LT(Game.Window().Ratio, 1.0);
+    EXPECT_EQ(alphas("MiniGameWindow_Flower"), std::set<int>{windowAlpha});
+    EXPECT_EQ(alphas("Vase01"), std::set<int>{windowAlpha});
+    for (const char* name : {"CustBodyLarge3", "CustHandsLargeA3", "FlowerSlot"})
+      EXPECT_EQ(alphas(name), opaque) << name;
+    EXPECT_EQ(alphas("FlowerThoughtBalloon"), std::set<int>{test::ShownAlpha(190)});
+    // The wished icon in the balloon, and the same picture in its slot.
+    EXPECT_EQ(alphas(wanted), (std::set<int>{test::ShownAlpha(190), test::ShownAlpha(255)}));
+  }
+
+  for (int i = 0; i < 3; ++i) ClickSlot(WantedSlot());
+  ASSERT_TRUE(Game.Completed());
+  while (Hidings == 0) Frames(1);
+  for (int lift = 1; lift <= 3; ++lift) {
+    const int windowAlpha = frame();
+    SCOPED_TRACE("lift frame " + std::to_string(lift));
+    ASSERT_GT(Game.Window().Ratio, 0.0);
+    ASSERT_LT(Game.Window().Ratio, 1.0);
+    EXPECT_EQ(alphas("MiniGameWindow_Flower"), std::set<int>{windowAlpha});
+    for (const char* name : {"CustBodyLarge3", "CustHeadLarge3", "CustHandsLargeB3", "FlowerSlot"})
+      EXPECT_EQ(alphas(name), opaque) << name;
+  }
+}
+
 TEST_F(FlowerMiniGameTest, HoverClicksOnceOnEnteringAndAsksForTheHand) {
   Start(3);
   const TRect box = Game.View().Slots[0].HitBox;
@@ -241,18 +289,32 @@ TEST_F(FlowerMiniGameTest, TwoClicksRevealTheWholeBouquetInTwoHalves) {
   EXPECT_TRUE(Game.Completed());
 }
 
-TEST_F(FlowerMiniGameTest, UsedSlotIsDeadAndTheIconFliesIntoTheBouquet) {
+TEST_F(FlowerMiniGameTest, UsedSlotStillLightsUpButTakesNoClickAndTheIconFliesIntoTheBouquet) {
   Start(3);
   const int first = WantedSlot();
+  const auto [x, y] = Centre(Game.View().Slots[static_cast<size_t>(first)].HitBox);
   ClickSlot(first);
-  Sounds.Take();
-  ClickSlot(first);  // its icon is gone: no hover, no click
-  EXPECT_TRUE(Sounds.Take().empty());
-  EXPECT_EQ(Game.CurrentStep(), 2);
-
   int used = 0;
   for (int k = 1; k <= 3; ++k)
     if (Game.Slot(k).Used) used = k;
+  ASSERT_NE(used, 0);
+  Sounds.Take();
+  Game.MouseMoveAt(x + 1, y);  // still over it: it stays lit, no second "click"
+  EXPECT_TRUE(Sounds.Take().empty());
+  EXPECT_TRUE(Game.Slot(used).Highlighted);
+
+  // Pointed at again: the hover of any slot, but its click does nothing.
+  Game.MouseMoveAt(10, 10);
+  EXPECT_FALSE(Game.Slot(used).Highlighted);
+  Hand.Reset();
+  ClickSlot(first);
+  EXPECT_EQ(Sounds.Take(), std::vector<std::string>{"click"});
+  EXPECT_TRUE(Hand.Wanted());
+  EXPECT_TRUE(Game.Slot(used).Highlighted);
+  EXPECT_DOUBLE_EQ(Game.Slot(used).TargetScale, Game.HighlightedIconSize);
+  EXPECT_EQ(Game.CurrentStep(), 2);
+  EXPECT_EQ(Steps, std::vector<int>{1});
+
   const auto& s = Game.Slot(used);
   Frames(30);
   EXPECT_EQ(s.IconX, Game.Left + 265);

@@ -1,7 +1,8 @@
 // The game started headless on a program folder with one thing damaged or missing. Every case
 // must end its run normally (exit 0, all ticks played, no sanitizer report), say exactly what the
 // game says about it (message boxes go to standard error without a display), keep its defaults
-// and keep the day running.
+// and keep the day running. The bouquet data is only read when a bouquet is built, so those cases
+// have the bot play the day until a flower mini-game has been played through.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,18 @@ std::vector<uint8_t> Damaged(const std::vector<uint8_t>& good, TDamage damage) {
   return bytes;
 }
 
+// Writes `original` damaged at `to`; a folder is rebuilt with every file in it damaged.
+void WriteDamaged(const fs::path& original, const fs::path& to, TDamage damage) {
+  if (!fs::is_directory(original)) {
+    WriteFile(to, Damaged(ReadWholeFile(original.string()), damage));
+    if (damage == TDamage::Huge) fs::resize_file(to, uintmax_t{1} << 30);
+    return;
+  }
+  fs::create_directories(to);
+  for (const fs::directory_entry& e : fs::directory_iterator(original))
+    WriteDamaged(e.path(), to / e.path().filename(), damage);
+}
+
 // Lines a message box wrote to standard error ("Caption: text").
 std::vector<std::string> MessageLines(const std::string& err) {
   std::vector<std::string> lines;
@@ -114,6 +127,7 @@ struct TCase {
   bool DefaultLevels = false;         // the level table keeps its defaults
   bool AnyDay = false;                // the level's own values are garbage: its day may end at once
   bool ThroughTheMenu = false;        // start at the logos instead of a level
+  bool PlaysFlowerGame = false;       // the bot plays until a flower mini-game is over
   std::string AudioDriver;            // SDL_AUDIODRIVER for the run, when set
 };
 
@@ -142,6 +156,11 @@ struct DamagedContent : ::testing::TestWithParam<TCase> {
 };
 
 constexpr int kTicks = 200;
+// Long enough for the bot's first flower order in level 1 of city 1 to open, be played and end
+// (it opens near tick 400 and is over some 80 ticks later; the rest is room for the day to go
+// differently).
+constexpr int kFlowerGameTicks = 900;
+constexpr int kLookEvery = 10;  // ticks; a flower window stays open for about 80
 const std::string kLevelFileDamaged =
     "Message: Level file is damaged (%d of 8640 bytes); the levels keep their default settings.";
 
@@ -158,18 +177,25 @@ TEST_P(DamagedContent, TheGameKeepsRunningAndSaysWhatItShould) {
   MirrorExcept(game, folder, c.Path);
   if (!c.Path.empty() && c.Damage != TDamage::Missing) {
     const fs::path original = game / c.Path;
-    ASSERT_TRUE(fs::is_regular_file(original)) << original << " is not in the built program folder";
-    WriteFile(folder / c.Path, Damaged(ReadWholeFile(original.string()), c.Damage));
-    if (c.Damage == TDamage::Huge) fs::resize_file(folder / c.Path, uintmax_t{1} << 30);
+    ASSERT_TRUE(fs::exists(original)) << original << " is not in the built program folder";
+    WriteDamaged(original, folder / c.Path, c.Damage);
   }
   if (!c.AudioDriver.empty()) ::setenv("SDL_AUDIODRIVER", c.AudioDriver.c_str(), 1);
 
-  std::ofstream(dir / "script.txt") << (kTicks - 1) << " state end\n";
+  const int ticks = c.PlaysFlowerGame ? kFlowerGameTicks : kTicks;
+  {
+    // The bot's days are looked at every few ticks, to see a flower window open and close again.
+    std::ofstream script(dir / "script.txt");
+    if (c.PlaysFlowerGame)
+      for (int t = kLookEvery; t < ticks - 1; t += kLookEvery) script << t << " state t" << t << "\n";
+    script << (ticks - 1) << " state end\n";
+  }
   std::vector<std::string> args = {"--game-dir", folder.string(),
-                                   "--ticks",    std::to_string(kTicks),
+                                   "--ticks",    std::to_string(ticks),
                                    "--script",   (dir / "script.txt").string(),
                                    "--out",      (dir / "out").string()};
   if (!c.ThroughTheMenu) args.insert(args.end(), {"--level", "1:1"});
+  if (c.PlaysFlowerGame) args.push_back("--bot");
   e2e::TChild child(e2e::GameProgram("karvo-play"), args, dir, "run");
   const int code = child.Wait(std::chrono::seconds(240));
   const std::string out = child.Out(), err = child.Err();
@@ -179,7 +205,7 @@ TEST_P(DamagedContent, TheGameKeepsRunningAndSaysWhatItShould) {
   EXPECT_EQ(err.find("runtime error"), std::string::npos) << err;
   EXPECT_EQ(MessageLines(err), c.Messages) << err;
   const auto summary = nlohmann::json::parse(out.substr(0, out.find('\n')));
-  EXPECT_EQ(summary["ticks"], kTicks);
+  EXPECT_EQ(summary["ticks"], ticks);
 
   std::ifstream stateFile(dir / "out" / "end.json");
   ASSERT_TRUE(stateFile) << "no state was written";
@@ -191,7 +217,24 @@ TEST_P(DamagedContent, TheGameKeepsRunningAndSaysWhatItShould) {
     return;
   }
   if (c.AnyDay) return;
-  EXPECT_EQ(state["scene"], "gsMainGame");
+  if (c.PlaysFlowerGame) {
+    bool opened = false, played = false;
+    for (int t = kLookEvery; t < ticks - 1 && !played; t += kLookEvery) {
+      std::ifstream look(dir / "out" / ("t" + std::to_string(t) + ".json"));
+      ASSERT_TRUE(look) << "no state at tick " << t;
+      const auto seen = nlohmann::json::parse(look);
+      if (seen["scene"] == "gsFlowerMiniGame") {
+        opened = true;
+        EXPECT_EQ(seen["miniGame"], "flower");
+      } else if (opened) {
+        played = seen["scene"] == "gsMainGame" && seen["miniGame"] == "none";
+      }
+    }
+    EXPECT_TRUE(opened) << "the bot never reached a flower mini-game";
+    EXPECT_TRUE(played) << "the flower mini-game did not end back on the floor";
+  } else {
+    EXPECT_EQ(state["scene"], "gsMainGame");
+  }
   EXPECT_GT(state["clock"]["elapsedMs"].get<int>(), 0) << "the day does not run";
   const auto& rec = state["levelRecord"];
   if (c.DefaultLevels) {
@@ -225,12 +268,18 @@ std::vector<TCase> Cases() {
   cases.push_back(Case("Data/Levels.dat", TDamage::Padded));
   cases.push_back(Case("Data/Levels.dat", TDamage::RandomBytes));
   cases.back().AnyDay = true;
-  // The bouquet files are silent whatever happens to them.
   cases.push_back(Case("Data/Levels.dat", TDamage::Huge));
+  // The bouquet files and the bouquet pictures are silent whatever happens to them.
   for (const char* file : {"Data/FlowerSets.dat", "Data/FlowerSetsSC.dat"})
     for (TDamage d : {TDamage::Missing, TDamage::Empty, TDamage::TruncatedByOne, TDamage::Padded,
-                      TDamage::RandomBytes, TDamage::Huge})
+                      TDamage::RandomBytes, TDamage::Huge}) {
       cases.push_back(Case(file, d));
+      cases.back().PlaysFlowerGame = true;
+    }
+  for (TDamage d : {TDamage::Missing, TDamage::Empty, TDamage::NotAPicture}) {
+    cases.push_back(Case("Images/FlowerBouquets", d));
+    cases.back().PlaysFlowerGame = true;
+  }
   // Pictures: one of the main set, one of the level's customer group, the floor's lazily loaded
   // background, and the menu's background on the way through the menu. A picture that is not
   // there or cannot be decoded draws nothing.
