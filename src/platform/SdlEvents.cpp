@@ -121,6 +121,9 @@ void DispatchSdlEvent(const SDL_Event& e, TFormMain& form, TSdlGameWindow& windo
         case SDL_WINDOWEVENT_RESTORED:
           form.ApplicationRestore();
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          window.Context().RefreshDrawableSize();
+          break;
         default:
           break;
       }
