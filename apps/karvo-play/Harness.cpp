@@ -82,6 +82,9 @@ void WriteFile(const fs::path& file, const void* data, size_t size) {
 }
 
 std::string ReadText(const fs::path& file) {
+  // A folder opens like a file here and reads as nothing at all.
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) throw std::runtime_error("the script " + file.string() + " is a folder");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read the script " + file.string());
   std::ostringstream s;
@@ -382,7 +385,11 @@ int RunHarness(const THarnessOptions& o) {
         if (quit) break;
       }
     } else {
+      // SDL turns SIGINT and SIGTERM into a quit event; nothing else in the queue is read here.
       SDL_PumpEvents();
+      if (SDL_HasEvent(SDL_QUIT)) quit = true;
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+      if (quit) break;
       form.OmegaTimer1Timer();
     }
     form.OmegaScreen1.OnQuadSubmitted = nullptr;

@@ -9,6 +9,7 @@
 
 #include "Harness.h"
 
+#if !KARVO_SANITIZE
 namespace {
 extern "C" void OnCrash(int) {
   static const char msg[] = "karvo-play: crashed\n";
@@ -16,9 +17,13 @@ extern "C" void OnCrash(int) {
   ::_exit(1);
 }
 }  // namespace
+#endif
 
 int main(int argc, char** argv) {
+#if !KARVO_SANITIZE
+  // Under the sanitizers a crash is theirs to report, with its stack.
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, OnCrash);
+#endif
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
       std::fputs(karvo::kHarnessUsage, stdout);

@@ -73,22 +73,33 @@ void TMainGameScene::MouseUp(int x, int y, TMouseButton button) {
   SeatedThisDrop = false;
   BouncedThisDrop_ = false;
   if (left) Casheer.MouseUp(x, y);
-  if (left && DraggedModel != 0) {
-    const int dragged = DraggedModel;
-    const TSpotKind kind = Model(dragged).WantedKindForDrop();
-    bool seated = false;
-    auto drop = [&](TSpot& s, bool gated) {
-      if (seated || BouncedThisDrop_) return;
-      seated = s.TryOccupy(x, y, kind, dragged, gated && !SpotAllowed(s.SpotKind, s.Tag));
-    };
-    for (TSpot& s : Spots.Chairs) drop(s, true);
-    for (TSpot& s : Spots.Vases) drop(s, true);
-    for (TSpot& s : Spots.Flowers) drop(s, true);
-    for (TSpot& s : Spots.Accessories) drop(s, false);
-    if (!seated && !BouncedThisDrop_) SendBack(Model(dragged));
-  }
+  if (left) DropDragged(x, y);
   for (TModel& m : Models) m.MouseUp(!left);
   MenuButton.MouseUp(x, y, button);
+}
+
+void TMainGameScene::DropDragged(int x, int y) {
+  if (DraggedModel == 0) return;
+  const int dragged = DraggedModel;
+  const TSpotKind kind = Model(dragged).WantedKindForDrop();
+  bool seated = false;
+  auto drop = [&](TSpot& s, bool gated) {
+    if (seated || BouncedThisDrop_) return;
+    seated = s.TryOccupy(x, y, kind, dragged, gated && !SpotAllowed(s.SpotKind, s.Tag));
+  };
+  for (TSpot& s : Spots.Chairs) drop(s, true);
+  for (TSpot& s : Spots.Vases) drop(s, true);
+  for (TSpot& s : Spots.Flowers) drop(s, true);
+  for (TSpot& s : Spots.Accessories) drop(s, false);
+  if (!seated && !BouncedThisDrop_) SendBack(Model(dragged));
+}
+
+void TMainGameScene::EndDrag(int x, int y) {
+  if (DraggedModel == 0) return;
+  SeatedThisDrop = false;
+  BouncedThisDrop_ = false;
+  DropDragged(x, y);
+  for (TModel& m : Models) m.MouseUp(false);
 }
 
 }  // namespace karvo

@@ -205,6 +205,9 @@ class TMainGameScene {
   void MouseDown(int x, int y, TMouseButton button);
   void MouseMove(int x, int y);
   void MouseUp(int x, int y, TMouseButton button);
+  // The floor loses the pointer while a customer may be held (the in-game menu opens over it):
+  // she is dropped at (x, y) as a release of the left button there would drop her.
+  void EndDrag(int x, int y);
 
   bool IsPaused() const { return FloorPaused; }
   // The in-game menu may be opened (by the button or Escape) while the day is still being
@@ -279,6 +282,8 @@ class TMainGameScene {
 
   // Input (MainGameInput.cpp).
   void RefreshDragPreview(int x, int y);
+  // The left button's release for the dragged customer: seated where she is taken, else sent back.
+  void DropDragged(int x, int y);
   // A drop that found no place: back to where she was picked up, in a little cloud of dust.
   void SendBack(TModel& m);
 

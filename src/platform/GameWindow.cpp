@@ -67,6 +67,8 @@ void TSdlGameWindow::SetFullScreen(bool on) {
   // A window manager that refuses leaves the mode as it was; the form asks IsFullScreen.
   if (SDL_SetWindowFullscreen(Context_->Window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
     FullScreen_ = on;
+  // SDL now believes the size it asked for; the picture goes where the window really is.
+  Context_->RefreshDrawableSize();
 }
 
 void TSdlGameWindow::Minimize() {
@@ -98,11 +100,12 @@ int TSdlGameWindow::WidestModeWidth() {
 }
 
 void TSdlGameWindow::WindowToSurface(int windowX, int windowY, int& surfaceX, int& surfaceY) const {
-  int ww = 0, wh = 0, dw = 0, dh = 0;
-  SDL_GetWindowSize(Context_->Window(), &ww, &wh);
+  // Mouse positions are window units of the window as it really is; the picture lies where the
+  // device put it in the real drawable.
+  int dw = 0, dh = 0;
   Context_->DrawableSize(dw, dh);
-  const double ratioX = ww > 0 ? static_cast<double>(dw) / ww : 1.0;
-  const double ratioY = wh > 0 ? static_cast<double>(dh) / wh : 1.0;
+  double ratioX = 1, ratioY = 1;
+  Context_->PixelRatio(ratioX, ratioY);
   const GlGraphicsDevice::Viewport v = Device_->OutputViewport();
   TLetterbox box{v.X, v.Y, v.Width, v.Height};
   if (box.Width <= 0 || box.Height <= 0) box = FitSurface(SurfaceWidth_, SurfaceHeight_, dw, dh);

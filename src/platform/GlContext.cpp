@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/DrawableSize.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -61,11 +63,16 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options) {
     throw GlContextError(std::string("Could not create an OpenGL 3.3 context: ") + SDL_GetError());
   context->MakeCurrent();
   context->SetVSync(options.VSync);
+  context->probe_ = std::make_unique<TDrawableSizeProbe>(context->window_);
+  context->RefreshDrawableSize();
   KeepLoadedLibraries();
   return context;
 }
 
+GlContext::GlContext() = default;
+
 GlContext::~GlContext() {
+  probe_.reset();
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_) SDL_DestroyWindow(window_);
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -76,7 +83,21 @@ void GlContext::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLCo
 void GlContext::Swap() { SDL_GL_SwapWindow(window_); }
 
 void GlContext::DrawableSize(int& width, int& height) const {
-  SDL_GL_GetDrawableSize(window_, &width, &height);
+  width = drawableWidth_;
+  height = drawableHeight_;
+}
+
+void GlContext::RefreshDrawableSize() {
+  if (probe_ && probe_->Query(drawableWidth_, drawableHeight_)) return;
+  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+}
+
+void GlContext::PixelRatio(double& x, double& y) const {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GL_GetDrawableSize(window_, &dw, &dh);
+  x = ww > 0 && dw > 0 ? static_cast<double>(dw) / ww : 1.0;
+  y = wh > 0 && dh > 0 ? static_cast<double>(dh) / wh : 1.0;
 }
 
 void GlContext::SetVSync(bool on) {

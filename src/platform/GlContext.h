@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace karvo {
 
+class TDrawableSizeProbe;
+
 struct GlContextError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -35,14 +37,23 @@ class GlContext {
   SDL_Window* Window() const { return window_; }
   void MakeCurrent();
   void Swap();
+  // The size in pixels the window's drawable really has, as of the last RefreshDrawableSize:
+  // asked of the window system, not taken from what SDL requested (see DrawableSize.h).
   void DrawableSize(int& width, int& height) const;
+  // Asks again; the device does so every frame, so each resize and mode change is followed.
+  void RefreshDrawableSize();
+  // SDL's drawable pixels per window unit (the high-density scale), both taken from SDL so that
+  // a size SDL has wrong cancels out.
+  void PixelRatio(double& x, double& y) const;
   void SetVSync(bool on);
 
  private:
-  GlContext() = default;
+  GlContext();
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;  // SDL_GLContext
   bool ownsVideo_ = false;
+  std::unique_ptr<TDrawableSizeProbe> probe_;
+  int drawableWidth_ = 0, drawableHeight_ = 0;
 };
 
 }  // namespace karvo

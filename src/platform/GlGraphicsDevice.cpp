@@ -364,6 +364,8 @@ bool GlGraphicsDevice::UpdateTexture(TTextureHandle texture, int x, int y, int w
 void GlGraphicsDevice::BeginFrame() {
   drawCalls_ = 0;
   auto& gl = impl_->gl;
+  // The window may have been resized, or refused a mode, since the last frame.
+  impl_->context.RefreshDrawableSize();
   impl_->direct = PresentDirect && PresentToWindow && rasterize_ && impl_->clipControl != nullptr &&
                   impl_->DrawableIsSurface();
   impl_->swappedAway = false;

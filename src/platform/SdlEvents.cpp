@@ -94,9 +94,11 @@ void DispatchSdlEvent(const SDL_Event& e, TFormMain& form, TSdlGameWindow& windo
         if (!e.key.repeat) form.ToggleFullScreen();
         break;
       }
-      if (const int code = KeyCodeOf(key)) form.FormKeyDown(code);
+      // A held key repeats; the form decides what a repeat may do.
+      const bool repeat = e.key.repeat != 0;
+      if (const int code = KeyCodeOf(key)) form.FormKeyDown(code, repeat);
       // Printable characters arrive as text input; the control characters come from here.
-      if (const char c = ControlCharOf(key)) form.FormKeyPress(c);
+      if (const char c = ControlCharOf(key)) form.FormKeyPress(c, repeat);
       break;
     }
     case SDL_TEXTINPUT:
@@ -118,6 +120,9 @@ void DispatchSdlEvent(const SDL_Event& e, TFormMain& form, TSdlGameWindow& windo
           break;
         case SDL_WINDOWEVENT_RESTORED:
           form.ApplicationRestore();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          window.Context().RefreshDrawableSize();
           break;
         default:
           break;

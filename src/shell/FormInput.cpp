@@ -6,8 +6,15 @@
 
 namespace karvo {
 
+namespace {
+// The scenes that take typed text: there a held key types on.
+bool TypesText(TGameSceneValue scene) { return scene == gsAddPlayer || scene == gsAddInitialPlayer; }
+}  // namespace
+
 void TFormMain::FormMouseDown(TMouseButton button, int x, int y) {
   if (SceneTransition.IsBlockingInput()) return;
+  PointerX_ = x - OmegaScreen1.OffsetX;
+  PointerY_ = y;
   const auto& route = SceneInputs_[static_cast<size_t>(GameScene.Value())];
   if (route.MouseDown) route.MouseDown(x - OmegaScreen1.OffsetX, y, button);
 }
@@ -15,6 +22,8 @@ void TFormMain::FormMouseDown(TMouseButton button, int x, int y) {
 void TFormMain::FormMouseMove(int x, int y) {
   // The cursor keeps its shape while input is blocked.
   if (SceneTransition.IsBlockingInput()) return;
+  PointerX_ = x - OmegaScreen1.OffsetX;
+  PointerY_ = y;
   HandPointer.Reset();
   const auto& route = SceneInputs_[static_cast<size_t>(GameScene.Value())];
   if (route.MouseMove) route.MouseMove(x - OmegaScreen1.OffsetX, y);
@@ -23,25 +32,28 @@ void TFormMain::FormMouseMove(int x, int y) {
 
 void TFormMain::FormMouseUp(TMouseButton button, int x, int y) {
   if (SceneTransition.IsBlockingInput()) return;
+  PointerX_ = x - OmegaScreen1.OffsetX;
+  PointerY_ = y;
   const auto& route = SceneInputs_[static_cast<size_t>(GameScene.Value())];
   if (route.MouseUp) route.MouseUp(x - OmegaScreen1.OffsetX, y, button);
 }
 
-bool TFormMain::FormKeyDown(int key) {
+bool TFormMain::FormKeyDown(int key, bool repeat) {
   switch (key) {
     case vkF10:
       return true;  // would open the window's menu
     case vkF2:
     case vkF3:
-      if (OnCheatKey) OnCheatKey(key);
+      if (!repeat && OnCheatKey) OnCheatKey(key);
       return true;
     default:
       return false;
   }
 }
 
-void TFormMain::FormKeyPress(char key) {
+void TFormMain::FormKeyPress(char key, bool repeat) {
   if (SceneTransition.IsBlockingInput()) return;
+  if (repeat && !TypesText(GameScene.Value())) return;
   const auto& route = SceneInputs_[static_cast<size_t>(GameScene.Value())];
   if (route.KeyPress) route.KeyPress(key);
 }

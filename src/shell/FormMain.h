@@ -119,9 +119,14 @@ class TFormMain {
   void FormMouseDown(TMouseButton button, int x, int y);
   void FormMouseMove(int x, int y);
   void FormMouseUp(TMouseButton button, int x, int y);
-  // True when the key was handled (F10 is always swallowed).
-  bool FormKeyDown(int key);
-  void FormKeyPress(char key);
+  // True when the key was handled (F10 is always swallowed). `repeat`: the key is held and
+  // this is the system's auto-repeat of it; a held key acts once, except that the name entry
+  // types on as any text field does.
+  bool FormKeyDown(int key, bool repeat = false);
+  void FormKeyPress(char key, bool repeat = false);
+  // Where the pointer was last seen by the scenes, in game pixels; (-999, -999) before that.
+  int PointerX() const { return PointerX_; }
+  int PointerY() const { return PointerY_; }
   TSceneInput& SceneInput(TGameSceneValue scene) { return SceneInputs_[static_cast<size_t>(scene)]; }
   std::function<void()>& SceneTick(TGameSceneValue scene) { return SceneTicks_[static_cast<size_t>(scene)]; }
   // F2 and F3 (hidden cheat mode); unset does nothing.
@@ -220,6 +225,7 @@ class TFormMain {
   // Ticks running at once: more than one while a load draws its frames from inside a tick.
   int TickDepth_ = 0;
   bool Created_ = false;
+  int PointerX_ = -999, PointerY_ = -999;
 };
 
 }  // namespace karvo

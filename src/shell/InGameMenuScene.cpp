@@ -67,9 +67,7 @@ void TInGameMenuScene::Install() {
     for (TGameButton& b : Buttons)
       if (TakesInput()) b.MouseUp(x, y, button);
   };
-  input.KeyPress = [this](char key) {
-    if (key == kCharEscape && TakesInput()) Close(kResumeTag);
-  };
+  // No key closes the window: only its buttons do.
 
   std::function<void()> bindOthers = std::move(Form.OnBindPictures);
   Form.OnBindPictures = [this, bindOthers] {
@@ -83,6 +81,9 @@ void TInGameMenuScene::BindPictures() {
 }
 
 void TInGameMenuScene::Open() {
+  // The release of a customer held by the pointer would reach the menu, not the floor.
+  if (Form.GameScene.Value() == gsMainGame && Form.MainGame)
+    Form.MainGame->EndDrag(Form.PointerX(), Form.PointerY());
   Form.InGameMenuReturnScene = Form.GameScene.Value();
   Buttons[biRestart].Enabled = true;
   PausedBeforeMenu = Form.IsLevelPaused && Form.IsLevelPaused();

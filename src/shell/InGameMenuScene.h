@@ -1,8 +1,8 @@
 #pragma once
 // The in-game menu (gsInGameMenu): opened from the floor by Escape, it pauses the level and
-// slides its window down over the dimmed floor. Resume (or Escape again) goes back to the
-// level, Restart plays it again from its start once the window has gone, To menu asks first
-// whether the level's progress may be lost.
+// slides its window down over the dimmed floor. Only its buttons close it: Resume goes back to
+// the level, Restart plays it again from its start once the window has gone, To menu asks first
+// whether the level's progress may be lost. A customer held by the pointer is let go of first.
 #include <array>
 #include <string_view>
 

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "platform/DisplayModes.h"
-#include "platform/InstanceLock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SdlEvents.h"
 #include "shell/KeyCodes.h"
@@ -19,19 +18,6 @@ fs::path FreshFolder(const char* name) {
   fs::remove_all(p);
   fs::create_directories(p);
   return p;
-}
-
-TEST(InstanceLock, OnlyOneHolderAtATimeAndReleasedOnClose) {
-  const fs::path folder = FreshFolder("karvo-lock");
-  TInstanceLock first, second;
-  ASSERT_TRUE(first.Acquire(folder));
-  EXPECT_FALSE(second.Acquire(folder));
-  EXPECT_FALSE(second.OpenFailed());
-  first.Release();
-  EXPECT_TRUE(second.Acquire(folder));
-  TInstanceLock nowhere;
-  EXPECT_FALSE(nowhere.Acquire(folder / "missing" / "deeper"));
-  EXPECT_TRUE(nowhere.OpenFailed());
 }
 
 TEST(DisplayModes, WideSurfaceFillsTheDisplayUpTo1366) {

@@ -5,6 +5,7 @@
 #include "platform/GameWindow.h"
 #include "platform/SdlEvents.h"
 #include "shell/FormMain.h"
+#include "shell/InGameMenuScene.h"
 
 namespace karvo {
 namespace {
@@ -57,11 +58,12 @@ struct SdlEdgeFixture : ::testing::Test {
     e.button.y = y;
     Send(e);
   }
-  void Key(SDL_Keycode key, Uint16 mod = 0) {
+  void Key(SDL_Keycode key, Uint16 mod = 0, bool repeat = false) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
     e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
     Send(e);
   }
   void WindowEvent(Uint8 what) {
@@ -104,8 +106,19 @@ TEST_F(SdlEdgeFixture, KeysTypingAndAltEnter) {
   EXPECT_EQ(typed, "Ann \b") << "Alt+Enter types nothing";
 
   form->GameScene.SetValue(gsMainGame);
+  Key(SDLK_ESCAPE, 0, true);
+  EXPECT_EQ(form->GameScene.Value(), gsMainGame) << "the auto-repeat of a held Escape does nothing";
   Key(SDLK_ESCAPE);
   EXPECT_EQ(form->GameScene.Value(), gsInGameMenu);
+  Key(SDLK_ESCAPE, 0, true);
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(form->InGameMenu->Window.State(), TMenuWindowState::Showing)
+      << "a window closes by its buttons only";
+
+  // In the name entry a held key types on, as in any text field.
+  form->GameScene.SetValue(gsAddPlayer);
+  Key(SDLK_BACKSPACE, 0, true);
+  EXPECT_EQ(typed, "Ann \b\b");
 }
 
 TEST_F(SdlEdgeFixture, CloseRequestsAndFocus) {

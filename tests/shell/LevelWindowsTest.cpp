@@ -62,24 +62,93 @@ struct LevelWindows : ::testing::Test {
   bool Running() { return floor->Day.Phase() == dpRunning; }
 };
 
-TEST_F(LevelWindows, EscapeOpensTheMenuOverThePausedFloorAndEscapeAgainResumes) {
+TEST_F(LevelWindows, EscapeOpensTheMenuOverThePausedFloorAndOnlyResumeClosesIt) {
   form->FormKeyPress(kCharEscape);
   EXPECT_EQ(Scene(), gsInGameMenu);
   EXPECT_TRUE(floor->IsPaused());
   ASSERT_TRUE(TickUntil([&] { return MenuShown(); }));
   form->FormKeyPress(kCharEscape);
+  form->FormKeyPress(kCharReturn);
+  for (int i = 0; i < 5; ++i) form->OmegaTimer1Timer();
+  EXPECT_TRUE(MenuShown()) << "no key closes the window";
+  EXPECT_TRUE(floor->IsPaused());
+  Click(Menu().Buttons[TInGameMenuScene::biResume]);
   EXPECT_FALSE(floor->IsPaused()) << "the level runs again as the window starts to lift";
   EXPECT_EQ(Scene(), gsInGameMenu);
   ASSERT_TRUE(TickUntil([&] { return Scene() == gsMainGame; }, 50));
   EXPECT_EQ(Menu().Window.State(), TMenuWindowState::Hidden);
 
-  // The floor's menu button opens it too, and Resume closes it.
+  // The floor's menu button opens it too.
   Click(floor->MenuButton);
   EXPECT_EQ(Scene(), gsInGameMenu);
   ASSERT_TRUE(TickUntil([&] { return MenuShown(); }));
   Click(Menu().Buttons[TInGameMenuScene::biResume]);
   ASSERT_TRUE(TickUntil([&] { return Scene() == gsMainGame; }, 50));
   EXPECT_FALSE(floor->IsPaused());
+}
+
+TEST_F(LevelWindows, AHeldEscapeOpensTheMenuOnceAndItsRepeatsDoNothing) {
+  // The system's auto-repeat of a held key: a repeat on the floor does not open the menu, and
+  // the repeats that follow the press do not touch it while it slides in or stands.
+  form->FormKeyPress(kCharEscape, true);
+  EXPECT_EQ(Scene(), gsMainGame);
+  EXPECT_FALSE(floor->IsPaused());
+  form->FormKeyPress(kCharEscape);
+  ASSERT_EQ(Scene(), gsInGameMenu);
+  for (int i = 0; i < 40; ++i) {
+    form->FormKeyPress(kCharEscape, true);
+    form->OmegaTimer1Timer();
+  }
+  EXPECT_TRUE(MenuShown());
+  EXPECT_TRUE(floor->IsPaused());
+}
+
+TEST_F(LevelWindows, EscapeDuringADragLetsHerGoAsAReleaseWouldAndSheFollowsThePointerNoMore) {
+  struct TCase {
+    const char* What;
+    bool OverHerStation;
+  };
+  for (const TCase c : {TCase{"held over the floor", false}, TCase{"held over her station", true}}) {
+    SCOPED_TRACE(c.What);
+    ASSERT_TRUE(
+        TickUntil([&] { return floor->Model(1).IsActive() && floor->Model(1).IsWaitingPlacement(); }));
+    TModel& m = floor->Model(1);
+    const TPointReal picked = m.Position();
+    const TRect& body = m.KindRec().StandingRect;
+    const int x = static_cast<int>(picked.X) + (body.Left + body.Right) / 2;
+    const int y = static_cast<int>(picked.Y) + (body.Top + body.Bottom) / 2;
+    form->FormMouseMove(x, y);
+    form->FormMouseDown(TMouseButton::mbLeft, x, y);
+    ASSERT_TRUE(m.Dragging());
+    const TSpot* station = floor->Spots.Find(m.WantedKind(), 1);
+    ASSERT_NE(station, nullptr);
+    const TRect& r = station->Clickable;
+    const TPoint to =
+        c.OverHerStation ? TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2} : TPoint{620, 560};
+    form->FormMouseMove(to.X, to.Y);
+
+    form->FormKeyPress(kCharEscape);
+    ASSERT_EQ(Scene(), gsInGameMenu);
+    EXPECT_FALSE(m.Dragging()) << "the floor lets her go as the menu opens";
+    EXPECT_EQ(floor->DraggedModel, 0);
+    // The button is let go of over the menu; the release goes to the menu alone.
+    form->FormMouseUp(TMouseButton::mbLeft, 500, 400);
+    ASSERT_TRUE(TickUntil([&] { return MenuShown(); }));
+    Click(Menu().Buttons[TInGameMenuScene::biResume]);
+    ASSERT_TRUE(TickUntil([&] { return Scene() == gsMainGame; }, 50));
+
+    const TPointReal after = m.Position();
+    form->FormMouseMove(300, 300);
+    form->OmegaTimer1Timer();
+    EXPECT_EQ(m.Position(), after) << "she no longer follows the pointer";
+    if (c.OverHerStation) {
+      EXPECT_EQ(m.State(), msWaitService);
+      EXPECT_EQ(station->Occupant(), 1);
+    } else {
+      EXPECT_EQ(after, picked) << "sent back to where she was picked up";
+      EXPECT_TRUE(m.IsWaitingPlacement());
+    }
+  }
 }
 
 TEST_F(LevelWindows, RestartPlaysTheLevelAgainOnlyOnceTheMenuHasGone) {
