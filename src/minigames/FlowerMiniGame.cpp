@@ -146,10 +146,11 @@ void TFlowerMiniGame::DrawCustomer() {
     const uint8_t a = AlphaOf(kBalloonAlpha);
     OmgImgList->DrawColor(OmgImgList->Find("FlowerThoughtBalloon"), Left + kBalloonX,
                           Top + kBalloonY - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255, a, 0, 0);
+    // A step of no icon kind (an empty catalogue) wishes for nothing that can be shown.
     const TFlowerStepRec& want = StepIcon(Step_);
-    OmgImgList->DrawColor(OmgImgList->Find(FlowerStepIconName(want.IconKind)), Left + kRequestX,
-                          Top + kRequestY - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255, a,
-                          IconFrameOf(want.IconFramePlus1), 0);
+    if (const std::string& icon = FlowerStepIconName(want.IconKind); !icon.empty())
+      OmgImgList->DrawColor(OmgImgList->Find(icon), Left + kRequestX, Top + kRequestY - Window_.Offset, 0, 0,
+                            0, 1, 1, 255, 255, 255, a, IconFrameOf(want.IconFramePlus1), 0);
   }
   if (Completed_) {
     Sparkles_.OmgImgList = OmgImgList;
@@ -187,11 +188,11 @@ void TFlowerMiniGame::DrawSlots() {
     if (OmgImgList == nullptr) continue;
     OmgImgList->DrawColor(slotPicture, s.X, s.Y - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0, 0);
     const uint8_t a = AlphaOf(s.Alpha);
-    if (a == 0) continue;
+    const std::string& icon = FlowerStepIconName(s.IconKind);
+    if (a == 0 || icon.empty()) continue;
     const float scale = static_cast<float>(s.Scale * s.Pop.Ratio());
-    OmgImgList->DrawImageSmooth(FlowerStepIconName(s.IconKind), RoundHalfEven(s.IconX),
-                                RoundHalfEven(s.IconY) - Window_.Offset, 0, 0.5f, 0.5f, scale, scale, 255,
-                                255, 255, a, IconFrameOf(s.IconFramePlus1));
+    OmgImgList->DrawImageSmooth(icon, RoundHalfEven(s.IconX), RoundHalfEven(s.IconY) - Window_.Offset, 0,
+                                0.5f, 0.5f, scale, scale, 255, 255, 255, a, IconFrameOf(s.IconFramePlus1));
   }
 }
 
