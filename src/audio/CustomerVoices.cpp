@@ -1,12 +1,24 @@
 #include "audio/CustomerVoices.h"
 
 #include <algorithm>
-#include <string>
+#include <array>
+#include <string_view>
 
 #include "audio/Sound.h"
 #include "common/Random.h"
 
 namespace karvo {
+
+namespace {
+constexpr std::string_view kFemalePrefix = "custfemale_", kMalePrefix = "custmale_";
+constexpr std::size_t kIdCapacity = 32;
+constexpr bool EveryIdFits() {
+  for (std::string_view phrase : TCustomerVoices::kPhrases)
+    if (kFemalePrefix.size() + phrase.size() > kIdCapacity) return false;
+  return true;
+}
+static_assert(EveryIdFits());
+}  // namespace
 
 void TCustomerVoices::Speak(bool female) {
   if (SpokenCount_ >= MaxCustVoicesPerQueue) return;
@@ -19,9 +31,13 @@ void TCustomerVoices::Speak(bool female) {
   LastPhrase_ = p + 1;
 
   if (Random(3) == 0) return;
-  std::string id = female ? "custfemale_" : "custmale_";
-  id += kPhrases[p];
-  PlaySound(id);
+  // Spoken during the floor's frame, which allocates nothing: the id is put together in place.
+  const std::string_view prefix = female ? kFemalePrefix : kMalePrefix;
+  const std::string_view phrase = kPhrases[static_cast<size_t>(p)];
+  std::array<char, kIdCapacity> id{};
+  std::copy(prefix.begin(), prefix.end(), id.begin());
+  std::copy(phrase.begin(), phrase.end(), id.begin() + static_cast<std::ptrdiff_t>(prefix.size()));
+  PlaySound(std::string_view(id.data(), prefix.size() + phrase.size()));
 }
 
 void TCustomerVoices::Reset() {

@@ -94,6 +94,7 @@ void TSFXPlayer::Play(std::string_view id) {
       }
     }
   }
+  ++Slots[chosen].Plays;
   Device->PlayFromStart(Slots[chosen].Stream);
 }
 

@@ -40,6 +40,9 @@ class TSFXPlayer {
   int SlotCount() const { return SlotCount_; }
   std::string_view SlotId(int slot) const { return Slots[slot].Id; }
   TAudioHandle SlotStream(int slot) const { return Slots[slot].Stream; }
+  // How often the slot's stream has been started since it was loaded, so a run can tell what
+  // was heard (a multi-stream id spreads its plays over its copies).
+  int SlotPlayCount(int slot) const { return Slots[slot].Plays; }
 
   static bool IsMultiStreamId(std::string_view id);
 
@@ -47,6 +50,7 @@ class TSFXPlayer {
   struct TSlot {
     TAudioHandle Stream = kNoAudio;
     std::string Id;
+    int Plays = 0;
   };
 
   void FreeAll();

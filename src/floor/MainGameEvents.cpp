@@ -285,6 +285,7 @@ void TMainGameScene::WireModel(TModel& m) {
     const TPoint score = PaymentScorePos(Casheer.Left, Casheer.Top);
     PaymentScore.Show(score.X, score.Y, reward.Money());
     PaymentStars.Pop(reward.Awarded, Casheer.Left + 42, Casheer.Top - 20);
+    if (s.Hearts() == TModel::kMaxHearts) Voices.Speak(s.IsFemale());
     std::bitset<256> arrangement;
     for (int id = 0; id < 256; ++id) arrangement[static_cast<size_t>(id)] = s.Arrangement.Has(id);
     WalkingCustomers.AddWalker(s.Kind(), s.FlowerSetIdx, arrangement, s.VaseId, s.Visits(skFlower) == 0);
@@ -318,10 +319,11 @@ void TMainGameScene::SpotsUse(TSpotKind kind, int& usedCount, bool& allUsed) {
 }
 
 void TMainGameScene::OnArrivalTrigger(bool& freeEntrySpotAvail) {
+  // The last bought place is taken first, so newcomers queue up toward the shop floor.
   TEntrySpot* entry = nullptr;
-  for (TEntrySpot& e : Spots.Entries)
-    if (e.Visible && !e.Occupied()) {
-      entry = &e;
+  for (auto e = Spots.Entries.rbegin(); e != Spots.Entries.rend(); ++e)
+    if (e->Visible && !e->Occupied()) {
+      entry = &*e;
       break;
     }
   if (entry == nullptr) return;
@@ -329,13 +331,17 @@ void TMainGameScene::OnArrivalTrigger(bool& freeEntrySpotAvail) {
   for (TModel& m : Models) {
     if (m.IsActive()) continue;
     m.TutorialScripted = TutorialScripted;
-    const TPoint p = entry->ModelPos();
-    m.Arrive({static_cast<double>(p.X), static_cast<double>(p.Y)}, Levels.CurrentLevel());
-    m.FlowerSetIdx = ChooseCustomerFlowerSet(Bouquet.LevelSets());
-    m.PlaceTag = entry->Tag;
+    // The place is hers before she arrives: one who wants nothing here walks on to pay at once,
+    // and that frees it again.
     entry->Occupy(m.Tag);
     PlaceKind_[static_cast<size_t>(m.Tag - 1)] = skEntry;
     PlaceTag_[static_cast<size_t>(m.Tag - 1)] = entry->Tag;
+    const TPoint p = entry->ModelPos();
+    m.Arrive({static_cast<double>(p.X), static_cast<double>(p.Y)}, Levels.CurrentLevel());
+    if (m.Place() == skEntry) m.PlaceTag = entry->Tag;
+    m.FlowerSetIdx = ChooseCustomerFlowerSet(Bouquet.LevelSets());
+    // A newcomer waits like everyone else while a mini-game holds the floor.
+    m.MainGameDoingMiniGame = MiniGame != mgNone;
     return;
   }
 }
@@ -501,6 +507,7 @@ void TMainGameScene::WireCashFlow() {
   CasheerFlow.Door = &ExitDoor;
   CasheerFlow.Register = &Casheer;
   Casheer.OnClick = [this](TCasheer&) { CasheerFlow.RegisterClicked(); };
+  CasheerFlow.OnFlowStarted = [this] { Voices.Reset(); };
   CasheerFlow.OnStartStaging = [this](int modelIdx) {
     if (modelIdx >= 1 && modelIdx <= kModelCount) Model(modelIdx).StartStaging();
   };

@@ -17,8 +17,13 @@ void TMainGameScene::LoadLevelPictures(int city, int level) {
   // Assistants and the office boy come with the shop; until then none is bought.
   const std::array<bool, kAssistantFolderCount> assistants{};
   std::array<bool, kCustomerKindCount> kinds{};
-  for (int k = 0; k < kCustomerKindCount; ++k)
+  bool anyKind = false;
+  for (int k = 0; k < kCustomerKindCount; ++k) {
     kinds[static_cast<size_t>(k)] = rec.ModelKindWeights[static_cast<size_t>(k)] != 0;
+    anyKind |= kinds[static_cast<size_t>(k)];
+  }
+  // A level without any weight still sends customers, all of kind 1: she must be drawn.
+  if (!anyKind) kinds[0] = true;
   Deps_.Assets->PrepareLevelGroups(assistants, kinds);
   const TBouquetPictureList pictures = Bouquet.LevelPictures();
   Deps_.Assets->LoadNamedPicturesIfEmpty(afFlowerBouquets, pictures.FullSize);
@@ -73,6 +78,7 @@ void TMainGameScene::ResetComponents() {
   PaymentStars.Reset();
   CleanupScores.Reset();
   Praise.Reset();
+  Voices.Reset();
   ExitQueue.Clear();
   Casheer.Reset();
   ExitDoor.Reset();

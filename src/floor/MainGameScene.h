@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "audio/CustomerVoices.h"
 #include "common/FloorTypes.h"
 #include "effects/BounceDust.h"
 #include "effects/LCDTV.h"
@@ -120,6 +121,8 @@ class TMainGameScene {
   TFloatingScore PaymentScore;
   TPaymentStars PaymentStars;
   TCustomerPraise Praise;
+  // A five-heart customer may say a word of praise as she pays, a few per flow of the queue.
+  TCustomerVoices Voices;
   TCleanupScores CleanupScores;
   TFlowerBouquet Bouquet;
   TFlowerBouquetSC BouquetSC;

@@ -85,8 +85,9 @@ void TMainGameScene::ServeStation(TSpot& spot, TModel& m) {
 }
 
 void TMainGameScene::SetMiniGameRunning(bool running) {
-  for (TModel& m : Models)
-    if (m.IsActive()) m.MainGameDoingMiniGame = running;
+  // Empty slots too: a customer who leaves while the mini-game runs must not hand the flag on to
+  // the next one in her slot.
+  for (TModel& m : Models) m.MainGameDoingMiniGame = running;
 }
 
 void TMainGameScene::OpenMiniGame(const TMiniGameOrder& order) {

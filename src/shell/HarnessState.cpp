@@ -130,6 +130,19 @@ void AddWindows(ordered_json& j, const TFormMain& form) {
                         {"negative", ButtonRect(c.NegativeButton())}};
 }
 
+// Every effect and voice started since the sounds were loaded, by id; ids never played are left
+// out.
+ordered_json SoundsPlayedJson(const TSFXPlayer& player) {
+  ordered_json sounds = ordered_json::object();
+  for (int slot = 0; slot < player.SlotCount(); ++slot) {
+    const int plays = player.SlotPlayCount(slot);
+    if (plays == 0) continue;
+    const std::string id(player.SlotId(slot));
+    sounds[id] = sounds.value(id, 0) + plays;
+  }
+  return sounds;
+}
+
 void AddFloor(ordered_json& j, const TFormMain& form) {
   const TMainGameScene* floor = form.MainGame.get();
   if (floor == nullptr) {
@@ -267,6 +280,7 @@ ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   AddWindows(j, form);
   j["missingPictures"] = {{"draws", form.OmegaImageList1.MissedDraws()},
                           {"names", form.OmegaImageList1.MissedNames()}};
+  j["soundsPlayed"] = SoundsPlayedJson(form.SFXPlayer);
   return j;
 }
 

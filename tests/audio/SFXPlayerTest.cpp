@@ -74,6 +74,10 @@ TEST(SFXPlayer, PlayRestartsTheSameStreamOfAnIdAndIgnoresUnknownIds) {
   const std::vector<std::string> expected = {"click.ogg", "click.ogg"};
   EXPECT_EQ(device.PlayedFiles(), expected);
   EXPECT_EQ(device.PlayLog[0], device.PlayLog[1]);
+  // Every start is counted on its slot; what found no slot is not.
+  std::vector<int> plays;
+  for (int i = 0; i < player.SlotCount(); ++i) plays.push_back(player.SlotPlayCount(i));
+  EXPECT_EQ(plays, (std::vector<int>{0, 2, 0}));  // "Click", "click", "levelstart"
 }
 
 TEST(SFXPlayer, MultiStreamIdsTakeTheFirstQuietCopyElseTheFirst) {

@@ -205,11 +205,14 @@ TEST_F(FloorPlay, AServedCustomerPaysAtTheRegisterAndTheMoneyRises) {
   EXPECT_GE(s["served"].get<int>(), 1);
   EXPECT_GE(s["money"].get<int>(), 50);
   EXPECT_EQ(s["money"].get<int>() % 50, 0) << "fifty for every star";
+  // Outside, she walks past the window carrying what she bought (from the moment she pays; she
+  // may take the short way off the street).
+  const json outside = FirstState(s["tick"].get<int>() - 60, s["tick"].get<int>(), 4,
+                                  [](const json& state) { return !state["passersBy"].empty(); });
+  ASSERT_FALSE(outside.is_null()) << "nobody walks past with a bouquet";
+  EXPECT_GT(outside["passersBy"][0]["vase"].get<int>(), 0);
   // She walks out over the stage and her slot is free for the next one coming in.
   const json gone = Look(s["tick"].get<int>() + 100);
-  // Outside, she walks past the window carrying what she bought.
-  ASSERT_FALSE(gone["passersBy"].empty()) << "nobody walks past with a bouquet";
-  EXPECT_GT(gone["passersBy"][0]["vase"].get<int>(), 0);
   const json* next = Customer(gone, 1);
   if (next != nullptr) {
     EXPECT_EQ((*next)["place"], "skEntry") << "a new customer in her slot";
