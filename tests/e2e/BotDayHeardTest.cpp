@@ -62,7 +62,9 @@ TEST_F(BotDayHeard, NewcomersStandAtTheLastFreePlaceAndFiveHeartPayersSpeakTheir
         // hers: she took a place at least as high as every one free before.
         ++arrivals;
         SCOPED_TRACE("tick " + std::to_string(t) + ", slot " + std::to_string(slot));
-        if (!freeBefore.empty()) EXPECT_GE(c["tag"].get<int>(), *freeBefore.rbegin());
+        if (!freeBefore.empty()) {
+          EXPECT_GE(c["tag"].get<int>(), *freeBefore.rbegin());
+        }
       }
       const bool startsPaying = c["state"] == "msStagingOut" &&
                                 (before == previous.end() || before->second["state"] != "msStagingOut");
