@@ -3,6 +3,7 @@
 
 #include "audio/Sound.h"
 #include "floor/MainGameScene.h"
+#include "floor/TaskBadges.h"
 #include "minigames/FlowerSetChoice.h"
 
 namespace karvo {
@@ -463,14 +464,14 @@ void TMainGameScene::WireManager() {
     if (TSpot* s = Spots.Find(kind, spotIdx)) {
       pos = s->TaskBadgePos();
     } else if (kind == skQueue) {
-      pos = {Casheer.Left + 30, Casheer.Top - 30};
+      pos = TaskBadgeOfCashRegister(Casheer.Left, Casheer.Top).Pos;
     }
   };
   Manager.OnTaskOrderVirtualHeightRequest = [this](TManager&, TSpotKind kind, int spotIdx, int& height) {
     if (TSpot* s = Spots.Find(kind, spotIdx)) {
       height = s->TaskBadgeLine() - s->TaskBadgePos().Y;
     } else if (kind == skQueue) {
-      height = Casheer.DepthLine() - (Casheer.Top - 30);
+      height = TaskBadgeOfCashRegister(Casheer.Left, Casheer.Top).VirtualHeight;
     }
   };
 }
