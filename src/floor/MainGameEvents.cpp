@@ -120,7 +120,8 @@ void TMainGameScene::WireDecorations() {
   MainBGTop.OnReseedRandom = reseed;
   LCDTV.OmgImgList = images;
   LCDTV.OnReseedRandom = reseed;
-  LCDTV.Left = 395;
+  // On the wall right of the stage door, so the customer leaving over the stage is seen whole.
+  LCDTV.Left = 560;
   LCDTV.Top = 0;
   LCDTV.FootStepYAdj = 74;
   HeadHearts.OmgImgList = images;
