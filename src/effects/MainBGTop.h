@@ -2,7 +2,10 @@
 // TMainBGTop: the street seen through the shop window. The sky picture follows the time of day
 // (one frame each for day, afternoon and evening) and now and then a car drives past, left to
 // right or right to left. DrawSky paints the street behind the passers-by, DrawGlass the window
-// glass in front of them.
+// glass in front of them. The street is seen through the windows only: the stage door in the
+// shop front is left clear in both pictures so that the customers leaving over the stage, drawn
+// before the street, show through it, and so nothing of a car, its lights included, is drawn
+// inside that door.
 #include <cstdint>
 #include <functional>
 
@@ -39,10 +42,14 @@ class TMainBGTop {
 
   static constexpr int kCarOffLeft = -275;
   static constexpr int kCarOffRight = 1024;
+  // The stage door's opening in the shop front, the same in every city.
+  static constexpr TRect kStageOpening{364, 24, 458, 196};
 
  private:
   void StartCar();
   static int NewCarTimerLimit();
+  // One frame of the car picture at the car's place, all of it but what falls in the stage door.
+  void DrawCarFrame(TImageListItem* car, int frame, bool mirrored);
 
   // The headlight flicker: "111222" looped shows frame 0 on three ticks out of five (a looped
   // sequence never shows its last character).

@@ -3,6 +3,7 @@
 
 #include "audio/Sound.h"
 #include "floor/MainGameScene.h"
+#include "floor/TaskBadges.h"
 #include "minigames/FlowerSetChoice.h"
 
 namespace karvo {
@@ -119,7 +120,8 @@ void TMainGameScene::WireDecorations() {
   MainBGTop.OnReseedRandom = reseed;
   LCDTV.OmgImgList = images;
   LCDTV.OnReseedRandom = reseed;
-  LCDTV.Left = 395;
+  // On the wall right of the stage door, so the customer leaving over the stage is seen whole.
+  LCDTV.Left = 560;
   LCDTV.Top = 0;
   LCDTV.FootStepYAdj = 74;
   HeadHearts.OmgImgList = images;
@@ -469,14 +471,14 @@ void TMainGameScene::WireManager() {
     if (TSpot* s = Spots.Find(kind, spotIdx)) {
       pos = s->TaskBadgePos();
     } else if (kind == skQueue) {
-      pos = {Casheer.Left + 30, Casheer.Top - 30};
+      pos = TaskBadgeOfCashRegister(Casheer.Left, Casheer.Top).Pos;
     }
   };
   Manager.OnTaskOrderVirtualHeightRequest = [this](TManager&, TSpotKind kind, int spotIdx, int& height) {
     if (TSpot* s = Spots.Find(kind, spotIdx)) {
       height = s->TaskBadgeLine() - s->TaskBadgePos().Y;
     } else if (kind == skQueue) {
-      height = Casheer.DepthLine() - (Casheer.Top - 30);
+      height = TaskBadgeOfCashRegister(Casheer.Left, Casheer.Top).VirtualHeight;
     }
   };
 }

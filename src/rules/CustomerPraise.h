@@ -1,9 +1,13 @@
 #pragma once
 // TCustomerPraise: the word of praise that rises over the register when a customer pays, one of
-// the eight frames of "CustomerPraise", better the more stars she gave.
+// the eight frames of "CustomerPraise", better the more stars she gave. The word is always seen
+// whole: where its place would push the visible word past the right edge of the 1024-pixel
+// picture (the widest word by the register on the right, cities 1 to 3) it moves left by what
+// sticks out, past the left edge right by as much; everywhere else it stands where it was shown.
 namespace karvo {
 
 class TOmegaImageList;
+struct TImageListItem;
 
 class TCustomerPraise {
  public:
@@ -26,6 +30,11 @@ class TCustomerPraise {
   int Y() const { return Y_; }
   // The widest word (frame 7) is placed by the register's side of the floor.
   int DrawOffsetX() const;
+  // Where the current frame of `label` is drawn: the shown place plus DrawOffsetX, kept so that
+  // the frame's visible columns (the whole frame when they are not known) lie on the picture.
+  int DrawX(const TImageListItem* label) const;
+
+  static constexpr int kPictureWidth = 1024;
 
  private:
   bool Active_ = false;

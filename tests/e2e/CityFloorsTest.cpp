@@ -1,6 +1,6 @@
 // Every city's floor, played by the bot on the real content, draws with no picture missing:
 // every name the floor draws by is in the generated set, and no component is handed a
-// picture that was never loaded.
+// picture that was never loaded, from a busy floor through the whole day to its result.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,7 +19,14 @@ TEST(CityFloors, EveryCityDrawsItsBusyFloorWithNoMissingPicture) {
   const fs::path dir = fs::path(::testing::TempDir()) / ("karvo-cities-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  std::ofstream(dir / "script") << "1200 state floor\n";
+  // The floor when it is busy, and then every 200 ticks to the end of the day (the run stops
+  // once the bot has answered the result).
+  constexpr int kDayStep = 200, kDayEnd = 30000;
+  {
+    std::ofstream script(dir / "script");
+    script << "1200 state floor\n";
+    for (int t = kDayStep; t <= kDayEnd; t += kDayStep) script << t << " state day" << t << "\n";
+  }
 
   std::vector<std::unique_ptr<TChild>> runs;
   for (int city = 1; city <= 6; ++city) {
@@ -27,14 +34,16 @@ TEST(CityFloors, EveryCityDrawsItsBusyFloorWithNoMissingPicture) {
     fs::create_directories(out);
     runs.push_back(std::make_unique<TChild>(
         GameProgram("karvo-play"),
-        std::vector<std::string>{"--level", std::to_string(city) + ":3", "--bot", "--ticks", "1210",
-                                 "--script", (dir / "script").string(), "--out", out.string()},
+        std::vector<std::string>{"--level", std::to_string(city) + ":3", "--bot", "--script",
+                                 (dir / "script").string(), "--out", out.string()},
         dir, "city" + std::to_string(city)));
   }
   for (int city = 1; city <= 6; ++city) {
     SCOPED_TRACE("city " + std::to_string(city));
     TChild& run = *runs[static_cast<size_t>(city - 1)];
-    ASSERT_EQ(run.Wait(std::chrono::seconds(60)), 0) << run.Err();
+    ASSERT_EQ(run.Wait(std::chrono::seconds(120)), 0) << run.Err();
+    const json summary = json::parse(run.Out());
+    EXPECT_NE(summary["result"], "none") << "the day should have been played to its end";
     std::ifstream in(dir / ("city" + std::to_string(city)) / "floor.json");
     const json state = json::parse(in);
     // The floor, or a flower order over it: both draw the floor.
@@ -43,6 +52,18 @@ TEST(CityFloors, EveryCityDrawsItsBusyFloorWithNoMissingPicture) {
     EXPECT_GE(state["customers"].size(), 2u) << "the floor should be busy by now";
     EXPECT_EQ(state["missingPictures"]["draws"], 0) << state["missingPictures"].dump();
     EXPECT_TRUE(state["missingPictures"]["names"].empty()) << state["missingPictures"].dump();
+    // The counts run from the start: the last state of the day holds every miss of the day.
+    int last = 0;
+    for (int t = kDayStep; t <= kDayEnd && fs::exists(dir / ("city" + std::to_string(city)) /
+                                                      ("day" + std::to_string(t) + ".json"));
+         t += kDayStep)
+      last = t;
+    ASSERT_GT(last, 1200);
+    const json end = json::parse(
+        std::ifstream(dir / ("city" + std::to_string(city)) / ("day" + std::to_string(last) + ".json")));
+    EXPECT_EQ(end["missingPictures"]["draws"], 0)
+        << "by tick " << last << ": " << end["missingPictures"].dump();
+    EXPECT_TRUE(end["missingPictures"]["names"].empty()) << end["missingPictures"].dump();
   }
   if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }

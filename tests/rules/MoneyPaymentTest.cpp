@@ -202,27 +202,54 @@ TEST(MoneyPaymentTest, SixCleanupsInARowReuseTheFirstScore) {
   EXPECT_FALSE(cleanups.Score(1).Active());
 }
 
+// "CustomerPraise" as the art has it: one column of eight 200 x 44 frames, each word painted
+// within the columns 20..129 of its frame.
+TPicture PraiseLabels() {
+  TPicture p;
+  p.Width = 200;
+  p.Height = 44 * 8;
+  p.Rgba.assign(static_cast<size_t>(p.Width) * p.Height * 4, 0);
+  for (int y = 0; y < p.Height; ++y)
+    for (int x = 20; x < 130; ++x) p.Rgba[(static_cast<size_t>(y) * p.Width + x) * 4 + 3] = 255;
+  return p;
+}
+
 TEST(MoneyPaymentTest, PraiseRisesAndFadesBesideTheRegister) {
   TRecordingSurface surface;
-  surface.Images.AddBySize("CustomerPraise", 200 * 8, 40, 8, 1);
+  surface.Images.Add("CustomerPraise", PraiseLabels(), 1, 8);
+  // The register's corner in cities 1..6; the label is asked for at (left - 31, top - 27).
+  const TPoint registers[7] = {{}, {922, 217}, {890, 217}, {922, 217}, {12, 220}, {12, 231}, {12, 229}};
   const struct {
-    int City, Frame, DX;
-  } cases[] = {{1, 7, 230}, {3, 7, 230}, {4, 7, 26}, {6, 7, 26}, {2, 5, 0}, {5, 0, 0}};
+    int City, Frame, X;
+  } cases[] = {
+      // Where the word fits, it stands where it is asked for, frame 7 shifted by the city's side.
+      {1, 5, 891},
+      {2, 0, 859},
+      {4, 7, -19 + 26},
+      {6, 7, -19 + 26},
+      {5, 0, -19},  // the frame reaches past the left edge, the word does not
+      // Frame 7 at +230 by the right-hand register would put the word past the edge: it ends
+      // by the picture's last column instead (one clear column kept after it).
+      {1, 7, 1024 - 131},
+      {2, 7, 1024 - 131},
+      {3, 7, 1024 - 131},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "city " << c.City << " frame " << c.Frame);
     TCustomerPraise praise;
     praise.OmgImgList = &surface.Images;
     praise.CityIdx = c.City;
-    const TPoint at = PraisePos(922, 217);
+    const TPoint reg = registers[c.City];
+    const TPoint at = PraisePos(reg.X, reg.Y);
     praise.Show(at.X, at.Y, c.Frame);
     surface.Quads.clear();
     praise.Draw();
     praise.Draw();
     const auto drawn = surface.Of("CustomerPraise");
     ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(PosOf(drawn[0]), (TPoint{891 + c.DX, 190}));
-    EXPECT_EQ(FrameOf(drawn[0], 200), c.Frame);
-    EXPECT_EQ(PosOf(drawn[1]).Y, 189);
+    EXPECT_EQ(PosOf(drawn[0]), (TPoint{c.X, reg.Y - 27}));
+    EXPECT_EQ(drawn[0].Source.Top / 44, c.Frame);
+    EXPECT_EQ(PosOf(drawn[1]), (TPoint{c.X, reg.Y - 28}));
     EXPECT_LT(drawn[1].Alpha, drawn[0].Alpha);
     EXPECT_EQ(praise.Alpha(), 247);
     int frames = 2;
@@ -232,6 +259,28 @@ TEST(MoneyPaymentTest, PraiseRisesAndFadesBesideTheRegister) {
     }
     // Shown while the alpha is 35 or more: 255, 251, ..., 35.
     EXPECT_EQ(frames, 56);
+  }
+}
+
+TEST(MoneyPaymentTest, APraiseLabelOfUnknownLooksIsKeptWhollyOnThePicture) {
+  // Known only by its size, the whole frame counts as the word.
+  TRecordingSurface surface;
+  surface.Images.AddBySize("CustomerPraise", 200, 44 * 8, 1, 8);
+  const struct {
+    int City, Frame, X;
+  } cases[] = {{1, 7, 1024 - 200}, {1, 3, 1024 - 200}, {4, 7, 7}, {4, 2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "city " << c.City << " frame " << c.Frame);
+    TCustomerPraise praise;
+    praise.OmgImgList = &surface.Images;
+    praise.CityIdx = c.City;
+    const TPoint at = PraisePos(c.City <= 3 ? 922 : 12, 217);
+    praise.Show(at.X, at.Y, c.Frame);
+    surface.Quads.clear();
+    praise.Draw();
+    const auto drawn = surface.Of("CustomerPraise");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(PosOf(drawn[0]).X, c.X);
   }
 }
 

@@ -140,8 +140,8 @@ TEST_F(ArtUiPictures, PicturesTheGameBindsExistInTheirFolders) {
                             "VolumeBarGlass.png",
                             "TransDark.png",
                             "TransSpin.png",
-                            "GlobalScreenShine.png",
-                            "WideScreenBorder.png",
+                            "Logos/GlobalScreenShine.png",
+                            "Logos/WideScreenBorder.png",
                             "TimerArrow.png",
                             "TimerGlass.png",
                             "LevelProgressBar.png",
@@ -163,8 +163,8 @@ TEST_F(ArtUiPictures, SizesTheLayoutReliesOn) {
     const char* rel;
     int w, h;
   } cases[] = {
-      {"WideScreenBorder.png", 342, 384},  // two 171 x 384 frames, scaled x2 to fill 768
-      {"LateLoad/MenuBG.jpg", 1024, 768},  // full screen
+      {"Logos/WideScreenBorder.png", 342, 384},  // two 171 x 384 frames, scaled x2 to fill 768
+      {"LateLoad/MenuBG.jpg", 1024, 768},        // full screen
       {"Logos/CompanyLogo1.jpg", 1024, 768},
       {"TransDark.png", 652, 652},     // centred on the screen from (186, 58)
       {"TransSpin.png", 226, 226},     // centred from (399, 271)

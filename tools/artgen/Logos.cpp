@@ -9,10 +9,14 @@
 //   TransSpin              226 x 226, centred at the screen centre from (399, 271), drawn at
 //                          0.29 of the iris scale: a ring of petals around the iris hole,
 //                          clear inside so the opening scene shows through
-//   GlobalScreenShine      624 x 528, centred on the screen from (200, 120); a faint warm glow
+//   Logos/GlobalScreenShine 624 x 528, centred on the screen from (200, 120); a faint warm glow
 //                          from the top left (added at alpha 15)
-//   WideScreenBorder       2 x 1 frames of 171 x 384 (scaled to the side strip and x2 high):
+//   Logos/WideScreenBorder 2 x 1 frames of 171 x 384 (scaled to the side strip and x2 high):
 //                          frame 0 plain, frame 1 decorated; the right border is mirrored
+//
+// The shine and the borders are drawn on every frame from the logos on, long before the main
+// set is loaded on the menu, so they come with the logos (which are released by name, not as a
+// group, and so stay).
 #include <cmath>
 
 #include "UiJobs.h"
@@ -159,8 +163,8 @@ void AddLogoJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddPicture(jobs, out, "Logos", "WhiteRect", 1024, 768, [](Canvas& c) { c.Clear(Hex(0xffffff)); });
   AddPicture(jobs, out, "", "TransDark", 652, 652, TransDark);
   AddPicture(jobs, out, "", "TransSpin", 226, 226, TransSpin);
-  AddPicture(jobs, out, "", "GlobalScreenShine", 624, 528, ScreenShine);
-  AddPicture(jobs, out, "", "WideScreenBorder", 342, 384, WideBorder);
+  AddPicture(jobs, out, "Logos", "GlobalScreenShine", 624, 528, ScreenShine);
+  AddPicture(jobs, out, "Logos", "WideScreenBorder", 342, 384, WideBorder);
 }
 
 }  // namespace artgen
