@@ -233,8 +233,9 @@ TEST_P(DamagedContent, TheGameKeepsRunningAndSaysWhatItShould) {
     EXPECT_TRUE(opened) << "the bot never reached a flower mini-game";
     EXPECT_TRUE(played) << "the flower mini-game did not end back on the floor";
     // Damaged bouquet data leaves less to show, never a draw of a picture that is not there.
-    if (c.Path.rfind("Data/", 0) == 0)
+    if (c.Path.rfind("Data/", 0) == 0) {
       EXPECT_EQ(state["missingPictures"]["draws"], 0) << state["missingPictures"].dump();
+    }
   } else {
     EXPECT_EQ(state["scene"], "gsMainGame");
   }
