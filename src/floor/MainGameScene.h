@@ -42,6 +42,7 @@
 #include "rules/LevelProgressBar.h"
 #include "rules/LevelTimer.h"
 #include "rules/Payment.h"
+#include "rules/PaymentStars.h"
 #include "rules/SpotCombo.h"
 #include "ui/GameButton.h"
 #include "ui/HandPointer.h"

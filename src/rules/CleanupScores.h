@@ -1,6 +1,7 @@
 #pragma once
-// TCleanupScores: the "+10" shown when the player clears a used cup from a chair. Five amounts
-// in rotation, so quick cleanups each get their own.
+// TCleanupScores: the reward shown when the player clears a used cup from a chair (the
+// kCleanupReward of the money rules). Five amounts in rotation, so quick cleanups each get
+// their own.
 #include <array>
 
 #include "rules/FloatingScore.h"
@@ -10,7 +11,6 @@ namespace karvo {
 class TCleanupScores {
  public:
   static constexpr int kScoreCount = 5;
-  static constexpr int kReward = 10;
 
   TCleanupScores();
 

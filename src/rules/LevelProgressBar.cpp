@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <string_view>
 
 #include "common/GameTime.h"
@@ -22,51 +21,15 @@ std::string_view DollarText(std::array<char, 16>& buffer, int amount) {
 
 TLevelProgressBar::TLevelProgressBar() { IconPulse_.Setup(-4, 4, 0.35, 0.35); }
 
-void TLevelProgressBar::Reset() {
-  Money_ = 0;
-  Shown_ = 0;
-  NormalReached_ = false;
-  ExpertReached_ = false;
-  Medal_ = 0;
-  Paused = false;
-  Synced_ = true;
-}
-
-void TLevelProgressBar::SetGoals(int normal, int expert) {
-  NormalGoal_ = normal;
-  ExpertGoal_ = expert;
-}
-
-void TLevelProgressBar::AddMoney(int amount, bool resync) {
-  Money_ += amount;
-  if (resync) Synced_ = false;
-}
-
 void TLevelProgressBar::Update() {
   if (Paused) return;
   IconPulse_.Step();
-  // A counting step of 0 would never catch up, and the day is only judged once it has.
-  const double step = MoneyCountingStep > 0 ? MoneyCountingStep : std::abs(Money_ - Shown_);
-  const bool caughtUp = StepTowardsReal(Shown_, Money_, step);
-  if (!caughtUp || Synced_) return;
-  Synced_ = true;
-  // Both goals may fall to one payment: the normal goal is announced first, then the expert.
-  if (Shown_ >= NormalGoal_ && !NormalReached_) {
-    NormalReached_ = true;
-    Medal_ = 1;
-    if (OnNormalGoalReached) OnNormalGoalReached(*this);
-  }
-  if (Shown_ >= ExpertGoal_ && !ExpertReached_) {
-    ExpertReached_ = true;
-    Medal_ = 2;
-    if (OnExpertGoalReached) OnExpertGoalReached(*this);
-  }
-  if (OnCountingSynced) OnCountingSynced(*this);
+  TLevelMoney::Update();
 }
 
 int TLevelProgressBar::FilledWidth() const {
-  if (NormalGoal_ <= 0) return BarPixelLength;
-  const int w = RoundHalfEven(Shown_ / NormalGoal_ * BarPixelLength);
+  if (NormalGoal() <= 0) return BarPixelLength;
+  const int w = RoundHalfEven(ShownMoney() / NormalGoal() * BarPixelLength);
   return std::clamp(w, 0, BarPixelLength);
 }
 
@@ -84,13 +47,13 @@ void TLevelProgressBar::Paint() {
   OmgImgList->DrawByName("LevelProgressGlass", Left + 66, Top + 13, 0);
   if (GlobGameText) {
     std::array<char, 16> buffer{};
-    GlobGameText->DrawText(Left + 124, Top + 75, DollarText(buffer, RoundHalfEven(Shown_)), 0.93, -1, 0, 255,
-                           255, 255, 255);
-    const bool expert = NormalReached_;
+    GlobGameText->DrawText(Left + 124, Top + 75, DollarText(buffer, RoundHalfEven(ShownMoney())), 0.93, -1, 0,
+                           255, 255, 255, 255);
+    const bool expert = NormalReached();
     GlobGameText->DrawText(Left + 47, Top + 101, expert ? "Expert:" : "Goal:", 0.72, -1, 0, 255, 255, 255,
                            255);
-    GlobGameText->DrawText(Left + 123, Top + 99, DollarText(buffer, expert ? ExpertGoal_ : NormalGoal_), 0.76,
-                           -1, 0, 255, 255, 255, 255);
+    GlobGameText->DrawText(Left + 123, Top + 99, DollarText(buffer, expert ? ExpertGoal() : NormalGoal()),
+                           0.76, -1, 0, 255, 255, 255, 255);
   }
   OmgImgList->DrawImageSmooth("LevelProgressIcon", Left + 2, Top, static_cast<float>(IconPulse_.Value), 0.5f,
                               0.5f, 1, 1, 255, 255, 255, 255, 0);
