@@ -4,8 +4,8 @@
 // beside it.
 #include <functional>
 
+#include "hud/FloatingScore.h"
 #include "rules/ComboCounter.h"
-#include "rules/FloatingScore.h"
 
 namespace karvo {
 

@@ -1,4 +1,4 @@
-#include "rules/LevelProgressBar.h"
+#include "hud/LevelProgressBar.h"
 
 #include <algorithm>
 #include <array>

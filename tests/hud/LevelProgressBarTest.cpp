@@ -1,8 +1,8 @@
-#include "rules/LevelProgressBar.h"
+#include "hud/LevelProgressBar.h"
 
 #include <gtest/gtest.h>
 
-#include "LevelDayTestSupport.h"
+#include "../rules/LevelDayTestSupport.h"
 
 namespace karvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "rules/SpotCombo.h"
+#include "hud/SpotCombo.h"
 
 namespace karvo {
 

@@ -4,7 +4,7 @@
 // their own.
 #include <array>
 
-#include "rules/FloatingScore.h"
+#include "hud/FloatingScore.h"
 
 namespace karvo {
 

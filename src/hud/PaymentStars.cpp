@@ -1,4 +1,4 @@
-#include "rules/PaymentStars.h"
+#include "hud/PaymentStars.h"
 
 #include <algorithm>
 

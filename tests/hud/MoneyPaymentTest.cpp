@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "../ui/UiTestSupport.h"
+#include "hud/CleanupScores.h"
+#include "hud/CustomerPraise.h"
+#include "hud/FloatingScore.h"
+#include "hud/PaymentStars.h"
 #include "render/GraphicalNumber.h"
-#include "rules/CleanupScores.h"
-#include "rules/CustomerPraise.h"
-#include "rules/FloatingScore.h"
 #include "rules/LevelMoney.h"
 #include "rules/Payment.h"
-#include "rules/PaymentStars.h"
 
 namespace karvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "rules/LevelTimer.h"
+#include "hud/LevelTimer.h"
 
 namespace karvo {
 
