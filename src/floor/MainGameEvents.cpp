@@ -132,7 +132,7 @@ void TMainGameScene::WireDecorations() {
   for (TProcessingDust& d : VaseDust) d.OmgImgList = images;
   for (TProcessingDust& d : FlowerDust) d.OmgImgList = images;
   for (TProcessingDust& d : AccessoriesDust) d.OmgImgList = images;
-  Clock.OnDayChange = [this](TLevelTimer&, TTimerDayKind kind) {
+  Clock.OnDayChange = [this](TDayClock&, TTimerDayKind kind) {
     MainBGTop.TimeIdx = static_cast<uint8_t>(SkyIndexFor(kind));
   };
 }
@@ -400,8 +400,8 @@ void TMainGameScene::WireSpot(TSpot& s) {
   s.OnManagerGoTo = [this](TSpot& spot) { OnManagerGoTo(spot); };
   s.OnProcessingComplete = [this](TSpot& spot) { OnProcessingComplete(spot); };
   s.OnCleanUpDoneByPlayer = [this](TSpot& spot) {
-    AddMoney(TCleanupScores::kReward, true);
-    CleanupScores.Show(spot.CleanupScorePos.X, spot.CleanupScorePos.Y, TCleanupScores::kReward);
+    AddMoney(kCleanupReward, true);
+    CleanupScores.Show(spot.CleanupScorePos.X, spot.CleanupScorePos.Y, kCleanupReward);
   };
   // An assistant starts on a refilled flower station (inert until the assistants exist).
 }

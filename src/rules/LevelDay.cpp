@@ -10,11 +10,11 @@
 namespace karvo {
 
 void TLevelDay::Attach() {
-  if (Clock) Clock->OnTimeUp = [this](TLevelTimer&) { TimeUp(); };
+  if (Clock) Clock->OnTimeUp = [this](TDayClock&) { TimeUp(); };
   if (ProgressBar) {
-    ProgressBar->OnNormalGoalReached = [this](TLevelProgressBar&) { NormalGoalReached(); };
-    ProgressBar->OnExpertGoalReached = [this](TLevelProgressBar&) { ExpertGoalReached(); };
-    ProgressBar->OnCountingSynced = [this](TLevelProgressBar&) { CheckLevelEnd(); };
+    ProgressBar->OnNormalGoalReached = [this](TLevelMoney&) { NormalGoalReached(); };
+    ProgressBar->OnExpertGoalReached = [this](TLevelMoney&) { ExpertGoalReached(); };
+    ProgressBar->OnCountingSynced = [this](TLevelMoney&) { CheckLevelEnd(); };
   }
 }
 

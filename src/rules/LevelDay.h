@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "common/records/LevelRec.h"
+#include "rules/DayClock.h"
 #include "rules/LevelEnd.h"
-#include "rules/LevelProgressBar.h"
-#include "rules/LevelTimer.h"
+#include "rules/LevelMoney.h"
 
 namespace karvo {
 
@@ -33,8 +33,8 @@ enum TLevelOutcome { loNone, loWon, loLost };
 
 class TLevelDay {
  public:
-  TLevelTimer* Clock = nullptr;
-  TLevelProgressBar* ProgressBar = nullptr;
+  TDayClock* Clock = nullptr;
+  TLevelMoney* ProgressBar = nullptr;  // the money bar's count
   bool CheatMode = false;
 
   // Customers are told no mini-game runs, the floor is unpaused, the level's elapsed time is 0.

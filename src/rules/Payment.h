@@ -1,15 +1,8 @@
 #pragma once
 // What a customer pays at the register: stars by the hearts she has left, read on her rating
-// scale, 50 money each; the praise she gives; and TPaymentStars, the stars that pop over the
-// register and fly to the progress bar, each adding its 50 as it arrives.
-#include <array>
-#include <functional>
-
-#include "ui/Point.h"
-
+// scale, kMoneyPerStar money each, and the praise she gives. Every star the floor shows and
+// the money bar counts is worth kMoneyPerStar.
 namespace karvo {
-
-class TOmegaImageList;
 
 inline constexpr int kMoneyPerStar = 50;
 inline constexpr int kMaxPaymentStars = 6;
@@ -29,49 +22,5 @@ struct TPaymentReward {
 TPaymentReward ComputePayment(int ratingScale, int hearts, bool butterflyCageActive);
 // Frame of "CustomerPraise" for `awarded` stars.
 int PraiseFrameFor(int awarded);
-
-// Where the register's payment display goes, from the register's Left and Top.
-inline TPoint PraisePos(int casheerLeft, int casheerTop) { return {casheerLeft - 31, casheerTop - 27}; }
-inline TPoint PaymentScorePos(int casheerLeft, int casheerTop) { return {casheerLeft + 31, casheerTop - 59}; }
-
-class TPaymentStars {
- public:
-  static constexpr int kBatchCount = 6;  // payments whose stars may be on screen at once
-  static constexpr int kStarCount = kBatchCount * kMaxPaymentStars;
-  static constexpr int kStarSpacing = 21;
-
-  TOmegaImageList* OmgImgList = nullptr;
-  bool Visible = true;     // hidden while the game is paused
-  bool Paused = false;     // the flying stars hold still
-  int PopInterval = 100;   // ms between two stars popping up
-  int HoldTime = 750;      // ms a popped star stays before it flies
-  int FlightTime = 600;    // ms to the progress bar
-  TPoint Target{512, 40};  // the progress bar's star point
-  // A star reached the progress bar ("stararrive" is the scene's to play); `last` for the last
-  // star of its payment (the bar resyncs).
-  std::function<void(TPaymentStars&, int amount, bool last)> OnStarArrived;
-
-  // Pops `count` stars (up to six) in a row centred on (centerX, y).
-  void Pop(int count, int centerX, int y);
-  // One frame.
-  void Draw();
-  void Reset();
-
-  int ActiveCount() const;
-
- private:
-  enum TStarPhase { spNone, spWaiting, spPopped, spFlying };
-  struct TStar {
-    TStarPhase Phase = spNone;
-    int Timer = 0;  // ms in the current phase
-    int Delay = 0;  // ms before it pops
-    double X = 0, Y = 0, FromX = 0, FromY = 0;
-    bool Last = false;
-  };
-  void Advance(TStar& s);
-  void DrawStar(const TStar& s);
-
-  std::array<TStar, kStarCount> Stars_{};
-};
 
 }  // namespace karvo

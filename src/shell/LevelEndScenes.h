@@ -2,7 +2,7 @@
 // The end of a level as the shell shows it: the result window over the floor after a won day
 // (gsLevelWin), the replay question after a lost one, the level-complete music and the hidden
 // F2 cheat that ends the day at once.
-#include "rules/LevelWinWindow.h"
+#include "hud/LevelWinWindow.h"
 
 namespace karvo {
 

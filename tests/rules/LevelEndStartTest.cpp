@@ -36,8 +36,8 @@ class LevelStartRoute : public ::testing::Test {
 
   test::TRulesSounds sounds_;
   TLevelManager levels_;
-  TLevelTimer clock_;
-  TLevelProgressBar bar_;
+  TDayClock clock_;
+  TLevelMoney bar_;
   TLevelDay day_;
   TLevelStart start_;
   std::vector<std::string> steps_;

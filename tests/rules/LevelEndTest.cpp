@@ -64,8 +64,8 @@ class LevelDayFlow : public ::testing::Test {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      clock_.Draw();
-      bar_.Draw();
+      clock_.Update();
+      bar_.Update();
     }
   }
   void RunOutTheClock() {
@@ -79,8 +79,8 @@ class LevelDayFlow : public ::testing::Test {
   TDayComment LastComment() const { return comments_.back().first; }
 
   test::TRulesSounds sounds_;
-  TLevelTimer clock_;
-  TLevelProgressBar bar_;
+  TDayClock clock_;
+  TLevelMoney bar_;
   TLevelDay day_;
   TFloorHeadcount floor_;
   std::vector<std::pair<TDayComment, std::string>> comments_;

@@ -1,18 +1,16 @@
 #pragma once
-// TSpotCombo: money for serving the same kind of station several times in a row. The manager's
-// trips decide what "in a row" means: any trip to another kind of place ends the combo. Services
-// by the assistants are not counted and do not break it.
+// TSpotCombo: the combo as the floor shows it. The counting is TComboCounter's; from the second
+// service in a row on, the count rises over the station with its kind's caption and the money
+// beside it.
 #include <functional>
 
-#include "common/FloorTypes.h"
-#include "rules/FloatingScore.h"
+#include "hud/FloatingScore.h"
+#include "rules/ComboCounter.h"
 
 namespace karvo {
 
 class TSpotCombo {
  public:
-  static constexpr int kMoneyPerCount = 10;
-  static constexpr int kMoneyBase = 5;
   static constexpr TPoint kMoneyOffset{87, 16};  // the money beside the count
 
   TSpotCombo();
@@ -26,23 +24,19 @@ class TSpotCombo {
   // comboPos is the station's combo point.
   void CountService(TSpotKind kind, TPoint comboPos);
   // The manager reached a place of this kind.
-  void ManagerArrived(TSpotKind kind);
+  void ManagerArrived(TSpotKind kind) { Counter_.ManagerArrived(kind); }
   void Draw();
   void Reset();
 
-  int Count() const { return Count_; }
-  TSpotKind LastKind() const { return LastKind_; }
+  int Count() const { return Counter_.Count(); }
+  TSpotKind LastKind() const { return Counter_.LastKind(); }
   const TFloatingScore& CountScore() const { return CountScore_; }
   const TFloatingScore& MoneyScore() const { return MoneyScore_; }
-
-  // The money of combo count `count` (0 below 2).
-  static int ComboMoney(int count) { return count >= 2 ? count * kMoneyPerCount + kMoneyBase : 0; }
 
  private:
   void BindScores();
 
-  int Count_ = 0;
-  TSpotKind LastKind_ = skNone;
+  TComboCounter Counter_;
   TFloatingScore CountScore_, MoneyScore_;
 };
 

@@ -1,4 +1,4 @@
-#include "rules/GameComment.h"
+#include "hud/GameComment.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 
 #include "../ui/UiTestSupport.h"
 #include "common/Random.h"
-#include "rules/GameComment.h"
+#include "hud/GameComment.h"
 
 namespace karvo {
 namespace {

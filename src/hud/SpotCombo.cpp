@@ -1,4 +1,4 @@
-#include "rules/SpotCombo.h"
+#include "hud/SpotCombo.h"
 
 namespace karvo {
 
@@ -29,26 +29,13 @@ void TSpotCombo::BindScores() {
 }
 
 void TSpotCombo::CountService(TSpotKind kind, TPoint comboPos) {
-  if (kind != skVase && kind != skFlower && kind != skAccessories) return;
-  if (kind != LastKind_) {
-    Count_ = 1;
-    LastKind_ = kind;
-    return;
-  }
-  ++Count_;
-  if (Count_ < 2) return;
-  const int money = ComboMoney(Count_);
+  const int money = Counter_.CountService(kind);
+  if (money == 0) return;
   BindScores();
   CountScore_.SignImgIdx = CaptionFrame(kind);
-  CountScore_.Show(comboPos.X, comboPos.Y, Count_);
+  CountScore_.Show(comboPos.X, comboPos.Y, Count());
   MoneyScore_.Show(comboPos.X + kMoneyOffset.X, comboPos.Y + kMoneyOffset.Y, money);
   if (OnNewComboMoney) OnNewComboMoney(*this, money);
-}
-
-void TSpotCombo::ManagerArrived(TSpotKind kind) {
-  if (kind == LastKind_) return;
-  Count_ = 0;
-  LastKind_ = kind;
 }
 
 void TSpotCombo::Draw() {
@@ -58,8 +45,7 @@ void TSpotCombo::Draw() {
 }
 
 void TSpotCombo::Reset() {
-  Count_ = 0;
-  LastKind_ = skNone;
+  Counter_.Reset();
   CountScore_.Reset();
   MoneyScore_.Reset();
 }

@@ -1,16 +1,16 @@
 #pragma once
-// TCleanupScores: the "+10" shown when the player clears a used cup from a chair. Five amounts
-// in rotation, so quick cleanups each get their own.
+// TCleanupScores: the reward shown when the player clears a used cup from a chair (the
+// kCleanupReward of the money rules). Five amounts in rotation, so quick cleanups each get
+// their own.
 #include <array>
 
-#include "rules/FloatingScore.h"
+#include "hud/FloatingScore.h"
 
 namespace karvo {
 
 class TCleanupScores {
  public:
   static constexpr int kScoreCount = 5;
-  static constexpr int kReward = 10;
 
   TCleanupScores();
 

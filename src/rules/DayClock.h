@@ -1,10 +1,8 @@
 #pragma once
-// The day clock in the top right corner: a hand that goes once round the dial in the
-// length of the working day. It tells the floor when the afternoon and the evening begin
-// (the sky changes) and when the shop closes (no more customers come in).
+// TDayClock: the length of the working day and how much of it has gone. It tells the floor
+// when the afternoon and the evening begin (the sky changes) and when the shop closes (no
+// more customers come in). The clock in the top right corner (TLevelTimer) is this drawn.
 #include <functional>
-
-#include "render/OmegaImageList.h"
 
 namespace karvo {
 
@@ -14,24 +12,20 @@ enum TTimerDayKind { tdMorning, tdAfternoon, tdEvening };
 // afternoon, 3 in the evening.
 int SkyIndexFor(TTimerDayKind kind);
 
-class TLevelTimer {
+class TDayClock {
  public:
-  TOmegaImageList* OmgImgList = nullptr;
-  int Left = 0, Top = 0;  // the form places the clock at (947, 6)
-  int Time = 240000;      // length of the day in ms; each level sets its own
-  bool Paused = true;     // a fresh or reset clock waits for Start
+  int Time = 240000;   // length of the day in ms; each level sets its own
+  bool Paused = true;  // a fresh or reset clock waits for Start
   // The clock stands still while the tutorial's scripted level plays, but is still drawn.
   bool Frozen = false;
   double AfternoonRatio = 2.0 / 3.0;
 
-  std::function<void(TLevelTimer&, TTimerDayKind)> OnDayChange;
-  std::function<void(TLevelTimer&)> OnTimeUp;
+  std::function<void(TDayClock&, TTimerDayKind)> OnDayChange;
+  std::function<void(TDayClock&)> OnTimeUp;
 
   void Reset();
   void Start() { Paused = false; }
-  // One frame: advances the clock (unless paused, frozen or up) and draws it.
-  void Draw();
-  // The advancing half of Draw.
+  // One frame: advances the clock (unless paused, frozen or up).
   void Update();
 
   int Elapsed() const { return Elapsed_; }

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "common/ValueUpDown.h"
+#include "hud/PlusOneBigHeart.h"
 #include "render/GlobalGameText.h"
 #include "render/OmegaImageList.h"
-#include "rules/PlusOneBigHeart.h"
 #include "ui/GameButton.h"
 #include "ui/MouseButton.h"
 

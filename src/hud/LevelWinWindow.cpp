@@ -1,4 +1,4 @@
-#include "rules/LevelWinWindow.h"
+#include "hud/LevelWinWindow.h"
 
 #include <algorithm>
 #include <charconv>

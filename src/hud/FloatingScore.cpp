@@ -1,4 +1,4 @@
-#include "rules/FloatingScore.h"
+#include "hud/FloatingScore.h"
 
 #include <algorithm>
 

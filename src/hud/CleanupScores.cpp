@@ -1,4 +1,4 @@
-#include "rules/CleanupScores.h"
+#include "hud/CleanupScores.h"
 
 namespace karvo {
 

@@ -1,4 +1,4 @@
-#include "rules/PlusOneBigHeart.h"
+#include "hud/PlusOneBigHeart.h"
 
 #include <algorithm>
 

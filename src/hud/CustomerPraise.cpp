@@ -1,4 +1,4 @@
-#include "rules/CustomerPraise.h"
+#include "hud/CustomerPraise.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "rules/LevelWinWindow.h"
+#include "hud/LevelWinWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "LevelDayTestSupport.h"
-#include "rules/PlusOneBigHeart.h"
+#include "../rules/LevelDayTestSupport.h"
+#include "hud/PlusOneBigHeart.h"
 
 namespace karvo {
 namespace {

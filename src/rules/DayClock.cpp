@@ -1,4 +1,4 @@
-#include "rules/LevelTimer.h"
+#include "rules/DayClock.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,7 +19,7 @@ int SkyIndexFor(TTimerDayKind kind) {
   return 1;
 }
 
-void TLevelTimer::Reset() {
+void TDayClock::Reset() {
   Elapsed_ = 0;
   TimeUp_ = false;
   Paused = true;
@@ -27,7 +27,7 @@ void TLevelTimer::Reset() {
   EveningSignalled_ = false;
 }
 
-void TLevelTimer::Update() {
+void TDayClock::Update() {
   if (Paused || Frozen || TimeUp_) return;
   const int length = std::max(Time, 0);
   Elapsed_ = static_cast<int>(std::min<int64_t>(int64_t{Elapsed_} + kFrameStepMs, length));
@@ -47,18 +47,9 @@ void TLevelTimer::Update() {
   }
 }
 
-double TLevelTimer::ArrowAngle() const {
+double TDayClock::ArrowAngle() const {
   if (Time <= 0) return TimeUp_ ? 360.0 : 0.0;
   return static_cast<double>(Elapsed_) / Time * 360.0;
-}
-
-void TLevelTimer::Draw() {
-  Update();
-  if (!OmgImgList) return;
-  OmgImgList->DrawImageSmooth("TimerArrow", Left + 22, Top + 1, static_cast<float>(ArrowAngle()), 0.7173913f,
-                              0.53846157f, 1, 1, 255, 255, 255, 255, 0);
-  OmgImgList->DrawByName("TimerGlass", Left, Top, 0);
-  if (TimeUp_) OmgImgList->DrawByName("TimerClosed", Left - 3, Top + 15, 0);
 }
 
 }  // namespace karvo

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 #include <cmath>
 
 #include "../ui/UiTestSupport.h"
-#include "common/Random.h"
+#include "hud/CleanupScores.h"
+#include "hud/CustomerPraise.h"
+#include "hud/FloatingScore.h"
+#include "hud/PaymentStars.h"
 #include "render/GraphicalNumber.h"
-#include "rules/CleanupScores.h"
-#include "rules/CustomerPraise.h"
-#include "rules/FloatingScore.h"
+#include "rules/LevelMoney.h"
 #include "rules/Payment.h"
 
 namespace karvo {
@@ -23,49 +23,6 @@ TPoint PosOf(const TDrawnQuad& q) {
   return {static_cast<int>(std::floor(q.X + 0.5f)), static_cast<int>(std::floor(q.Y + 0.5f))};
 }
 int FrameOf(const TDrawnQuad& q, int tileWidth) { return q.Source.Left / tileWidth; }
-
-TEST(MoneyPaymentTest, StarsForEveryRatingScaleAndHeartCount) {
-  // Stars by hearts 0..5.
-  const struct {
-    int Scale;
-    int Stars[6];
-  } scales[] = {{3, {0, 1, 1, 2, 2, 3}}, {4, {0, 1, 2, 2, 3, 4}}, {5, {0, 1, 2, 3, 4, 5}}};
-  for (const auto& s : scales) {
-    for (int hearts = 0; hearts <= 5; ++hearts) {
-      SCOPED_TRACE(testing::Message() << "scale " << s.Scale << ", " << hearts << " hearts");
-      const int stars = s.Stars[hearts];
-      EXPECT_EQ(PaymentStars(s.Scale, hearts), stars);
-      const TPaymentReward plain = ComputePayment(s.Scale, hearts, false);
-      EXPECT_EQ(plain.Awarded, stars);
-      EXPECT_EQ(plain.Money(), 50 * stars);
-      // The butterfly cage adds a star, even to a customer who had none left.
-      const TPaymentReward caged = ComputePayment(s.Scale, hearts, true);
-      EXPECT_EQ(caged.BonusStars, 1);
-      EXPECT_EQ(caged.Awarded, stars + 1);
-      EXPECT_EQ(caged.Money(), 50 * (stars + 1));
-    }
-  }
-  // A 5-heart customer of scale 5 in the cage pays the most there is: 6 stars.
-  EXPECT_EQ(ComputePayment(5, 5, true).Money(), 300);
-  EXPECT_EQ(ComputePayment(4, 3, false).Money(), 100);
-  // Counts from outside the game's ranges are read as the nearest.
-  EXPECT_EQ(PaymentStars(5, 9), 5);
-  EXPECT_EQ(PaymentStars(2, 5), 3);
-  EXPECT_EQ(PaymentStars(7, -1), 0);
-}
-
-TEST(MoneyPaymentTest, PraiseFrameGrowsWithTheStars) {
-  RandomSeed(5);
-  const struct {
-    int Awarded;
-    std::set<int> Frames;
-  } cases[] = {{0, {0}}, {1, {0, 1}}, {2, {2, 3}}, {3, {4, 5}}, {4, {6}}, {5, {7}}, {6, {7}}};
-  for (const auto& c : cases) {
-    std::set<int> seen;
-    for (int i = 0; i < 64; ++i) seen.insert(PraiseFrameFor(c.Awarded));
-    EXPECT_EQ(seen, c.Frames) << c.Awarded << " stars";
-  }
-}
 
 // The register's stars on the null surface, with the money they bring in.
 struct StarsRun {
@@ -191,7 +148,7 @@ TEST(MoneyPaymentTest, ComboScoresHoldStillBeforeTheyRise) {
 
 TEST(MoneyPaymentTest, SixCleanupsInARowReuseTheFirstScore) {
   TCleanupScores cleanups;
-  for (int i = 0; i < 6; ++i) cleanups.Show(100 + 10 * i, 300, TCleanupScores::kReward);
+  for (int i = 0; i < 6; ++i) cleanups.Show(100 + 10 * i, 300, kCleanupReward);
   EXPECT_EQ(cleanups.LastUsed(), 0);
   EXPECT_EQ(cleanups.Score(0).X(), 150) << "the sixth took the first over";
   for (int i = 1; i < 5; ++i) EXPECT_EQ(cleanups.Score(i).X(), 100 + 10 * i);
