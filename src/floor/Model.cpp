@@ -48,7 +48,9 @@ void TModel::InitKindTable() {
   for (int k = 1; k <= kModelKindCount; ++k) {
     TModelKindRec& rec = KindTable_[static_cast<size_t>(k)];
     rec = DefaultModelKind(k);
-    rec.MaxAccompanyItems = Random(5) == 0 ? 2 : 1;
+    const TModelKindTuning& tuning = ModelKindTuning(k);
+    if (Random(tuning.MaxAccompanyItemsRaisedOdds) == 0)
+      rec.MaxAccompanyItems = tuning.MaxAccompanyItemsRaised;
   }
   KindRec_ = KindTable_[1];
 }
@@ -80,7 +82,7 @@ void TModel::Reset() {
   Visits_.fill(0);
   DrinksTaken_ = MagazinesTaken_ = 0;
   WantsCustomOrder_ = false;
-  Hearts_ = kStartHearts;
+  Hearts_ = KindRec_.StartHearts;
   SpotBonusHearts = SprayBonusHearts = RadioBonusHearts = 0;
   BlueBreak_ = false;
   BrokenHeartSlot_ = 0;
@@ -122,7 +124,7 @@ void TModel::Arrive(TPointReal entryPos, const TLevelRec& level) {
   const TPatienceProfile& profile = kPatienceProfiles[static_cast<size_t>(Profile_ - 1)];
   KindRec_.RatingScale = profile.RatingScale;
   KindRec_.HeartInterval = profile.HeartInterval;
-  Hearts_ = kStartHearts;
+  Hearts_ = KindRec_.StartHearts;
   PatienceTimer_ = 0;
 
   // Each chance is drawn whether or not the shop has bought such stations.

@@ -42,7 +42,6 @@ class TModel {
   using TDrawOrder = std::function<void(TModel&, int x, int y, double alphaRatio, bool vaseOnly)>;
 
   static constexpr int kMaxHearts = 5;
-  static constexpr int kStartHearts = 3;
   static constexpr int kDragLine = 900;
   static constexpr TPointReal kStagePos{376, 30};
   // The point of her picture the pointer holds while she is dragged.
@@ -146,7 +145,7 @@ class TModel {
   // its cover.
   void DrawCarriedOrder(int x, int y);
 
-  // Inactive, every counter, timer and flag cleared, 3 hearts, full brightness, alpha 0.
+  // Inactive, every counter, timer and flag cleared, kind 1's start hearts, full brightness, alpha 0.
   void Reset();
 
   bool IsActive() const { return Active_; }
@@ -278,7 +277,7 @@ class TModel {
   int DrinksTaken_ = 0, MagazinesTaken_ = 0;
   bool WantsCustomOrder_ = false;
 
-  int Hearts_ = kStartHearts;
+  int Hearts_ = 0;  // her kind's start hearts from Reset and Arrive on
   bool BlueBreak_ = false;
   bool HeartBreaking_ = false;  // the break animation of a lost heart is playing
   int BrokenHeartSlot_ = 0;

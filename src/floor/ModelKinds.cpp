@@ -57,28 +57,31 @@ std::string_view ModelStateName(TModelState state) {
   return "msUnknown";
 }
 
+const TModelKindTuning& ModelKindTuning(int kind) {
+  if (kind < 1 || kind > kModelKindCount) kind = 1;
+  return kModelKindTunings[static_cast<size_t>(kind - 1)];
+}
+
 TModelKindRec DefaultModelKind(int kind) {
+  const TModelKindTuning& t = ModelKindTuning(kind);
   TModelKindRec rec;
+  rec.StartHearts = t.StartHearts;
+  rec.VaseChance = t.VaseChance;
+  rec.FlowerChance = t.FlowerChance;
+  rec.AccessoriesChance = t.AccessoriesChance;
+  rec.ExtraWishChance = t.ExtraWishChance;
+  rec.DrinkWeight = t.DrinkWeight;
+  rec.MagazineWeight = t.MagazineWeight;
+  rec.MaxAccompanyItems = t.MaxAccompanyItems;
+  rec.SecondItemOdds = t.SecondItemOdds;
+  rec.MaxDrinks = t.MaxDrinks;
+  rec.MaxMagazines = t.MaxMagazines;
   rec.BodyImage = "CustBody" + std::to_string(kind);
   rec.HeadImage = "CustHead" + std::to_string(kind);
   return rec;
 }
 
-bool IsMaleModelKind(int kind) {
-  switch (kind) {
-    case 2:
-    case 4:
-    case 6:
-    case 8:
-    case 9:
-    case 11:
-    case 13:
-    case 15:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsMaleModelKind(int kind) { return kind >= 1 && kind <= kModelKindCount && ModelKindTuning(kind).Male; }
 
 const TModelPictureOffsets& ModelPictureOffsets(int kind) {
   if (kind < 1 || kind > kModelKindCount) kind = 1;

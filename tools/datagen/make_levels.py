@@ -108,7 +108,7 @@ def main():
              '    "Written by tools/datagen/make_levels.py from its difficulty curves; change a curve there and rerun.",',
              '    "NormalGoal/ExpertGoal: money for the level and for the gold medal. RivalFactor: the rival boutique\'s",',
              '    "earnings as a share of the player\'s. DayLength: seconds. FlowerConcept: 1 = rose level (rose sets).",',
-             '    "ArrivalInterval: ms between customers. PatienceWeights: draw weights of patience profiles 1..12;",',
+             '    "ArrivalInterval: ms between customers. PatienceWeights: draw weights of patience profiles 1..12 (in customers.json);",',
              '    "ModelKindWeights: of customer kinds 1..17 (a kind with weight 0 does not come and is not loaded).",',
              '    "NewModelKind: the kind introduced before the day. FlowerClickPool / AccessoryCountPool: digits drawn",',
              '    "for the clicks of a flower order (2..4) and the items of an accessories order (1..2).",',
