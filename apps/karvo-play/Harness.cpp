@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "Bot.h"
+#include "common/Log.h"
 #include "common/Random.h"
 #include "common/records/LevelRec.h"
 #include "floor/MainGameScene.h"
@@ -247,6 +248,8 @@ int RunHarness(const THarnessOptions& o) {
   deps.Clock = &clock;
   deps.Graphics = &device;
   deps.Audio = &audio;
+  TStderrLogSink logSink;
+  deps.Log = &logSink;
   deps.Folders = startup.Folders;
   TFormMain form(deps);
   formRef = &form;

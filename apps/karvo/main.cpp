@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "common/Log.h"
 #include "common/Random.h"
 #include "platform/GameLoop.h"
 #include "platform/GameStartup.h"
@@ -33,6 +34,8 @@ int main(int, char**) {
   deps.Clock = &clock;
   deps.Graphics = &window->Device();
   deps.Audio = &audio;
+  TStderrLogSink logSink;
+  deps.Log = &logSink;
   deps.Folders = startup.Folders;
   int exitCode = 0;
   {

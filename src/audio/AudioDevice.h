@@ -18,6 +18,10 @@ class IAudioDevice {
  public:
   virtual ~IAudioDevice() = default;
 
+  // False when there is no sound card behind the device: then nothing opens, and a file that
+  // does not open is no fault of the file.
+  virtual bool IsOpen() const { return true; }
+
   // A short effect, kept ready to be restarted at once. kNoAudio when the file cannot
   // be opened or decoded.
   virtual TAudioHandle OpenEffect(const std::filesystem::path& file) = 0;
@@ -37,6 +41,7 @@ class IAudioDevice {
 // No sound card: nothing opens, so nothing ever plays.
 class SilentAudioDevice final : public IAudioDevice {
  public:
+  bool IsOpen() const override { return false; }
   TAudioHandle OpenEffect(const std::filesystem::path&) override { return kNoAudio; }
   TAudioHandle OpenMusic(const std::filesystem::path&, bool) override { return kNoAudio; }
   void PlayFromStart(TAudioHandle) override {}

@@ -18,7 +18,9 @@ void TMusicBox::FreeAll() {
 void TMusicBox::LoadTracks() {
   FreeAll();
   for (int i = 0; i < kTrackCount; ++i) {
-    Tracks[i] = Device->OpenMusic(Path / std::string(kTracks[i].File), kTracks[i].Loops);
+    const std::filesystem::path file = Path / std::string(kTracks[i].File);
+    Tracks[i] = Device->OpenMusic(file, kTracks[i].Loops);
+    if (Tracks[i] == kNoAudio && Device->IsOpen()) NoteTo(Log, lkSound, "cannot open music " + file.string());
     Device->SetVolume(Tracks[i], Level_);
   }
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "audio/AudioDevice.h"
+#include "common/Log.h"
 
 namespace karvo {
 
@@ -56,6 +57,7 @@ class TMusicBox {
 
   std::filesystem::path Path;  // the folder holding the tracks
   int CityIdx = 1;             // stored for the caller; the box does not use it
+  TLog* Log = nullptr;         // told of every track an open device cannot open
 
   // Opens the twelve tracks of the table from Path. A track that cannot be opened stays
   // silent; the others keep their places in the table.

@@ -36,15 +36,15 @@ void TSFXPlayer::FreeAll() {
   SlotCount_ = 0;
 }
 
-bool TSFXPlayer::AddSlot(std::string_view id, const std::filesystem::path& file) {
-  if (SlotCount_ >= kMaxSlots) return false;
+TSFXPlayer::TAdd TSFXPlayer::AddSlot(std::string_view id, const std::filesystem::path& file) {
+  if (SlotCount_ >= kMaxSlots) return TAdd::Full;
   const TAudioHandle stream = Device->OpenEffect(file);
-  if (stream == kNoAudio) return false;
+  if (stream == kNoAudio) return TAdd::Failed;
   Device->SetVolume(stream, Volume_);
   Slots[SlotCount_].Stream = stream;
   Slots[SlotCount_].Id = std::string(id);
   ++SlotCount_;
-  return true;
+  return TAdd::Added;
 }
 
 void TSFXPlayer::LoadAll() {
@@ -59,6 +59,7 @@ void TSFXPlayer::LoadAll() {
     if (!it->is_regular_file(typeEc)) continue;
     if (HasOggExtension(it->path().filename().string())) files.push_back(it->path());
   }
+  if (ec && Device->IsOpen()) NoteTo(Log, lkSound, "cannot read the sound folder " + Path.string());
   std::sort(files.begin(), files.end(),
             [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
 
@@ -69,7 +70,9 @@ void TSFXPlayer::LoadAll() {
     // them, so a failed copy ends that id's run.
     const int copies = IsMultiStreamId(id) ? kMultiStreamCount : 1;
     for (int c = 0; c < copies; ++c) {
-      if (!AddSlot(id, file)) break;
+      const TAdd added = AddSlot(id, file);
+      if (added == TAdd::Failed && Device->IsOpen()) NoteTo(Log, lkSound, "cannot open " + file.string());
+      if (added != TAdd::Added) break;
     }
     if (SlotCount_ >= kMaxSlots) break;
   }

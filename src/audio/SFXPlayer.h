@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "audio/AudioDevice.h"
+#include "common/Log.h"
 
 namespace karvo {
 
@@ -24,6 +25,8 @@ class TSFXPlayer {
 
   // The folder scanned by LoadAll.
   std::filesystem::path Path;
+  // Told, when the device is open, of a missing folder and of every file it cannot open.
+  TLog* Log = nullptr;
 
   // Opens one stream per "*.ogg" file of Path (five for the multi-stream ids), in name
   // order. Streams loaded before are released first. A missing folder or a file that
@@ -54,7 +57,8 @@ class TSFXPlayer {
   };
 
   void FreeAll();
-  bool AddSlot(std::string_view id, const std::filesystem::path& file);
+  enum class TAdd { Added, Full, Failed };
+  TAdd AddSlot(std::string_view id, const std::filesystem::path& file);
 
   IAudioDevice* Device;
   std::array<TSlot, kMaxSlots> Slots{};

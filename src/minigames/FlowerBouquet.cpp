@@ -61,7 +61,7 @@ TFlowerBouquet::TFlowerBouquet() : sets_(std::make_unique<TFlowerSetTable>()) {
 TFlowerBouquet::~TFlowerBouquet() = default;
 
 int TFlowerBouquet::LoadFlowerSets() {
-  const int read = LoadFlowerSetFile(DataFilePath / kFlowerSetsFileName, *sets_);
+  const int read = LoadFlowerSetFile(DataFilePath / kFlowerSetsFileName, *sets_, Log);
   RecomputeSetIds();
   return read;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Log.h"
 #include "common/ValueUpDown.h"
 #include "common/records/FlowerSetRec.h"
 #include "minigames/ByteSet.h"
@@ -47,6 +48,7 @@ class TFlowerBouquet {
 
   TOmegaImageList* OmgImgList = nullptr;
   std::filesystem::path DataFilePath;  // folder of "FlowerSets.dat"
+  TLog* Log = nullptr;                 // told of a missing, unreadable or short file
   TFlowerBouquetMode Mode = bmMiniGame;
   bool EditModeDrawAccessories = true;
   int AlphaStep = 20;  // opacity change per frame of vases, parts and accessories

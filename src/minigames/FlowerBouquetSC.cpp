@@ -18,10 +18,10 @@ TFlowerBouquetSC::TFlowerBouquetSC() : small_(std::make_unique<TFlowerSetSCTable
 TFlowerBouquetSC::~TFlowerBouquetSC() = default;
 
 void TFlowerBouquetSC::LoadSmallBouquets() {
-  LoadSmallBouquetFile(DataFilePath / kFlowerSetsSCFileName, *small_);
+  LoadSmallBouquetFile(DataFilePath / kFlowerSetsSCFileName, *small_, Log);
   auto catalogue = std::make_unique<TFlowerSetTable>();
   for (auto& set : *catalogue) CleanFlowerSet(set);
-  LoadFlowerSetFile(DataFilePath / kFlowerSetsFileName, *catalogue);
+  LoadFlowerSetFile(DataFilePath / kFlowerSetsFileName, *catalogue, Log);
   for (int i = 0; i < kFlowerSetCount; ++i) {
     CopyIdsFromCatalogue((*catalogue)[static_cast<size_t>(i)], (*small_)[static_cast<size_t>(i)]);
     CleanSmallBouquet((*small_)[static_cast<size_t>(i)]);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/Log.h"
 #include "common/records/FlowerSetRec.h"
 #include "minigames/ByteSet.h"
 
@@ -23,6 +24,7 @@ class TFlowerBouquetSC {
 
   TOmegaImageList* OmgImgList = nullptr;
   std::filesystem::path DataFilePath;  // folder of both files
+  TLog* Log = nullptr;                 // told of a file that is missing, unreadable or short
 
   // Reads DataFilePath / "FlowerSetsSC.dat" and then / "FlowerSets.dat", each when it exists
   // (whole records only, cleaned), and takes ids, sizes, angles and mirror flags from the

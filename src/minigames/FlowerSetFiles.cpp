@@ -1,6 +1,7 @@
 #include "minigames/FlowerSetFiles.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
 
 #include "common/BinaryIO.h"
@@ -158,26 +159,35 @@ namespace {
 
 // Only the bytes of the file's hundred records are read; whatever follows them is not.
 template <typename Table, typename Reader>
-int LoadFile(const std::filesystem::path& file, std::size_t layoutBytes, Table& table, Reader read) {
+int LoadFile(const std::filesystem::path& file, std::size_t layoutBytes, Table& table, Reader read,
+             TLog* log) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return 0;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    NoteTo(log, lkData, "not found: " + file.string());
+    return 0;
+  }
   std::vector<uint8_t> bytes;
   try {
     bytes = ReadFileHead(file.string(), layoutBytes);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    NoteTo(log, lkData, file.string() + ": " + e.what());
     return 0;  // unreadable, or no memory for it: the bouquets stay as they were, like a missing file
   }
+  if (bytes.size() < layoutBytes)
+    NoteTo(log, lkData,
+           file.string() + " is short: " + std::to_string(bytes.size()) + " of " +
+               std::to_string(layoutBytes) + " bytes");
   return read(bytes, table);
 }
 
 }  // namespace
 
-int LoadFlowerSetFile(const std::filesystem::path& file, TFlowerSetTable& table) {
-  return LoadFile(file, kFlowerSetsFileSize, table, ReadFlowerSetRecords);
+int LoadFlowerSetFile(const std::filesystem::path& file, TFlowerSetTable& table, TLog* log) {
+  return LoadFile(file, kFlowerSetsFileSize, table, ReadFlowerSetRecords, log);
 }
 
-int LoadSmallBouquetFile(const std::filesystem::path& file, TFlowerSetSCTable& table) {
-  return LoadFile(file, kFlowerSetsSCFileSize, table, ReadSmallBouquetRecords);
+int LoadSmallBouquetFile(const std::filesystem::path& file, TFlowerSetSCTable& table, TLog* log) {
+  return LoadFile(file, kFlowerSetsSCFileSize, table, ReadSmallBouquetRecords, log);
 }
 
 }  // namespace karvo

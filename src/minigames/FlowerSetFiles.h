@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 
+#include "common/Log.h"
 #include "common/records/FlowerSetRec.h"
 
 namespace karvo {
@@ -30,8 +31,9 @@ bool CleanSmallBouquet(TFlowerSetSCRec& small);
 int ReadFlowerSetRecords(std::span<const uint8_t> bytes, TFlowerSetTable& table);
 int ReadSmallBouquetRecords(std::span<const uint8_t> bytes, TFlowerSetSCTable& table);
 
-// The same from a file; a missing or unreadable file reads nothing and returns 0.
-int LoadFlowerSetFile(const std::filesystem::path& file, TFlowerSetTable& table);
-int LoadSmallBouquetFile(const std::filesystem::path& file, TFlowerSetSCTable& table);
+// The same from a file; a missing or unreadable file reads nothing and returns 0. A file that is
+// missing, unreadable or shorter than its hundred records is told to `log`.
+int LoadFlowerSetFile(const std::filesystem::path& file, TFlowerSetTable& table, TLog* log = nullptr);
+int LoadSmallBouquetFile(const std::filesystem::path& file, TFlowerSetSCTable& table, TLog* log = nullptr);
 
 }  // namespace karvo

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <exception>
+
 #include "platform/GameWindow.h"
 #include "platform/SdlEvents.h"
 #include "shell/FormMain.h"
@@ -26,8 +28,11 @@ void RunGameLoop(TFormMain& form, TSdlGameWindow& window) {
         while (!window.CloseRequested() && SDL_PollEvent(&event)) DispatchSdlEvent(event, form, window);
       }
       if (!window.CloseRequested() && !window.IsMinimized()) form.Idle();
-    } catch (...) {
+    } catch (const std::exception& e) {
       // The game's last line: an exception that got this far is dropped and the game goes on.
+      form.Log.Note(lkException, e.what());
+    } catch (...) {
+      form.Log.Note(lkException, "an exception of no standard kind reached the event loop");
     }
   }
 }

@@ -31,7 +31,7 @@ class SdlMixerAudioDevice final : public IAudioDevice {
   SdlMixerAudioDevice& operator=(const SdlMixerAudioDevice&) = delete;
 
   // False when the device could not be opened (the object then plays nothing).
-  bool IsOpen() const { return Open_; }
+  bool IsOpen() const override { return Open_; }
 
   TAudioHandle OpenEffect(const std::filesystem::path& file) override;
   TAudioHandle OpenMusic(const std::filesystem::path& file, bool loop) override;

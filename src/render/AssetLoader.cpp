@@ -141,18 +141,19 @@ void TAssetLoader::LoadOrSkip(int index, const std::string& fileName, bool isJpe
     LoadPicture(index, fileName, false, isJpeg);
   } catch (const TextureError&) {
     throw;  // the device refused a texture: that ends the program
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error& e) {
     // Unreadable, too large or not a picture: it draws nothing, like a missing one, and the rest
     // of the group still loads. Ending the load here would leave the loading bar short for good,
     // so the menu would never offer Play; the bar still counts the file.
-    SkipDamaged(index, fileName);
+    SkipDamaged(index, fileName, e.what());
   } catch (const std::bad_alloc&) {
-    SkipDamaged(index, fileName);  // no memory for this picture: the same, the next may fit
+    SkipDamaged(index, fileName, "no memory left");  // the same, the next picture may fit
   }
 }
 
-void TAssetLoader::SkipDamaged(int index, const std::string& fileName) {
+void TAssetLoader::SkipDamaged(int index, const std::string& fileName, std::string_view why) {
   DamagedFiles.push_back(Folder(index) / fileName);
+  NoteTo(Log, lkPicture, "skipped " + DamagedFiles.back().string() + ": " + std::string(why));
   if (index == afImages && LoadingBar) LoadingBar->Step();
 }
 
@@ -166,7 +167,10 @@ void TAssetLoader::LoadNamedPicturesIfEmpty(int index, const std::vector<std::st
   for (const std::string& name : names) {
     const std::string fileName = name + (isJpeg ? ".jpg" : ".png");
     std::error_code ec;
-    if (fs::is_regular_file(folder / fileName, ec)) LoadOrSkip(index, fileName, isJpeg);
+    if (fs::is_regular_file(folder / fileName, ec))
+      LoadOrSkip(index, fileName, isJpeg);
+    else
+      NoteTo(Log, lkPicture, "not found: " + (folder / fileName).string());
   }
 }
 
@@ -185,23 +189,25 @@ void TAssetLoader::DrawLazy(std::string_view name, int x, int y, bool isJpeg) {
     std::error_code ec;
     if (!fs::is_regular_file(LateLoadFolder() / fileName, ec)) {
       MissingLazy_.emplace(name);
+      NoteTo(Log, lkPicture, "not found: " + (LateLoadFolder() / fileName).string());
       return;
     }
-    auto leaveAlone = [&] {
+    auto leaveAlone = [&](std::string_view why) {
       // A damaged (or too large) picture ends this tick once and is then left alone like a
       // missing one; trying it again every frame would end every tick of the scene that draws it.
       MissingLazy_.emplace(name);
       DamagedFiles.push_back(LateLoadFolder() / fileName);
+      NoteTo(Log, lkPicture, "left out " + DamagedFiles.back().string() + ": " + std::string(why));
     };
     try {
       LoadPicture(afImages, fileName, true, isJpeg);
     } catch (const TextureError&) {
       throw;
-    } catch (const std::runtime_error&) {
-      leaveAlone();
+    } catch (const std::runtime_error& e) {
+      leaveAlone(e.what());
       throw;
     } catch (const std::bad_alloc&) {
-      leaveAlone();
+      leaveAlone("no memory left");
       throw;
     }
     item = OmgImgList->Find(name);

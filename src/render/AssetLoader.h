@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/FloorTypes.h"
+#include "common/Log.h"
 #include "render/LoadedImageList.h"
 
 namespace karvo {
@@ -70,6 +71,9 @@ class TAssetLoader {
   TLoadedImageList LoadedImages;
   // Picture files that could not be read or decoded, in the order they were met.
   std::vector<std::filesystem::path> DamagedFiles;
+  // Told of every damaged file, of every named picture without a file and of every lazy picture
+  // that is not there; each once, when its load fails, never per draw.
+  TLog* Log = nullptr;
 
   // Computes every folder path from the program folder (the one holding Data/ and Images/).
   void SetProgramFolder(const std::filesystem::path& programFolder);
@@ -97,8 +101,8 @@ class TAssetLoader {
   void LoadFolder(int index);
   void LoadFolderIfEmpty(int index);
   // When the group has nothing loaded: the named pictures of its folder (name + ".png" or ".jpg"),
-  // in the order given. A name without a file is skipped, and so is a damaged file (listed in
-  // DamagedFiles). The level's bouquet pictures come in this way.
+  // in the order given. A name without a file is skipped (and logged), and so is a damaged file
+  // (listed in DamagedFiles). The level's bouquet pictures come in this way.
   void LoadNamedPicturesIfEmpty(int index, const std::vector<std::string>& names, bool isJpeg = false);
   void ReleaseFolder(int index);
   bool IsFolderLoaded(int index) const { return LoadedImages.IsLoaded(index); }
@@ -128,7 +132,7 @@ class TAssetLoader {
   };
 
   void LoadOrSkip(int index, const std::string& fileName, bool isJpeg);
-  void SkipDamaged(int index, const std::string& fileName);
+  void SkipDamaged(int index, const std::string& fileName, std::string_view why);
 
   std::filesystem::path Program_;
   bool MainSetLoaded_ = false;

@@ -64,6 +64,7 @@ void TLevelManager::LoadFromFile() {
   const std::filesystem::path file = Path / kFileName;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
+    NoteTo(Log, lkData, "not found: " + file.string());
     Report(kMissingMessage);
     return;
   }
@@ -73,8 +74,10 @@ void TLevelManager::LoadFromFile() {
   try {
     bytes = ReadFileHead(file.string(), kLevelsFileSize);
     read = true;
-  } catch (const std::runtime_error&) {
+  } catch (const std::runtime_error& e) {
+    NoteTo(Log, lkData, e.what());
   } catch (const std::bad_alloc&) {
+    NoteTo(Log, lkData, "no memory left for " + file.string());
   }
   if (!read) {
     // Unreadable (permissions, I/O error, no memory left): the game still starts, with the defaults.
@@ -82,6 +85,9 @@ void TLevelManager::LoadFromFile() {
     return;
   }
   if (bytes.size() < kLevelsFileSize) {
+    NoteTo(Log, lkData,
+           file.string() + " is short: " + std::to_string(bytes.size()) + " of " +
+               std::to_string(kLevelsFileSize) + " bytes");
     Report("Level file is damaged (" + std::to_string(bytes.size()) + " of " +
            std::to_string(kLevelsFileSize) + " bytes); the levels keep their default settings.");
     return;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/FloorTypes.h"
+#include "common/Log.h"
 #include "common/records/LevelRec.h"
 
 namespace karvo {
@@ -24,6 +25,8 @@ class TLevelManager {
 
   // Shown to the player as a message box by the shell.
   std::function<void(const std::string&)> OnMessage;
+  // Told of a table file that is missing, unreadable or short.
+  TLog* Log = nullptr;
 
   TLevelManager();
 

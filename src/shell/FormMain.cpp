@@ -21,6 +21,7 @@ TFormMain::TFormMain(const TFormDeps& deps)
       MusicBox(deps.Audio ? *deps.Audio : SilentAudio) {
   assert(Deps_.Window && Deps_.MessageBox && Deps_.Clock &&
          "the form needs a window, message boxes and a clock");
+  Log.Sink = Deps_.Log;
 }
 
 TFormMain::~TFormMain() {
@@ -61,7 +62,11 @@ void TFormMain::FormCreate() {
   AssetLoader.OmgImgList = &OmegaImageList1;
   AssetLoader.TileCounts = &SpriteTileCount;
   AssetLoader.LoadingBar = &LoadingBar;
-  OmegaImageList1.OnTextureRefused = [this](const std::string& message) { EndWithError(message); };
+  AssetLoader.Log = &Log;
+  OmegaImageList1.OnTextureRefused = [this](const std::string& message) {
+    Log.Note(lkPicture, message);
+    EndWithError(message);
+  };
   try {
     AssetLoader.LoadFolder(afLogos);
   } catch (const std::exception&) {
@@ -98,9 +103,11 @@ void TFormMain::CreateComponents() {
   GameScene.OnChanged = [this](TGameScene&, TGameSceneValue o, TGameSceneValue n) { GameSceneChanged(o, n); };
 
   SFXPlayer.Path = AssetLoader.SoundsFolder();
+  SFXPlayer.Log = &Log;
   SFXPlayer.LoadAll();
   SetSoundPlayer(&SFXPlayer);
   MusicBox.Path = AssetLoader.MusicFolder();
+  MusicBox.Log = &Log;
   MusicBox.LoadTracks();
 
   LoadingBar.OmgImgList = &OmegaImageList1;
@@ -151,6 +158,7 @@ void TFormMain::WireMainGame() {
   deps.DataFolder = AssetLoader.DataFolder();
   // The level table loads inside Create and tells the player of a missing or damaged file.
   MainGame->Levels.OnMessage = [this](const std::string& text) { Deps_.MessageBox->Show(text, "Message"); };
+  MainGame->Levels.Log = MainGame->Bouquet.Log = MainGame->BouquetSC.Log = &Log;
   MainGame->Create(deps);
   MainGame->OnSaveProgress = [this] {
     if (ProgressLoaded && OnSaveProgress) OnSaveProgress();
@@ -195,14 +203,20 @@ void TFormMain::PreloadFont() {
   const std::filesystem::path file = AssetLoader.ImagesFolder() / (name + ".png");
   try {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      Log.Note(lkPicture, "not found: " + file.string());
+      return;
+    }
     const std::vector<uint8_t> bytes = ReadWholeFile(file.string(), kMaxPictureFileBytes);
     const auto [columns, rows] = SpriteTileCount.TileCountOf(name);
     OmegaImageList1.Add(name, DecodePng(bytes), columns, rows);
     GlobalGameText.BindPictures();
     GlobalGameText.RefreshFontIndex();
-  } catch (const std::exception&) {
+  } catch (const TextureError&) {
+    // Told as the device refused it (OnTextureRefused).
+  } catch (const std::exception& e) {
     // Without the font the placeholders simply show no names.
+    Log.Note(lkPicture, file.string() + ": " + e.what());
   }
 }
 

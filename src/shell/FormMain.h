@@ -12,6 +12,7 @@
 #include "audio/AudioDevice.h"
 #include "audio/MusicBox.h"
 #include "audio/SFXPlayer.h"
+#include "common/Log.h"
 #include "minigames/MiniGameFrame.h"
 #include "profiles/ProgressRec.h"
 #include "render/AssetLoader.h"
@@ -53,6 +54,7 @@ struct TFormDeps {
   IClock* Clock = nullptr;
   IGraphicsDevice* Graphics = nullptr;
   IAudioDevice* Audio = nullptr;
+  ILogSink* Log = nullptr;  // where the failure log's lines go; nullptr: they are only counted
   TGameFolders Folders;
 };
 
@@ -154,6 +156,8 @@ class TFormMain {
 
   // ---- owned components
   TFormDeps Deps_;
+  // Every failure the game lives with (swallowed exceptions, files that did not load), counted.
+  TLog Log;
   TGameScene GameScene;
   TOmegaScreen OmegaScreen1;
   TOmegaImageList OmegaImageList1;

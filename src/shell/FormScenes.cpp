@@ -34,7 +34,10 @@ void TFormMain::OmegaTimer1Timer() {
     // The program is ending (EndWithError was told at the refusal). A frame drawn from inside a
     // load hands it on, so that load stops too instead of going on to its next picture.
     if (TickDepth_ > 1) throw;
+  } catch (const std::exception& e) {
+    Log.Note(lkException, e.what());
   } catch (...) {
+    Log.Note(lkException, "an exception of no standard kind ended a tick");
   }
 }
 

@@ -143,6 +143,14 @@ ordered_json SoundsPlayedJson(const TSFXPlayer& player) {
   return sounds;
 }
 
+// The failure log's counts; every kind is there, 0 when nothing of it happened.
+ordered_json LogJson(const TLog& log) {
+  ordered_json counts = ordered_json::object();
+  for (int kind = 0; kind < kLogKindCount; ++kind)
+    counts[LogKindName(static_cast<TLogKind>(kind))] = log.Count(static_cast<TLogKind>(kind));
+  return counts;
+}
+
 void AddFloor(ordered_json& j, const TFormMain& form) {
   const TMainGameScene* floor = form.MainGame.get();
   if (floor == nullptr) {
@@ -281,6 +289,7 @@ ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   j["missingPictures"] = {{"draws", form.OmegaImageList1.MissedDraws()},
                           {"names", form.OmegaImageList1.MissedNames()}};
   j["soundsPlayed"] = SoundsPlayedJson(form.SFXPlayer);
+  j["log"] = LogJson(form.Log);
   return j;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FakeAudioDevice.h"
+#include "common/Log.h"
 #include "common/Random.h"
 
 namespace karvo {
@@ -65,6 +66,23 @@ TEST_F(MusicBoxTest, AMissingTrackStaysSilentWithoutShiftingTheOthers) {
   for (int i = 0; i < 30; ++i) b.Tick();  // menu wanted: nothing sounds, nothing breaks
   EXPECT_EQ(dev.PlayedFiles(), std::vector<std::string>{"Shop.ogg"});
   EXPECT_EQ(b.CurrentTrack(), TMusicBox::kTrackMenu);
+}
+
+TEST_F(MusicBoxTest, ATrackAnOpenDeviceCannotOpenIsLoggedAndNoSoundCardLogsNothing) {
+  FakeAudioDevice dev;
+  dev.FailingFiles = {"Menu.ogg", "Win.ogg"};
+  TLog log;
+  TMusicBox b(dev);
+  b.Log = &log;
+  b.LoadTracks();
+  EXPECT_EQ(log.Count(lkSound), 2);
+
+  SilentAudioDevice silent;
+  TLog quiet;
+  TMusicBox none(silent);
+  none.Log = &quiet;
+  none.LoadTracks();
+  EXPECT_EQ(quiet.Total(), 0);
 }
 
 TEST_F(MusicBoxTest, TheFirstRequestFadesInFromSilenceAtOnceUpToTheVolume) {

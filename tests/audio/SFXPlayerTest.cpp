@@ -9,6 +9,7 @@
 #include "FakeAudioDevice.h"
 #include "SoundFolder.h"
 #include "audio/Sound.h"
+#include "common/Log.h"
 
 namespace karvo {
 namespace {
@@ -56,6 +57,36 @@ TEST(SFXPlayer, LoadAllAgainReleasesTheOldStreamsAndAMissingFolderLeavesNoSound)
   EXPECT_TRUE(device.Streams.at(old).Freed);
   player.Play("click");
   EXPECT_TRUE(device.PlayLog.empty());
+}
+
+// A file an open device cannot open, and a folder that cannot be read, are each logged once (a
+// multi-stream id that fails stops at its first copy). Without a sound card nothing opens, and
+// that is no fault of the files.
+TEST(SFXPlayer, FilesAnOpenDeviceCannotOpenAreLogged) {
+  SoundFolder folder;
+  folder.Add({"click.ogg", "broken.ogg", "ScoreCount.ogg"});
+  FakeAudioDevice open;
+  open.FailingFiles = {"broken.ogg", "ScoreCount.ogg"};
+  SilentAudioDevice silent;
+  const struct {
+    const char* What;
+    IAudioDevice* Device;
+    bool MissingFolder;
+    int Logged;
+  } cases[] = {{"open device", &open, false, 2},
+               {"open device, no folder", &open, true, 1},
+               {"no sound card", &silent, false, 0},
+               {"no sound card, no folder", &silent, true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TLog log;
+    TSFXPlayer player(*c.Device);
+    player.Log = &log;
+    player.Path = c.MissingFolder ? folder.Path / "missing" : folder.Path;
+    player.LoadAll();
+    EXPECT_EQ(log.Count(lkSound), c.Logged);
+    EXPECT_EQ(log.Total(), c.Logged);
+  }
 }
 
 TEST(SFXPlayer, PlayRestartsTheSameStreamOfAnIdAndIgnoresUnknownIds) {

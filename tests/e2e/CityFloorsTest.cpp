@@ -1,6 +1,7 @@
 // Every city's floor, played by the bot on the real content, draws with no picture missing:
 // every name the floor draws by is in the generated set, and no component is handed a
-// picture that was never loaded, from a busy floor through the whole day to its result.
+// picture that was never loaded, from a busy floor through the whole day to its result. And
+// nothing failed on the way: the day's log is empty, in the state file and on standard error.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -64,6 +65,9 @@ TEST(CityFloors, EveryCityDrawsItsBusyFloorWithNoMissingPicture) {
     EXPECT_EQ(end["missingPictures"]["draws"], 0)
         << "by tick " << last << ": " << end["missingPictures"].dump();
     EXPECT_TRUE(end["missingPictures"]["names"].empty()) << end["missingPictures"].dump();
+    const json noFailures = {{"exception", 0}, {"picture", 0}, {"sound", 0}, {"data", 0}, {"save", 0}};
+    EXPECT_EQ(end["log"], noFailures) << "by tick " << last;
+    EXPECT_EQ(run.Err().find("karvo: "), std::string::npos) << run.Err();
   }
   if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }

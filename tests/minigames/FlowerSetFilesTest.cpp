@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "BouquetTestSupport.h"
+#include "common/Log.h"
 #include "minigames/FlowerBouquet.h"
 #include "minigames/FlowerBouquetSC.h"
 #include "minigames/FlowerSetFiles.h"
@@ -88,6 +89,54 @@ TEST(FlowerSetFiles, MissingFilesLeaveEmptyBouquetsSilently) {
   EXPECT_EQ(small.Small(1).X, 0);
   EXPECT_EQ(small.Small(1).Vases[0].VaseId, 0);
   EXPECT_EQ(small.Small(1).Vases[0].WidthPercent, 100);
+}
+
+// A bouquet file that is missing or shorter than its hundred records is logged, once per load;
+// a whole file, with or without bytes after it, is not.
+TEST(FlowerSetFiles, AMissingOrShortFileIsLogged) {
+  const std::vector<uint8_t> sets = WriteFlowerSetTable(*test::FreshCatalogue());
+  const std::vector<uint8_t> small(kFlowerSetsSCFileSize, 0);
+  struct Case {
+    const char* what;
+    long sizeChange;  // bytes added to (or taken from) both files
+    bool missing;     // neither file is there
+    // Three loads: the catalogue for the bouquet, then the small file and the catalogue again
+    // for the carried bouquets.
+    int logged;
+  };
+  const Case cases[] = {
+      {"missing", 0, true, 3},
+      {"one byte short", -1, false, 3},
+      {"exact", 0, false, 0},
+      {"trailing bytes", 517, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTempFolder folder;
+    if (!c.missing) {
+      for (const auto& [name, bytes] :
+           {std::pair{kFlowerSetsFileName, sets}, std::pair{kFlowerSetsSCFileName, small}}) {
+        std::vector<uint8_t> changed = bytes;
+        changed.resize(static_cast<std::size_t>(static_cast<long>(bytes.size()) + c.sizeChange), 0);
+        folder.Write(name, changed);
+      }
+    }
+    TRecordingLogSink sink;
+    TLog log;
+    log.Sink = &sink;
+    TFlowerBouquet bouquet;
+    bouquet.DataFilePath = folder.Path;
+    bouquet.Log = &log;
+    bouquet.LoadFlowerSets();
+    TFlowerBouquetSC carried;
+    carried.DataFilePath = folder.Path;
+    carried.Log = &log;
+    carried.LoadSmallBouquets();
+    EXPECT_EQ(log.Count(lkData), c.logged);
+    EXPECT_EQ(log.Total(), c.logged);
+    for (const auto& e : sink.Events)
+      EXPECT_NE(e.What.find(folder.Path.string()), std::string::npos) << e.What;
+  }
 }
 
 TEST(FlowerSetFiles, CleansValuesThatWouldReachOutsideTheirRange) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AddressSpaceLimit.h"
+#include "common/Log.h"
 #include "render/LoadingBar.h"
 #include "render/NullGraphicsDevice.h"
 #include "render/OmegaImageList.h"
@@ -246,6 +247,41 @@ TEST_F(AssetFolderTest, LazyPictures) {
   EXPECT_THROW(loader.DrawLazy("Broken", 0, 0, true), DecodeError);
   EXPECT_FALSE(images.Find("Broken"));
   EXPECT_NO_THROW(loader.DrawLazy("Broken", 0, 0, true)) << "a damaged picture ends one tick, not every tick";
+}
+
+// Every picture that does not load leaves one line in the log: where it failed, once, however
+// often its scene goes on drawing it. Pictures that load leave none.
+TEST_F(AssetFolderTest, EveryPictureThatFailsToLoadIsLoggedOnceNotPerDraw) {
+  TRecordingLogSink sink;
+  TLog log;
+  log.Sink = &sink;
+  loader.Log = &log;
+  Png("a.png");
+  Write("b.png", {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 1, 2});
+  Write("c.png", {});
+  Png("LateLoad/Shown.png");
+  Write("LateLoad/Broken.jpg", {0xFF, 0xD8, 0xFF, 0x00});
+  Png("FlowerBouquets/Vase03.png");
+  loader.LoadMainSet();
+  for (int frame = 0; frame < 3; ++frame) {
+    loader.DrawLazy("Shown", 0, 0, false);
+    loader.DrawLazy("Gone", 0, 0, true);
+    try {
+      loader.DrawLazy("Broken", 0, 0, true);
+    } catch (const DecodeError&) {
+    }
+  }
+  loader.LoadNamedPicturesIfEmpty(afFlowerBouquets, {"Vase03", "Vase04"});
+
+  const fs::path images = root / "Images";
+  const std::vector<std::string> files = {
+      (images / "b.png").string(), (images / "c.png").string(), (images / "LateLoad" / "Gone.jpg").string(),
+      (images / "LateLoad" / "Broken.jpg").string(), (images / "FlowerBouquets" / "Vase04.png").string()};
+  EXPECT_EQ(log.Count(lkPicture), static_cast<int>(files.size()));
+  EXPECT_EQ(log.Total(), log.Count(lkPicture));
+  ASSERT_EQ(sink.Events.size(), files.size());
+  for (size_t i = 0; i < files.size(); ++i)
+    EXPECT_NE(sink.Events[i].What.find(files[i]), std::string::npos) << sink.Events[i].What;
 }
 
 TEST_F(AssetFolderTest, FoldersLoadAndReleaseAsGroups) {

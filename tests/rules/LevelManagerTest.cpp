@@ -9,6 +9,7 @@
 
 #include "AddressSpaceLimit.h"
 #include "common/BinaryIO.h"
+#include "common/Log.h"
 
 namespace karvo {
 namespace {
@@ -68,6 +69,35 @@ TEST_F(LevelManagerFile, ShortFileKeepsDefaultsWithAMessage) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("damaged"), std::string::npos);
   ExpectDefaultsEverywhere();
+}
+
+// Beside its message, a table file the levels cannot use is logged; one they can use is not.
+TEST_F(LevelManagerFile, AMissingOrShortFileIsLogged) {
+  const std::vector<uint8_t> whole = WriteLevelTable(TLevelTable{});
+  const struct {
+    const char* What;
+    long SizeChange;
+    bool Missing;
+    int Logged;
+  } cases[] = {{"missing", 0, true, 1},
+               {"empty", -static_cast<long>(kLevelsFileSize), false, 1},
+               {"one byte short", -1, false, 1},
+               {"exact", 0, false, 0},
+               {"trailing bytes", 517, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove(dir_ / "Levels.dat");
+    if (!c.Missing) {
+      std::vector<uint8_t> bytes = whole;
+      bytes.resize(static_cast<std::size_t>(static_cast<long>(whole.size()) + c.SizeChange), 0);
+      WriteFile(bytes);
+    }
+    TLog log;
+    mgr_.Log = &log;
+    mgr_.LoadFromFile();
+    EXPECT_EQ(log.Count(lkData), c.Logged);
+    EXPECT_EQ(log.Total(), c.Logged);
+  }
 }
 
 // A gigabyte of table file (sparse: it costs no disk) holds the table in its first bytes. Only

@@ -53,6 +53,23 @@ TEST_F(FormFixture, AThrowingTickIsSwallowedAndTheNextOneRuns) {
   EXPECT_FALSE(form->OmegaScreen1.InFrame());
 }
 
+TEST_F(FormFixture, EveryExceptionATickSwallowsIsLogged) {
+  TRecordingLogSink sink;
+  form->Log.Sink = &sink;
+  int runs = 0;
+  form->SceneTick(gsMenu) = [&] {
+    ++runs;
+    if (runs == 1) throw std::runtime_error("broken scene");
+    if (runs == 2) throw 7;  // not even a standard exception
+  };
+  Go(gsMenu);
+  for (int i = 0; i < 3; ++i) form->OmegaTimer1Timer();
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(form->Log.Count(lkException), 2);
+  ASSERT_EQ(sink.Events.size(), 2u);
+  EXPECT_EQ(sink.Events[0].What, "broken scene");
+}
+
 TEST_F(FormFixture, WithoutASurfaceTheTickOnlyStepsTheMusic) {
   form->OmegaScreen1.SetDevice(nullptr);
   bool drawn = false;
