@@ -50,7 +50,7 @@ struct RegisterFixture {
     reg.DrawAtLine(reg.DepthLine());
     return surface.Take();
   }
-  test::TRecordingSurface surface;
+  test::TFloorSurface surface;
   THandPointer hand;
   TCasheer reg;
   int clicks = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../ui/UiTestSupport.h"
+#include "RecordingSurface.h"
 #include "render/GraphicalNumber.h"
 #include "rules/SpotCombo.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Fixtures for the day, the clock, the bar and the result window: the ui tests' recording
+// Fixtures for the day, the clock, the bar and the result window: the shared recording
 // surface and an effect player that records the ids the rules play.
 #include <unistd.h>
 
@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "../ui/UiTestSupport.h"
+#include "RecordingSurface.h"
+#include "SoundRecorder.h"
 #include "render/GlobalGameText.h"
 
 namespace karvo::test {

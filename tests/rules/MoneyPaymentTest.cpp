@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "../ui/UiTestSupport.h"
+#include "RecordingSurface.h"
 #include "common/Random.h"
 #include "render/GraphicalNumber.h"
 #include "rules/CleanupScores.h"
