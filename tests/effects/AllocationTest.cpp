@@ -17,7 +17,7 @@ namespace {
 
 TEST(EffectsDrawing, AllocatesNothingPerTick) {
   RandomSeed(1);
-  test::TRecordingSurface surface(false);
+  test::TEffectsSurface surface(false);
   TMainBGTop street;
   TLCDTV tv;
   TModelHeadHeart hearts;
@@ -25,9 +25,8 @@ TEST(EffectsDrawing, AllocatesNothingPerTick) {
   TProcessingDust processing;
   TBounceDust bounce;
   TSparklingEffect sparkles;
-  for (TOmegaImageList** list :
-       {&street.OmgImgList, &tv.OmgImgList, &hearts.OmgImgList, &walk.OmgImgList, &processing.OmgImgList,
-        &bounce.OmgImgList, &sparkles.OmgImgList})
+  for (TOmegaImageList** list : {&street.OmgImgList, &tv.OmgImgList, &hearts.OmgImgList, &walk.OmgImgList,
+                                 &processing.OmgImgList, &bounce.OmgImgList, &sparkles.OmgImgList})
     *list = &surface.Images;
   street.Reset();
   tv.DisplayInterval = 300;

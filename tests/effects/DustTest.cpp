@@ -14,7 +14,7 @@ namespace {
 
 TEST(ProcessingDust, PuffsAroundItsPlaceWhileOnAndSettlesWhenStopped) {
   RandomSeed(4);
-  test::TRecordingSurface surface;
+  test::TEffectsSurface surface;
   TProcessingDust dust;
   dust.OmgImgList = &surface.Images;
   dust.Start(300, 400);
@@ -73,7 +73,7 @@ TEST(ProcessingDust, StartingAgainWhileOnDoesNotPuffTwice) {
 
 TEST(BounceDust, BurstsInARingAndTheBurstsStayWithinThePool) {
   RandomSeed(8);
-  test::TRecordingSurface surface;
+  test::TEffectsSurface surface;
   TBounceDust dust;
   dust.OmgImgList = &surface.Images;
   dust.Spawn(500, 300);

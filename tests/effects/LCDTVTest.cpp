@@ -20,7 +20,7 @@ struct TWall {
   void Frame() {
     for (int y = -130; y <= 900; ++y) Tv.DrawAtLine(y);
   }
-  test::TRecordingSurface Surface;
+  test::TEffectsSurface Surface;
   TLCDTV Tv;
 };
 
@@ -45,15 +45,15 @@ TEST(LCDTV, DrawsOnlyOnItsDepthLine) {
       continue;
     }
     ASSERT_EQ(tv.size(), 1u);
-    EXPECT_EQ(tv[0].X, 395);
-    EXPECT_EQ(tv[0].Y, 0);
+    EXPECT_EQ(tv[0].Pos().X, 395);
+    EXPECT_EQ(tv[0].Pos().Y, 0);
     EXPECT_EQ(tv[0].Frame, 0);
     const auto display = w.Surface.Of("LCDTVDisplay");
     ASSERT_EQ(display.size(), 1u) << "one picture after the reset, the empty slot draws nothing";
-    EXPECT_EQ(display[0].X, 405);
-    EXPECT_EQ(display[0].Y, 10);
+    EXPECT_EQ(display[0].Pos().X, 405);
+    EXPECT_EQ(display[0].Pos().Y, 10);
     EXPECT_EQ(display[0].Frame, w.Tv.Slot(1).Display - 1);
-    EXPECT_EQ(display[0].Alpha, test::Shown(255));
+    EXPECT_EQ(display[0].Alpha, test::ShownAlpha(255));
   }
   EXPECT_EQ(w.Tv.DisplayTimer(), 30) << "counted once per frame";
 }
@@ -79,9 +79,9 @@ TEST(LCDTV, ChangesPictureEveryIntervalWithACrossFade) {
   const auto display = w.Surface.Of("LCDTVDisplay");
   ASSERT_EQ(display.size(), 2u);
   EXPECT_EQ(display[0].Frame, first - 1);
-  EXPECT_EQ(display[0].Alpha, test::Shown(255 - 16));
+  EXPECT_EQ(display[0].Alpha, test::ShownAlpha(255 - 16));
   EXPECT_EQ(display[1].Frame, second - 1);
-  EXPECT_EQ(display[1].Alpha, test::Shown(16));
+  EXPECT_EQ(display[1].Alpha, test::ShownAlpha(16));
   for (int i = 0; i < 40; ++i) w.Frame();
   EXPECT_EQ(w.Tv.Slot(1).Alpha, 0);
   EXPECT_EQ(w.Tv.Slot(2).Alpha, 255);

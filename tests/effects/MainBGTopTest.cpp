@@ -16,7 +16,7 @@ struct TStreet {
     Top.OmgImgList = &Surface.Images;
     Top.Reset();
   }
-  test::TRecordingSurface Surface;
+  test::TEffectsSurface Surface;
   TMainBGTop Top;
 };
 
@@ -32,8 +32,8 @@ TEST(MainBGTop, DrawsTheCitysSkyOfTheTimeOfDayAndItsGlass) {
       const auto glass = s.Surface.Of("MainBGTopGlass" + std::to_string(city));
       ASSERT_EQ(sky.size(), 1u) << city << "/" << time;
       EXPECT_EQ(sky[0].Frame, time - 1);
-      EXPECT_EQ(sky[0].X, 0);
-      EXPECT_EQ(sky[0].Y, 0);
+      EXPECT_EQ(sky[0].Pos().X, 0);
+      EXPECT_EQ(sky[0].Pos().Y, 0);
       ASSERT_EQ(glass.size(), 1u);
       EXPECT_EQ(glass[0].Frame, 0);
       EXPECT_EQ(s.Surface.Quads.size(), 2u) << "one city's pictures only";
@@ -119,9 +119,9 @@ TEST(MainBGTop, CarsFollowTheStreetsRules) {
         // it drives to the right (the pictures face left).
         ASSERT_FALSE(car.empty()) << "tick " << tick;
         EXPECT_EQ(car[0].Frame, s.Top.CarColour() - 1);
-        EXPECT_EQ(car[0].X, s.Top.CarX());
+        EXPECT_EQ(car[0].Pos().X, s.Top.CarX());
         EXPECT_EQ(car[0].Mirrored, s.Top.CarDrivesRight());
-        for (const auto& q : car) EXPECT_EQ(q.Alpha, test::Shown(255));
+        for (const auto& q : car) EXPECT_EQ(q.Alpha, test::ShownAlpha(255));
       }
       wasActive = active;
       lastX = s.Top.CarX();
@@ -154,8 +154,8 @@ TEST(MainBGTop, HeadlightsFlickerOnThreeTicksOfFiveExceptOnTheTallCar) {
       const bool light = car.size() == 2;
       if (light) {
         EXPECT_EQ(car[1].Frame, 3);
-        EXPECT_EQ(car[1].X, car[0].X);
-        EXPECT_EQ(car[1].Y, car[0].Y);
+        EXPECT_EQ(car[1].Pos().X, car[0].Pos().X);
+        EXPECT_EQ(car[1].Pos().Y, car[0].Pos().Y);
         EXPECT_EQ(car[1].Mirrored, car[0].Mirrored);
       }
       pattern += light ? 'L' : '-';

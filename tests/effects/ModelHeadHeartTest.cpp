@@ -10,7 +10,7 @@ namespace {
 
 struct THearts {
   THearts() { Hearts.OmgImgList = &Surface.Images; }
-  test::TRecordingSurface Surface;
+  test::TEffectsSurface Surface;
   TModelHeadHeart Hearts;
 };
 
@@ -49,7 +49,7 @@ TEST(ModelHeadHeart, PopsShrinksWaitsThenRisesAndFades) {
       const TExpected& e = table[row++];
       EXPECT_NEAR(quads[0].Scale, e.Size, 0.001) << tick;
       EXPECT_EQ(h.Hearts.Heart(0).Y, e.Y) << tick;
-      EXPECT_EQ(quads[0].Alpha, test::Shown(e.Alpha)) << tick;
+      EXPECT_EQ(quads[0].Alpha, test::ShownAlpha(e.Alpha)) << tick;
       // Scaled about its middle: the middle stays over (112, Y + 12).
       EXPECT_NEAR(quads[0].CentreX, 112, 0.75) << tick;
     }

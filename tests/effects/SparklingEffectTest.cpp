@@ -18,7 +18,7 @@ struct TSparkles {
     Effect.SetArea(200, 100, 621, 548, 54, 54);
     Effect.Start(4);
   }
-  test::TRecordingSurface Surface;
+  test::TEffectsSurface Surface;
   TSparklingEffect Effect;
 };
 
@@ -77,7 +77,7 @@ TEST(SparklingEffect, StartOutOfStepAndUnplacedSparklesDrawNothing) {
   EXPECT_GT(alphas.size(), 3u);
   s.Effect.Draw(1.0);
   EXPECT_LE(s.Surface.Of("Sparkling").size(), static_cast<size_t>(10 - unplaced));
-  for (const auto& q : s.Surface.Of("Sparkling")) EXPECT_GT(q.X, 100);
+  for (const auto& q : s.Surface.Of("Sparkling")) EXPECT_GT(q.Pos().X, 100);
 
   s.Effect.Start(100);
   EXPECT_EQ(s.Effect.Count(), TSparklingEffect::kMaxSparkles);
@@ -104,7 +104,7 @@ TEST(SparklingEffect, TheRatioScalesTheAlpha) {
       continue;
     }
     ASSERT_EQ(q.size(), 1u);
-    EXPECT_EQ(q[0].Alpha, test::Shown(c.Alpha)) << c.Ratio;
+    EXPECT_EQ(q[0].Alpha, test::ShownAlpha(c.Alpha)) << c.Ratio;
   }
 }
 

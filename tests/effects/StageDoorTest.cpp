@@ -22,7 +22,7 @@ struct TCarQuad {
 
 TEST(StageDoor, NothingOfAPassingCarIsDrawnInsideTheStageDoor) {
   const TRect door = TMainBGTop::kStageOpening;
-  test::TRecordingSurface surface(false);
+  test::TEffectsSurface surface(false);
   std::vector<TCarQuad> quads;
   surface.Screen.OnQuadSubmitted = [&](const TSubmittedQuad& q) {
     if (q.Source.Name.rfind("MainBGCar", 0) != 0) return;

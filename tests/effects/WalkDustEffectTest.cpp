@@ -13,7 +13,7 @@ namespace {
 
 struct TDust {
   TDust() { Dust.OmgImgList = &Surface.Images; }
-  test::TRecordingSurface Surface;
+  test::TEffectsSurface Surface;
   TWalkDustEffect Dust;
 };
 
@@ -32,7 +32,7 @@ TEST(WalkDustEffect, APuffStartsAtTheFeetAndIsDrawnSoftAndAdditive) {
     EXPECT_EQ(q[0].BlendMode, 2);
     EXPECT_TRUE(q[0].Smooth);
     EXPECT_EQ(q[0].Frame, d.Dust.Particle(0).Frame);
-    EXPECT_EQ(q[0].Alpha, test::Shown(d.Dust.Particle(0).Alpha));
+    EXPECT_EQ(q[0].Alpha, test::ShownAlpha(d.Dust.Particle(0).Alpha));
     EXPECT_NEAR(q[0].Scale, d.Dust.Particle(0).Scale, 0.001);
   }
 }

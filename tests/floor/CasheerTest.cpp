@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,24 +12,8 @@ namespace karvo {
 namespace {
 
 // The effect player with the register's two sounds, recording what plays.
-struct RegisterSounds {
-  RegisterSounds() : Player(Audio) {
-    Folder = std::filesystem::temp_directory_path() / ("karvo-casheer-sounds-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(Folder);
-    for (const char* id : {"spotclicked", "casheer"})
-      std::ofstream(Folder / (std::string(id) + ".ogg")) << "x";
-    Player.Path = Folder;
-    Player.LoadAll();
-    SetSoundPlayer(&Player);
-  }
-  ~RegisterSounds() {
-    SetSoundPlayer(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(Folder, ec);
-  }
-  test::TFakeAudio Audio;
-  TSFXPlayer Player;
-  std::filesystem::path Folder;
+struct RegisterSounds : test::TEffectRecorder {
+  RegisterSounds() : TEffectRecorder("casheer", {"spotclicked", "casheer"}) {}
 };
 
 struct RegisterFixture {
@@ -50,7 +31,7 @@ struct RegisterFixture {
     reg.DrawAtLine(reg.DepthLine());
     return surface.Take();
   }
-  test::TRecordingSurface surface;
+  test::TFloorSurface surface;
   THandPointer hand;
   TCasheer reg;
   int clicks = 0;

@@ -33,7 +33,7 @@ struct StreetFixture {
     int Set, X, Y;
     double Ratio;
   };
-  test::TRecordingSurface surface;
+  test::TFloorSurface surface;
   TWalkingCustomers street;
   std::vector<Bouquet> bouquets;
 };

@@ -170,7 +170,7 @@ class ExitFlowTest : public ::testing::Test {
     return -1;
   }
 
-  test::TRecordingSurface Surface;
+  test::TFloorSurface Surface;
   std::array<TModel, kCount> Models;
   TLevelRec Level;
   TExitQueue Queue;

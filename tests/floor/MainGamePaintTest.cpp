@@ -56,7 +56,7 @@ class MainGamePaintTest : public ::testing::Test {
   }
   std::string Body(int slot) const { return "CustBody" + std::to_string(Scene->Model(slot).Kind()); }
 
-  test::TRecordingSurface Surface;
+  test::TFloorSurface Surface;
   THandPointer Hand;
   std::unique_ptr<TMainGameScene> Scene;
   std::vector<test::TDrawnQuad> Quads;
@@ -105,7 +105,7 @@ TEST_F(MainGamePaintTest, AVaseCustomerSitsBehindTheCoverWithHerHeartsInFront) {
 // the way, clicked for service), every quad of every frame written down.
 std::vector<std::string> PlayRecordedDay(bool sweepEveryLine) {
   RandomSeed(11);
-  test::TRecordingSurface surface;
+  test::TFloorSurface surface;
   for (int kind = 1; kind <= kModelKindCount; ++kind) {
     const std::string n = std::to_string(kind);
     surface.Images.AddBySize("CustBody" + n, 70 * 4, 175, 4, 1);

@@ -55,7 +55,7 @@ struct ManagerFixture {
     return frames;
   }
 
-  TRecordingSurface surface;
+  TFloorSurface surface;
   TManager m;
   std::vector<TSpotReport> reached, activated;
   std::vector<TAccompanyItem> returned;

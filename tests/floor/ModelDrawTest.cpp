@@ -15,9 +15,8 @@ class ModelDrawTest : public ModelFixture {
  protected:
   std::vector<int> FramesOf(const std::string& name) {
     std::vector<int> out;
-    // The balloon has a second row of six frames: the urgent look.
-    for (const TDrawnQuad& q : Surface.Of(name))
-      out.push_back(q.Frame + (name == "RequestBalloon" ? q.SourceTop / 48 * 6 : 0));
+    // The balloon's second row of six frames (6 to 11) is the urgent look.
+    for (const TDrawnQuad& q : Surface.Of(name)) out.push_back(q.Frame);
     return out;
   }
 
@@ -123,13 +122,13 @@ TEST_F(ModelDrawTest, DrinkingShowsTheClockAndASinkingDrink) {
   EXPECT_TRUE(Surface.Of("RequestBalloon").empty());
   EXPECT_EQ(FramesOf("ProcessingClock"), std::vector<int>{1});  // 630 ms of 4000
   ASSERT_EQ(Surface.Of("DrinkContent").size(), 1u);
-  const int firstTop = Surface.Of("DrinkContent")[0].SourceTop;
+  const int firstTop = Surface.Of("DrinkContent")[0].Source.Top;
   Frames(60);
   Paint();
   // 2430 ms of 4000: the clock shows frame trunc(2430 / (4000 / 8.5)) and the juice has sunk.
   EXPECT_EQ(FramesOf("ProcessingClock"), std::vector<int>{5});
   ASSERT_EQ(Surface.Of("DrinkContent").size(), 1u);
-  EXPECT_GT(Surface.Of("DrinkContent")[0].SourceTop, firstTop);
+  EXPECT_GT(Surface.Of("DrinkContent")[0].Source.Top, firstTop);
   EXPECT_EQ(FramesOf("AccompanyItemInUse"), std::vector<int>{0});
 }
 

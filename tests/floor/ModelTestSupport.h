@@ -95,7 +95,7 @@ class ModelFixture : public ::testing::Test {
     return false;
   }
 
-  TRecordingSurface Surface;
+  TFloorSurface Surface;
   TModel M;
   TLevelRec Level;
   bool StationsBusy = false;

@@ -21,7 +21,7 @@ TEST(RegisterBadge, StandsOverTheKeysOnItsLineInEveryCity) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "city " << c.City);
     RandomSeed(3);
-    test::TRecordingSurface surface;
+    test::TFloorSurface surface;
     THandPointer hand;
     TMainGameDeps deps;
     deps.Images = &surface.Images;

@@ -11,7 +11,7 @@ namespace karvo {
 namespace {
 
 using test::TDrawnQuad;
-using test::TRecordingSurface;
+using test::TFloorSurface;
 using test::TSoundRecorder;
 
 // One spot of the given kind at (300, 200) in city 1, counting its events.
@@ -41,7 +41,7 @@ struct SpotFixture {
   }
   void Seat(int model = 3) { ASSERT_TRUE(spot.TryOccupy(InsideX(), InsideY(), spot.SpotKind, model, false)); }
 
-  TRecordingSurface surface;
+  TFloorSurface surface;
   TSoundRecorder sound;
   THandPointer hand;
   TSpot spot;
@@ -386,7 +386,7 @@ TEST(Spot, ResetForLevelClearsEverythingButTheLayout) {
 }
 
 TEST(EntrySpot, DrawsOnItsLineAndHoldsOneCustomer) {
-  TRecordingSurface surface;
+  TFloorSurface surface;
   TEntrySpot e;
   e.OmgImgList = &surface.Images;
   e.ApplyLayout(230, 150);
@@ -396,7 +396,7 @@ TEST(EntrySpot, DrawsOnItsLineAndHoldsOneCustomer) {
   e.DrawAtLine(170);
   ASSERT_EQ(surface.Quads.size(), 1u);
   EXPECT_EQ(surface.Quads[0].Name, "SpotEntry");
-  EXPECT_EQ(surface.Quads[0].SourceTop, 0);
+  EXPECT_EQ(surface.Quads[0].Source.Top, 0);
   e.Occupy(5);
   EXPECT_TRUE(e.Occupied());
   EXPECT_EQ(e.Occupant(), 5);

@@ -25,7 +25,7 @@ TEST(WallTV, HangsClearOfTheCustomerOnTheStage) {
   for (int city = 1; city <= 6; ++city) {
     SCOPED_TRACE(testing::Message() << "city " << city);
     RandomSeed(3);
-    test::TRecordingSurface surface;
+    test::TFloorSurface surface;
     surface.Images.AddBySize("LCDTV", 260, 78, 2, 1);
     surface.Images.AddBySize("LCDTVDisplay", 330, 290, 3, 5);
     THandPointer hand;

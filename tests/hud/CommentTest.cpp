@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../ui/UiTestSupport.h"
+#include "RecordingSurface.h"
 #include "common/Random.h"
 #include "hud/GameComment.h"
 

@@ -51,12 +51,12 @@ TEST_F(LevelWin, CountsTheMoneyInFiftyTickingStepsAndStampsTheMedalOnTheLast) {
   for (int frame = 1; frame <= 50; ++frame) {
     window_.Draw();
     ASSERT_EQ(window_.MoneyCounted(), frame * 25) << frame;
-    ASSERT_EQ(sounds_.Count("scorecount"), frame) << frame;
+    ASSERT_EQ(sounds_.CountOf("scorecount"), frame) << frame;
     EXPECT_EQ(window_.MedalStamp().Visible(), frame == 50) << frame;
   }
   window_.Draw();
   EXPECT_EQ(window_.MoneyCounted(), 1250);
-  EXPECT_EQ(sounds_.Count("scorecount"), 50);  // silent once counted
+  EXPECT_EQ(sounds_.CountOf("scorecount"), 50);  // silent once counted
 }
 
 TEST_F(LevelWin, TokensCountByAtLeastOneAndApartFromTheMoney) {
@@ -104,7 +104,7 @@ TEST_F(LevelWin, DropsInFadingUpThenLiftsOutOnOk) {
   ClickOk();
   EXPECT_EQ(window_.State(), wsHiding);
   EXPECT_EQ(events_.back(), "hiding");
-  EXPECT_EQ(sounds_.Count("popupdisappear"), 1);
+  EXPECT_EQ(sounds_.CountOf("popupdisappear"), 1);
   int frames = 0;
   while (window_.State() != wsHidden && frames < 100) {
     window_.Draw();
@@ -177,7 +177,7 @@ TEST(PlusOneBigHeart, FallsLandsWithAThumpStaysItsTimeAndFadesOut) {
   }
   EXPECT_EQ(frames, 7);  // 2.0 down by 0.15 a frame passes 1.0 on the seventh
   EXPECT_DOUBLE_EQ(heart.Size(), 1.0);
-  EXPECT_EQ(sounds.Count("bigheartstamped"), 1);
+  EXPECT_EQ(sounds.CountOf("bigheartstamped"), 1);
   EXPECT_TRUE(heart.ShineActive());
 
   frames = 0;

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "../ui/UiTestSupport.h"
+#include "RecordingSurface.h"
+#include "common/Random.h"
 #include "hud/CleanupScores.h"
 #include "hud/CustomerPraise.h"
 #include "hud/FloatingScore.h"

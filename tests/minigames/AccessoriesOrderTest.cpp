@@ -11,18 +11,18 @@
 namespace karvo {
 namespace {
 
-using test::TQuadStage;
+using test::TRecordingSurface;
 
 struct AccessoriesFixture : testing::Test {
-  TQuadStage stage;
+  TRecordingSurface stage;
   TFlowerBouquet bouquet;
   std::unique_ptr<TFlowerSetTable> table = test::FreshCatalogue();
 
   void SetUp() override {
-    for (int id = 1; id <= 9; ++id) stage.List.AddBySize("Accss00" + std::to_string(id), 64, 64);
-    stage.List.AddBySize("Accss010", 32, 80);  // tall: fitted by its height
-    stage.List.AddBySize("RequestIcons", 96, 48, 2, 1);
-    bouquet.OmgImgList = &stage.List;
+    for (int id = 1; id <= 9; ++id) stage.Images.AddBySize("Accss00" + std::to_string(id), 64, 64);
+    stage.Images.AddBySize("Accss010", 32, 80);  // tall: fitted by its height
+    stage.Images.AddBySize("RequestIcons", 96, 48, 2, 1);
+    bouquet.OmgImgList = &stage.Images;
   }
   // Set 9 with the given accessory ids, entry j placed at (100 + 40 j, 300).
   void Fill(const std::vector<uint8_t>& ids) {
@@ -202,16 +202,16 @@ TEST_F(AccessoriesFixture, TheBalloonShowsTheRequestsInOrderWithShadowAndTick) {
     ASSERT_LT(i, q.size());
     const int row = entry == firstEntry ? 0 : 1;
     EXPECT_TRUE(q[i].Black());
-    EXPECT_EQ(q[i].Alpha(), test::ShownAlpha(78));  // 155 x 0.5 = 77.5 -> 78
+    EXPECT_EQ(q[i].Alpha, test::ShownAlpha(78));  // 155 x 0.5 = 77.5 -> 78
     EXPECT_FALSE(q[i + 1].Black());
-    EXPECT_EQ(q[i + 1].Alpha(), test::ShownAlpha(128));
+    EXPECT_EQ(q[i + 1].Alpha, test::ShownAlpha(128));
     EXPECT_FLOAT_EQ(q[i].CenterX() - q[i + 1].CenterX(), 1);
     EXPECT_FLOAT_EQ(q[i].CenterY() - q[i + 1].CenterY(), 2);
     // Centred in the box of its row, at the request size.
     EXPECT_NEAR(q[i + 1].CenterX(), 236 + 49, 1);
     EXPECT_NEAR(q[i + 1].CenterY(), 108 + 83 * row + 49, 1);
     const double size = bouquet.AccessoryBoxFit(entry) * 0.63;
-    const auto* item = stage.List.Find(nameOf(entry));
+    const auto* item = stage.Images.Find(nameOf(entry));
     EXPECT_NEAR(q[i + 1].Width(), item->TileWidth * size, 1);
   }
   const auto* tick = stage.Last("RequestIcons");

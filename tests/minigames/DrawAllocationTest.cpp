@@ -21,17 +21,17 @@ TEST(BouquetDrawing, AllocatesNothingPerFrame) {
     set.Accss[static_cast<size_t>(i)] = test::Accss(static_cast<uint8_t>(i + 1), 450, 250 + 10 * i);
   auto small = std::make_unique<TFlowerSetSCTable>();
 
-  test::TQuadStage stage;
+  test::TRecordingSurface stage;
   stage.Screen.OnQuadSubmitted = nullptr;  // the recorder itself allocates
   for (const char* name : {"Vase01", "Base01", "Stem01", "Flower01", "Leaf01", "Ornament01", "Accss001",
                            "Accss002", "Accss003", "Accss004", "RequestIcons", "FlowerSetSC01", "VaseSC01"})
-    stage.List.AddBySize(name, 64, 64);
+    stage.Images.AddBySize(name, 64, 64);
 
   TFlowerBouquet bouquet;
-  bouquet.OmgImgList = &stage.List;
+  bouquet.OmgImgList = &stage.Images;
   bouquet.SetCatalogue(*table);
   TFlowerBouquetSC carried;
-  carried.OmgImgList = &stage.List;
+  carried.OmgImgList = &stage.Images;
   carried.SetTables(*small, *table);
   RandomSeed(1);
   bouquet.ClearBouquet();

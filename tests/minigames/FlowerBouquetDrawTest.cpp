@@ -12,7 +12,7 @@
 namespace karvo {
 namespace {
 
-using test::TQuadStage;
+using test::TRecordingSurface;
 
 // Registers the pictures by the sizes the art uses.
 void AddPictures(TOmegaImageList& list) {
@@ -31,14 +31,14 @@ double AngleOf(const test::TDrawnQuad& q) {
 }
 
 struct DrawFixture : testing::Test {
-  TQuadStage stage;
+  TRecordingSurface stage;
   TFlowerBouquet bouquet;
   std::unique_ptr<TFlowerSetTable> table = test::FreshCatalogue();
   TFlowerSetRec& set = (*table)[6];  // set 7
 
   void SetUp() override {
-    AddPictures(stage.List);
-    bouquet.OmgImgList = &stage.List;
+    AddPictures(stage.Images);
+    bouquet.OmgImgList = &stage.Images;
   }
   void Use() {
     bouquet.SetCatalogue(*table);
@@ -152,7 +152,7 @@ TEST_F(DrawFixture, OpacityFollowsTheWindowAndTheHighlightPulse) {
   Use();
   bouquet.Draw(0.5);
   ASSERT_EQ(stage.Quads.size(), 2u);
-  EXPECT_EQ(stage.Quads[0].Alpha(), test::ShownAlpha(128));  // 127.5 rounds to the even 128
+  EXPECT_EQ(stage.Quads[0].Alpha, test::ShownAlpha(128));  // 127.5 rounds to the even 128
 
   stage.Quads.clear();
   bouquet.HighlightedElementIdx = 2;
@@ -160,8 +160,8 @@ TEST_F(DrawFixture, OpacityFollowsTheWindowAndTheHighlightPulse) {
   const double pulse = bouquet.Pulse().Value;
   EXPECT_GE(pulse, 0.5);
   EXPECT_LT(pulse, 1.0);
-  EXPECT_EQ(stage.Quads[0].Alpha(), test::ShownAlpha(255));
-  EXPECT_EQ(stage.Quads[1].Alpha(), test::ShownAlpha(static_cast<int>(std::lround(255 * pulse))));
+  EXPECT_EQ(stage.Quads[0].Alpha, test::ShownAlpha(255));
+  EXPECT_EQ(stage.Quads[1].Alpha, test::ShownAlpha(static_cast<int>(std::lround(255 * pulse))));
 }
 
 TEST(BouquetBuildUp, EachClickRevealsItsGroupsForTheOrdersClickCount) {
@@ -185,8 +185,8 @@ TEST(BouquetBuildUp, EachClickRevealsItsGroupsForTheOrdersClickCount) {
 
   // Through the bouquet: parts of groups 0..5 on layers 1..6, plus the same set's parts in
   // another set must stay untouched.
-  TQuadStage stage;
-  stage.List.AddBySize("Stem01", 200, 200);
+  TRecordingSurface stage;
+  stage.Images.AddBySize("Stem01", 200, 200);
   auto table = test::FreshCatalogue();
   for (uint8_t g = 0; g <= 5; ++g) {
     (*table)[2].Parts[g] = test::Part(pkStem, 1, 0, 0, g);
@@ -196,7 +196,7 @@ TEST(BouquetBuildUp, EachClickRevealsItsGroupsForTheOrdersClickCount) {
     SCOPED_TRACE(testing::Message() << "clicks " << c.clickCount);
     RandomSeed(static_cast<uint64_t>(c.clickCount));
     TFlowerBouquet bouquet;
-    bouquet.OmgImgList = &stage.List;
+    bouquet.OmgImgList = &stage.Images;
     bouquet.SetCatalogue(*table);
     bouquet.ClearBouquet();
     bouquet.SetSelFlowerSetIdx(3);
@@ -222,7 +222,7 @@ TEST(BouquetBuildUp, EachClickRevealsItsGroupsForTheOrdersClickCount) {
     bouquet.Draw(1.0);
     ASSERT_EQ(stage.Quads.size(), 6u);
     for (uint8_t g = 0; g <= 5; ++g)
-      EXPECT_EQ(stage.Quads[g].Alpha(), (revealed & (1 << g)) ? test::ShownAlpha(255) : 0)
+      EXPECT_EQ(stage.Quads[g].Alpha, (revealed & (1 << g)) ? test::ShownAlpha(255) : 0)
           << "group " << int{g};
   }
 }

@@ -34,13 +34,13 @@ TEST(SmallBouquet, DrawsVaseBackBouquetVaseFrontAndBlooms) {
   rec.Vases[1].X = -6;
   rec.Vases[1].Y = -4;
 
-  test::TQuadStage stage;
-  stage.List.AddBySize("FlowerSetSC05", 128, 64, 2, 1);
-  stage.List.AddBySize("VaseSC07", 52, 34, 2, 1);
-  stage.List.AddBySize("VaseSC12", 52, 34, 2, 1);
-  stage.List.AddBySize("VaseSC40", 52, 34, 2, 1);
+  test::TRecordingSurface stage;
+  stage.Images.AddBySize("FlowerSetSC05", 128, 64, 2, 1);
+  stage.Images.AddBySize("VaseSC07", 52, 34, 2, 1);
+  stage.Images.AddBySize("VaseSC12", 52, 34, 2, 1);
+  stage.Images.AddBySize("VaseSC40", 52, 34, 2, 1);
   TFlowerBouquetSC bouquets;
-  bouquets.OmgImgList = &stage.List;
+  bouquets.OmgImgList = &stage.Images;
   bouquets.SetTables(*small, *catalogue);
 
   const float x = 400, y = 300;
@@ -100,7 +100,7 @@ TEST(SmallBouquet, DrawsVaseBackBouquetVaseFrontAndBlooms) {
 
   stage.Quads.clear();
   bouquets.DrawSmallBouquet(0, 0, 0.5, false, {}, 7, 5);
-  for (const auto& q : stage.Quads) EXPECT_EQ(q.Alpha(), test::ShownAlpha(128));
+  for (const auto& q : stage.Quads) EXPECT_EQ(q.Alpha, test::ShownAlpha(128));
 }
 
 }  // namespace

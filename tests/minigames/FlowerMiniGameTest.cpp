@@ -23,7 +23,7 @@ constexpr int kKind = 3;
 class FlowerMiniGameTest : public testing::Test {
  protected:
   void SetUp() override {
-    test::AddMiniGamePictures(Stage.List, kKind);
+    test::AddMiniGamePictures(Stage.Images, kKind);
     auto& set = (*Table)[0];
     set.Steps = {{{ikFlower, 3}, {ikLeaf, 5}, {ikOrnament, 2}, {ikFlower, 7}}};
     // One part in each build group, so every click's share of the bouquet can be seen.
@@ -31,10 +31,10 @@ class FlowerMiniGameTest : public testing::Test {
       set.Parts[static_cast<size_t>(g - 1)] =
           test::Part(pkFlower, static_cast<uint8_t>(g), 100 * g, 300, static_cast<uint8_t>(g));
     set.Vases[0] = test::Vase(1, 500, 300);
-    Stage.List.AddBySize("Vase01", 120, 160);
-    Bouquet.OmgImgList = &Stage.List;
-    Frame.SetImages(&Stage.List);
-    Game.OmgImgList = &Stage.List;
+    Stage.Images.AddBySize("Vase01", 120, 160);
+    Bouquet.OmgImgList = &Stage.Images;
+    Frame.SetImages(&Stage.Images);
+    Game.OmgImgList = &Stage.Images;
     Game.Bouquet = &Bouquet;
     Game.Frame = &Frame;
     Game.HandPointer = &Hand;
@@ -94,7 +94,7 @@ class FlowerMiniGameTest : public testing::Test {
     return n;
   }
 
-  test::TQuadStage Stage;
+  test::TRecordingSurface Stage;
   test::TSoundLog Sounds;
   std::unique_ptr<TFlowerSetTable> Table = test::FreshCatalogue();
   TFlowerBouquet Bouquet;
@@ -180,7 +180,7 @@ TEST_F(FlowerMiniGameTest, PortraitBalloonAndSlotsDoNotFadeWithTheWindow) {
   auto alphas = [this](std::string_view name) {
     std::set<int> seen;
     for (const auto& q : Stage.Quads)
-      if (q.Name == name && !q.Skipped) seen.insert(q.Alpha());
+      if (q.Name == name && !q.Skipped) seen.insert(q.Alpha);
     return seen;
   };
   auto frame = [&] {

@@ -198,10 +198,10 @@ TEST(FlowerSetFiles, CleansValuesThatWouldReachOutsideTheirRange) {
 
   // Drawing the cleaned set with every picture present: the zero-width flower draws nothing
   // (a zero scale must not fall back to full size) and no part is drawn as a whole strip.
-  test::TQuadStage stage;
-  stage.List.AddBySize("Flower36", 192, 64, 3, 1);
-  stage.List.AddBySize("Vase78", 260, 170, 2, 1);
-  bouquet.OmgImgList = &stage.List;
+  test::TRecordingSurface stage;
+  stage.Images.AddBySize("Flower36", 192, 64, 3, 1);
+  stage.Images.AddBySize("Vase78", 260, 170, 2, 1);
+  bouquet.OmgImgList = &stage.Images;
   bouquet.SetSelFlowerSetIdx(5);
   bouquet.SelectVase(78);
   bouquet.Draw(1.0);

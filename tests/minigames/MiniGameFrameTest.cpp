@@ -22,10 +22,10 @@ std::ostream& operator<<(std::ostream& os, const TPlaced& p) {
   return os << p.Name << "#" << p.Frame << "@(" << p.X << "," << p.Y << ")";
 }
 
-std::vector<TPlaced> Placed(const test::TQuadStage& stage) {
+std::vector<TPlaced> Placed(const test::TRecordingSurface& stage) {
   std::vector<TPlaced> out;
   for (const auto& q : stage.Quads) {
-    const TImageListItem* item = stage.List.Find(q.Name);
+    const TImageListItem* item = stage.Images.Find(q.Name);
     const int frame = item != nullptr ? q.Source.Left / item->TileWidth : -1;
     out.push_back(
         {q.Name, frame, static_cast<int>(q.Corners[0].X + 0.5f), static_cast<int>(q.Corners[0].Y + 0.5f)});
@@ -68,9 +68,9 @@ TEST(MiniGamePortrait, PartsByExpressionAndCheer) {
         {"CustHandsLargeB2", 1, 205, 170}}},
   };
   for (const TCase& c : cases) {
-    test::TQuadStage stage;
-    test::AddMiniGamePictures(stage.List, 2);
-    DrawCustomerPortrait(&stage.List, 2, 100, 200, 255, c.Expression, c.Cheering, 50);
+    test::TRecordingSurface stage;
+    test::AddMiniGamePictures(stage.Images, 2);
+    DrawCustomerPortrait(&stage.Images, 2, 100, 200, 255, c.Expression, c.Cheering, 50);
     EXPECT_EQ(Placed(stage), c.Expected) << "expression " << c.Expression << ", cheering " << c.Cheering;
   }
   // A kind without a row has every offset at zero.
@@ -79,10 +79,10 @@ TEST(MiniGamePortrait, PartsByExpressionAndCheer) {
 }
 
 TEST(MiniGameCirclingHearts, EightHeartsOneEveryIntervalThenFade) {
-  test::TQuadStage stage;
-  test::AddMiniGamePictures(stage.List, 1);
+  test::TRecordingSurface stage;
+  test::AddMiniGamePictures(stage.Images, 1);
   TCirclingHearts hearts;
-  hearts.OmgImgList = &stage.List;
+  hearts.OmgImgList = &stage.Images;
   hearts.Start(true);
   std::vector<int> liveByFrame;
   for (int f = 0; f < 60; ++f) {
@@ -103,10 +103,10 @@ TEST(MiniGameCirclingHearts, EightHeartsOneEveryIntervalThenFade) {
 
 TEST(MiniGameCirclingHearts, UnhappyHeartsBreakApartAndSoundWrong) {
   test::TSoundLog sounds;
-  test::TQuadStage stage;
-  test::AddMiniGamePictures(stage.List, 1);
+  test::TRecordingSurface stage;
+  test::AddMiniGamePictures(stage.Images, 1);
   TCirclingHearts hearts;
-  hearts.OmgImgList = &stage.List;
+  hearts.OmgImgList = &stage.Images;
   hearts.Start(false);
   EXPECT_EQ(sounds.Take(), std::vector<std::string>{"wrongchoice"});
   for (int f = 0; f < 12; ++f) hearts.Draw();
@@ -121,10 +121,10 @@ TEST(MiniGameCirclingHearts, UnhappyHeartsBreakApartAndSoundWrong) {
 
 TEST(MiniGameBigHeart, WaitsThenStampsOnceWithAShineAndFades) {
   test::TSoundLog sounds;
-  test::TQuadStage stage;
-  test::AddMiniGamePictures(stage.List, 1);
+  test::TRecordingSurface stage;
+  test::AddMiniGamePictures(stage.Images, 1);
   TMiniGameBigHeart heart;
-  heart.OmgImgList = &stage.List;
+  heart.OmgImgList = &stage.Images;
   heart.StartDelayed(450);
   int firstDrawn = -1, stampedAt = -1, gone = -1;
   bool shineSeen = false;
@@ -151,11 +151,11 @@ TEST(MiniGameBigHeart, WaitsThenStampsOnceWithAShineAndFades) {
 }
 
 TEST(MiniGameEffects, RingIsFullOnResetAndTheBurstNeedsAHappyWin) {
-  test::TQuadStage stage;
-  test::AddMiniGamePictures(stage.List, 1);
+  test::TRecordingSurface stage;
+  test::AddMiniGamePictures(stage.Images, 1);
   RandomSeed(5);
   TMiniGameEffects fx;
-  fx.OmgImgList = &stage.List;
+  fx.OmgImgList = &stage.Images;
   fx.Reset();
   fx.SetEmitter(442, 371);
   const int calm = fx.ActiveCount();

@@ -81,16 +81,16 @@ TEST_F(RealData, EveryOrderedSetLoadsCleanWithVasesPartsAndSteps) {
 
 TEST_F(RealData, EverySetDrawsWithoutAMissingPicture) {
   const fs::path full = kGameDir / "Images" / "FlowerBouquets", small = full / "SmallCustomer";
-  test::TQuadStage stage;
-  if (RegisterFolder(stage.List, full) == 0) GTEST_SKIP() << "Images/FlowerBouquets not built";
-  RegisterFolder(stage.List, small);
+  test::TRecordingSurface stage;
+  if (RegisterFolder(stage.Images, full) == 0) GTEST_SKIP() << "Images/FlowerBouquets not built";
+  RegisterFolder(stage.Images, small);
 
   TFlowerBouquet bouquet;
-  bouquet.OmgImgList = &stage.List;
+  bouquet.OmgImgList = &stage.Images;
   bouquet.DataFilePath = kGameDir / "Data";
   ASSERT_EQ(bouquet.LoadFlowerSets(), kFlowerSetCount);
   TFlowerBouquetSC carried;
-  carried.OmgImgList = &stage.List;
+  carried.OmgImgList = &stage.Images;
   carried.DataFilePath = kGameDir / "Data";
   carried.LoadSmallBouquets();
 

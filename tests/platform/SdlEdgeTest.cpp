@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "FakeClock.h"
 #include "platform/GameWindow.h"
 #include "platform/SdlEvents.h"
 #include "shell/FormMain.h"
@@ -10,18 +11,12 @@
 namespace karvo {
 namespace {
 
-class StillClock final : public IClock {
- public:
-  int64_t Counter() override { return 1000; }
-  int64_t Frequency() override { return 1000; }
-};
-
 // The real edge: SDL events into a form on a hidden GL window.
 struct SdlEdgeFixture : ::testing::Test {
   static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError(); }
   static void TearDownTestSuite() { SDL_Quit(); }
 
-  StillClock clock;
+  test::TFakeClock clock{1000, 1000};
   TRecordingMessageBox messages;
   std::unique_ptr<TSdlGameWindow> window;
   std::unique_ptr<TFormMain> form;

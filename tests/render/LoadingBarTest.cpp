@@ -5,48 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "render/NullGraphicsDevice.h"
-#include "render/OmegaImageList.h"
-#include "render/OmegaScreen.h"
+#include "RecordingSurface.h"
 
 namespace karvo {
 namespace {
 
-struct BarQuad {
-  std::string Name;
-  TRect Source;
-  float X, Y;
-  int Alpha;
-};
-
+// The bar on the recording surface with its four pictures.
 struct BarFixture {
   BarFixture() {
-    screen.SetDevice(&device);
-    images.OmegaScreen = &screen;
-    images.AddBySize("LoadingBarBG", 300, 60);
-    images.AddBySize("LoadingBarFill", 200, 16);
-    images.AddBySize("LoadingBarGlass", 200, 16);
-    images.AddBySize("LoadingBarText", 80, 40, 1, 2);
-    bar.OmgImgList = &images;
+    surface.Images.AddBySize("LoadingBarBG", 300, 60);
+    surface.Images.AddBySize("LoadingBarFill", 200, 16);
+    surface.Images.AddBySize("LoadingBarGlass", 200, 16);
+    surface.Images.AddBySize("LoadingBarText", 80, 40, 1, 2);
+    bar.OmgImgList = &surface.Images;
     bar.BindPictures();
-    screen.OnQuadSubmitted = [this](const TSubmittedQuad& q) {
-      quads.push_back(
-          BarQuad{std::string(q.Source.Name), q.Source.Rect, q.Corners[0].X, q.Corners[0].Y, q.Corners[0].A});
-    };
-    screen.BeginFrame();
   }
-  ~BarFixture() { screen.EndFrame(); }
-  const BarQuad* Last(const std::string& name) const {
-    for (auto it = quads.rbegin(); it != quads.rend(); ++it)
-      if (it->Name == name) return &*it;
-    return nullptr;
-  }
+  const test::TDrawnQuad* Last(const std::string& name) const { return surface.Last(name); }
 
-  NullGraphicsDevice device;
-  TOmegaScreen screen;
-  TOmegaImageList images;
+  test::TRecordingSurface surface;
   TLoadingBar bar;
-  std::vector<BarQuad> quads;
 };
 
 TEST(LoadingBar, StepsToTheEndAndStaysFull) {

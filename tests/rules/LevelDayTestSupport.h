@@ -1,47 +1,22 @@
 #pragma once
-// Fixtures for the day, the clock, the bar and the result window: the ui tests' recording
-// surface and an effect player that records the ids the rules play.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+// Fixtures for the day, the clock, the bar and the result window: the recording surface, the
+// normal font on it, and an effect player that records the ids the rules play.
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "../ui/UiTestSupport.h"
+#include "RecordingSurface.h"
+#include "SoundRecorder.h"
 #include "render/GlobalGameText.h"
 
 namespace karvo::test {
 
-class TRulesSounds {
+// An effect player knowing the sounds of the day, the clock, the bar and the result window.
+class TRulesSounds : public TEffectRecorder {
  public:
-  TRulesSounds() : Player(Audio) {
-    Folder = std::filesystem::temp_directory_path() / ("karvo-rules-sounds-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(Folder);
-    for (const char* id : {"levelstart", "clocktimeup", "normalgoal", "expertgoal", "jasminehihi",
-                           "levelcomplete", "levelloss", "jasmineough", "popupappear", "popupdisappear",
-                           "scorecount", "bigheartstamped", "buttonclick", "buttonhighlight"})
-      std::ofstream(Folder / (std::string(id) + ".ogg")) << "x";
-    Player.Path = Folder;
-    Player.LoadAll();
-    SetSoundPlayer(&Player);
-  }
-  ~TRulesSounds() {
-    SetSoundPlayer(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(Folder, ec);
-  }
-  std::vector<std::string> Take() { return std::exchange(Audio.Played, {}); }
-  int Count(const std::string& id) const {
-    int n = 0;
-    for (const std::string& s : Audio.Played) n += s == id;
-    return n;
-  }
-
-  TFakeAudio Audio;
-  TSFXPlayer Player;
-  std::filesystem::path Folder;
+  TRulesSounds()
+      : TEffectRecorder(
+            "rules", {"levelstart", "clocktimeup", "normalgoal", "expertgoal", "jasminehihi", "levelcomplete",
+                      "levelloss", "jasmineough", "popupappear", "popupdisappear", "scorecount",
+                      "bigheartstamped", "buttonclick", "buttonhighlight"}) {}
 };
 
 // The game's normal font on a recording surface: 28 x 3 glyph cells of 19 x 24.

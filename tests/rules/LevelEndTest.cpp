@@ -113,7 +113,7 @@ TEST_F(LevelDayFlow, TimeUpStopsArrivalsButACustomerStillWaitingKeepsTheDayOpen)
   floor_ = {1, 0, false};  // one customer waiting at a station
   RunOutTheClock();
   EXPECT_FALSE(arrivals_);
-  EXPECT_EQ(sounds_.Count("clocktimeup"), 1);
+  EXPECT_EQ(sounds_.CountOf("clocktimeup"), 1);
   EXPECT_EQ(day_.Outcome(), loNone);
 
   // Her payment brings the money over the goal; she is still on the stage when it syncs.
@@ -135,8 +135,8 @@ TEST_F(LevelDayFlow, AnAngryLastLeaverWithMoneyExactlyAtTheGoalWins) {
   EXPECT_EQ(comments_.back(), std::make_pair(TDayComment::LevelClear, std::string("LEVEL COMPLETE!")));
   EXPECT_EQ(wonTokens_, (std::vector<int>{22}));  // city 1, level 7, normal goal
   EXPECT_EQ(day_.BonusTokens(), 22);
-  EXPECT_EQ(sounds_.Count("jasminehihi"), 1);
-  EXPECT_EQ(sounds_.Count("levelcomplete"), 1);
+  EXPECT_EQ(sounds_.CountOf("jasminehihi"), 1);
+  EXPECT_EQ(sounds_.CountOf("levelcomplete"), 1);
 
   day_.CommentFinished(TDayComment::LevelClear);
   EXPECT_EQ(result_, std::make_pair(200, 1));
@@ -165,8 +165,8 @@ TEST_F(LevelDayFlow, ShortOfTheGoalTheDayIsLostAndAsksToReplay) {
   RunOutTheClock();
   EXPECT_EQ(day_.Outcome(), loLost);
   EXPECT_EQ(comments_.back(), std::make_pair(TDayComment::LevelLost, std::string("YOU LOST")));
-  EXPECT_EQ(sounds_.Count("levelloss"), 1);
-  EXPECT_EQ(sounds_.Count("jasmineough"), 1);
+  EXPECT_EQ(sounds_.CountOf("levelloss"), 1);
+  EXPECT_EQ(sounds_.CountOf("jasmineough"), 1);
   EXPECT_TRUE(wonTokens_.empty());
   EXPECT_EQ(replayQuestions_, 0);
   day_.CommentFinished(TDayComment::LevelLost);

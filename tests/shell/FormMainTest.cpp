@@ -4,23 +4,16 @@
 
 #include <stdexcept>
 
+#include "FakeClock.h"
 #include "render/NullGraphicsDevice.h"
 #include "shell/KeyCodes.h"
 
 namespace karvo {
 namespace {
 
-class FakeClock final : public IClock {
- public:
-  int64_t Now = 1'000'000;
-  int64_t Counter() override { return Now; }
-  int64_t Frequency() override { return 1'000'000; }
-  void AdvanceMs(int ms) { Now += ms * 1000; }
-};
-
 // A form on the null surface with an empty program folder: no pictures, no sounds.
 struct FormFixture : ::testing::Test {
-  FakeClock clock;
+  test::TFakeClock clock;
   TNullGameWindow window;
   TRecordingMessageBox messages;
   NullGraphicsDevice device;

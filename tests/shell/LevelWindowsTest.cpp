@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "FakeClock.h"
 #include "floor/MainGameScene.h"
 #include "render/NullGraphicsDevice.h"
 #include "shell/FlowerMiniGameScene.h"
@@ -15,15 +16,8 @@
 namespace karvo {
 namespace {
 
-class FakeClock final : public IClock {
- public:
-  int64_t Now = 1'000'000;
-  int64_t Counter() override { return Now; }
-  int64_t Frequency() override { return 1'000'000; }
-};
-
 struct LevelWindows : ::testing::Test {
-  FakeClock clock;
+  test::TFakeClock clock;
   TNullGameWindow window;
   TRecordingMessageBox messages;
   NullGraphicsDevice device;

@@ -2,19 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeClock.h"
+
 namespace karvo {
 namespace {
 
-// A counter in microseconds that only moves when the test moves it.
-class FakeClock final : public IClock {
- public:
-  int64_t Now = 5'000'000;
-  int64_t Counter() override { return Now; }
-  int64_t Frequency() override { return 1'000'000; }
-};
-
 struct TimerFixture : ::testing::Test {
-  FakeClock clock;
+  test::TFakeClock clock{5'000'000};
   TOmegaTimer timer{&clock};
   int ticks = 0;
 
@@ -156,7 +150,7 @@ TEST_F(TimerFixture, CountsFramesPerSecond) {
 }
 
 TEST(OmegaTimer, ExceptionsFromTheTickPropagateAndTheNextTickRuns) {
-  FakeClock clock;
+  test::TFakeClock clock{5'000'000};
   TOmegaTimer timer(&clock);
   timer.SetTargetFPS(33);
   int calls = 0;

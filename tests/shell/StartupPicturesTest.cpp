@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "FakeClock.h"
 #include "render/NullGraphicsDevice.h"
 #include "shell/FormMain.h"
 
@@ -15,19 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StepClock final : public IClock {
- public:
-  int64_t Now = 1'000'000;
-  int64_t Counter() override { return Now; }
-  int64_t Frequency() override { return 1'000'000; }
-};
-
 TEST(StartupPictures, TheLogosAndTheMenuFindEveryPictureOnAWideScreen) {
   const fs::path program = KARVO_GAME_DIR;
   if (!fs::exists(program / "Images" / "Logos")) GTEST_SKIP() << "the content is not built";
   const fs::path save = fs::path(::testing::TempDir()) / ("karvo-startup-" + std::to_string(::getpid()));
   fs::remove_all(save);
-  StepClock clock;
+  test::TFakeClock clock;
   TNullGameWindow window;
   window.WidestWidth = 1366;
   TRecordingMessageBox messages;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeClock.h"
 #include "render/NullGraphicsDevice.h"
 #include "render/Picture.h"
 #include "shell/FormMain.h"
@@ -18,12 +19,6 @@ namespace karvo {
 namespace {
 
 namespace fs = std::filesystem;
-
-class StillClock final : public IClock {
- public:
-  int64_t Counter() override { return 1'000'000; }
-  int64_t Frequency() override { return 1'000'000; }
-};
 
 void WritePng(const fs::path& file) {
   TPicture p;
@@ -75,7 +70,7 @@ TEST(TextureRefusal, EndsTheGameWithItsMessageInsteadOfGoingOn) {
     fs::remove_all(program);
     c.Content(program);
 
-    StillClock clock;
+    test::TFakeClock clock;
     TNullGameWindow window;
     TRecordingMessageBox messages;
     NullGraphicsDevice device;
