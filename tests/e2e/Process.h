@@ -61,8 +61,9 @@ class TChild {
     }
     return true;
   }
-  // The exit code; -1 when it died of a signal or did not end within the time.
-  int Wait(std::chrono::seconds limit = std::chrono::seconds(60)) {
+  // The exit code; -1 when it died of a signal or did not end within the time. The default is
+  // generous: a rendered run under the sanitizers on a two-core machine takes a minute or more.
+  int Wait(std::chrono::seconds limit = std::chrono::seconds(300)) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (Running() && std::chrono::steady_clock::now() < end)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
