@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/GameWindow.h"
 #include "platform/SdlEvents.h"
 #include "shell/FormMain.h"
@@ -30,6 +32,22 @@ void RunGameLoop(TFormMain& form, TSdlGameWindow& window) {
       // The game's last line: an exception that got this far is dropped and the game goes on.
     }
   }
+}
+
+bool RunPacedTick(TFormMain& form, TSdlGameWindow& window) {
+  while (!window.CloseRequested() && form.OmegaTimer1.Enabled() && !form.Idle()) {
+    SDL_Event e;
+    const int wait = form.MsUntilNextWork();
+    if (SDL_WaitEventTimeout(&e, wait < 0 ? 10 : std::max(1, wait)) && e.type == SDL_QUIT) return true;
+  }
+  return false;
+}
+
+bool TakeQuitEvent() {
+  SDL_PumpEvents();
+  const bool quit = SDL_HasEvent(SDL_QUIT);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  return quit;
 }
 
 }  // namespace karvo
