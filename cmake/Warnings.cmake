@@ -6,17 +6,22 @@ if(KARVO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Adds a library for one source folder: every .cpp of the folder, public include root src/.
+include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
+
+# Adds the library of one source folder of src/: every .cpp of the folder, public include root
+# src/, linked to the libraries its row of src/layers.txt names. A folder without code has none.
 function(karvo_library name folder)
   file(GLOB _sources CONFIGURE_DEPENDS "${folder}/*.cpp")
   if(NOT _sources)
-    # A subsystem not written yet still gets its library, so the link order stays fixed.
-    set(_sources "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
-    file(WRITE "${_sources}" "// ${name} has no sources yet\n")
+    message(FATAL_ERROR "${name}: a folder without code gets no library")
   endif()
   add_library(${name} STATIC ${_sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PRIVATE karvo_warnings)
+  get_filename_component(_folder "${CMAKE_CURRENT_SOURCE_DIR}/${folder}" ABSOLUTE)
+  get_filename_component(_folder "${_folder}" NAME)
+  karvo_layer_links(_links "${_folder}")
+  target_link_libraries(${name} PUBLIC ${_links})
 endfunction()
 
 # Adds a GoogleTest executable for one tests/ folder and registers its tests with CTest.

@@ -17,12 +17,12 @@
 
 #include "FuzzSupport.h"
 #include "common/Random.h"
+#include "harness/HarnessScript.h"
+#include "harness/HarnessState.h"
 #include "render/NullGraphicsDevice.h"
 #include "shell/FormMain.h"
 #include "shell/GameScene.h"
 #include "shell/GameWindow.h"
-#include "shell/HarnessScript.h"
-#include "shell/HarnessState.h"
 #include "shell/MessageBox.h"
 
 using namespace karvo;

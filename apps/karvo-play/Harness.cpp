@@ -1,7 +1,5 @@
 #include "Harness.h"
 
-#include <SDL.h>
-
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +15,9 @@
 #include "common/Random.h"
 #include "common/records/LevelRec.h"
 #include "floor/MainGameScene.h"
+#include "harness/HarnessScript.h"
+#include "harness/HarnessState.h"
+#include "platform/GameLoop.h"
 #include "platform/GameStartup.h"
 #include "platform/GameWindow.h"
 #include "platform/SdlClock.h"
@@ -24,8 +25,6 @@
 #include "render/Picture.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
-#include "shell/HarnessScript.h"
-#include "shell/HarnessState.h"
 #include "shell/LevelEndScenes.h"
 
 namespace karvo {
@@ -380,19 +379,10 @@ int RunHarness(const THarnessOptions& o) {
     }
 
     if (o.Realtime) {
-      // The frame timer paces, as in the game; events of a shown window are still handled.
-      while (!window.CloseRequested() && form.OmegaTimer1.Enabled() && !form.Idle()) {
-        SDL_Event e;
-        const int wait = form.MsUntilNextWork();
-        if (SDL_WaitEventTimeout(&e, wait < 0 ? 10 : std::max(1, wait)) && e.type == SDL_QUIT) quit = true;
-        if (quit) break;
-      }
+      // The frame timer paces, as in the game.
+      quit = RunPacedTick(form, window);
     } else {
-      // SDL turns SIGINT and SIGTERM into a quit event; nothing else in the queue is read here.
-      SDL_PumpEvents();
-      if (SDL_HasEvent(SDL_QUIT)) quit = true;
-      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-      if (quit) break;
+      if (TakeQuitEvent()) break;
       form.OmegaTimer1Timer();
     }
     form.OmegaScreen1.OnQuadSubmitted = nullptr;

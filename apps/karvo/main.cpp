@@ -41,7 +41,7 @@ int main(int, char**) {
   {
     TFormMain form(deps);
     form.FormCreate();
-    SDL_ShowWindow(window->Window());
+    window->Show();
     form.FormShow();
     RunGameLoop(form, *window);
     exitCode = form.ExitCode();

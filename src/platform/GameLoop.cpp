@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/GameWindow.h"
@@ -35,6 +36,22 @@ void RunGameLoop(TFormMain& form, TSdlGameWindow& window) {
       form.Log.Note(lkException, "an exception of no standard kind reached the event loop");
     }
   }
+}
+
+bool RunPacedTick(TFormMain& form, TSdlGameWindow& window) {
+  while (!window.CloseRequested() && form.OmegaTimer1.Enabled() && !form.Idle()) {
+    SDL_Event e;
+    const int wait = form.MsUntilNextWork();
+    if (SDL_WaitEventTimeout(&e, wait < 0 ? 10 : std::max(1, wait)) && e.type == SDL_QUIT) return true;
+  }
+  return false;
+}
+
+bool TakeQuitEvent() {
+  SDL_PumpEvents();
+  const bool quit = SDL_HasEvent(SDL_QUIT);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  return quit;
 }
 
 }  // namespace karvo

@@ -1,5 +1,7 @@
 #include "platform/GameWindow.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "platform/DisplayModes.h"
@@ -74,6 +76,8 @@ void TSdlGameWindow::SetFullScreen(bool on) {
 void TSdlGameWindow::Minimize() {
   if (!Options_.Hidden && !Options_.Fixed) SDL_MinimizeWindow(Context_->Window());
 }
+
+void TSdlGameWindow::Show() { SDL_ShowWindow(Context_->Window()); }
 
 bool TSdlGameWindow::IsMinimized() const {
   if (Options_.Hidden) return false;

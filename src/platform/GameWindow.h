@@ -2,13 +2,13 @@
 // The game's window on SDL: a resizable, HiDPI-aware GL window that shows the game surface
 // scaled into its drawable with the picture's aspect kept (bars around it), in a window or
 // in desktop full screen.
-#include <SDL.h>
-
 #include <memory>
 
 #include "platform/GlContext.h"
 #include "platform/GlGraphicsDevice.h"
 #include "shell/GameWindow.h"
+
+struct SDL_Cursor;
 
 namespace karvo {
 
@@ -39,6 +39,8 @@ class TSdlGameWindow final : public IGameWindow {
   void Close() override { CloseRequested_ = true; }
 
   bool CloseRequested() const { return CloseRequested_; }
+  // Shows and raises the window; the game does so once its form is created.
+  void Show();
   GlGraphicsDevice& Device() { return *Device_; }
   GlContext& Context() { return *Context_; }
   SDL_Window* Window() const { return Context_->Window(); }

@@ -1,6 +1,7 @@
 #include "platform/SdlMixerAudioDevice.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <system_error>

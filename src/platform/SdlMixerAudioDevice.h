@@ -7,13 +7,15 @@
 //
 // When the audio device cannot be opened the object stays usable and silent: every
 // stream fails to open and the game runs without sound.
-#include <SDL_mixer.h>
-
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "audio/AudioDevice.h"
+
+// SDL2_mixer's handles; only the platform's own files see its header.
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace karvo {
 

@@ -2,6 +2,7 @@
 // window size the window does not have: what a window manager leaves behind when it refuses a
 // full-screen request (or a resize). The offscreen driver shows the same fault: told a new size,
 // SDL reports it while the window's drawable keeps the size it was made with.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/DisplayModes.h"

@@ -1,4 +1,4 @@
-#include "shell/HarnessState.h"
+#include "harness/HarnessState.h"
 
 #include "floor/FloorSpots.h"
 #include "floor/MainGameScene.h"
