@@ -27,6 +27,7 @@
 #include "shell/GameWindow.h"
 #include "shell/GlobalScreenShine.h"
 #include "shell/MessageBox.h"
+#include "shell/SceneChanges.h"
 #include "shell/SceneInput.h"
 #include "shell/SceneTransition.h"
 #include "ui/GameConfirmWindow.h"
@@ -129,6 +130,7 @@ class TFormMain {
   int PointerY() const { return PointerY_; }
   TSceneInput& SceneInput(TGameSceneValue scene) { return SceneInputs_[static_cast<size_t>(scene)]; }
   std::function<void()>& SceneTick(TGameSceneValue scene) { return SceneTicks_[static_cast<size_t>(scene)]; }
+  TSceneHooks& SceneHooks(TGameSceneValue scene) { return SceneHooks_[static_cast<size_t>(scene)]; }
   // F2 and F3 (hidden cheat mode); unset does nothing.
   std::function<void(int key)> OnCheatKey;
 
@@ -210,9 +212,11 @@ class TFormMain {
   void WireConfirmWindow();
   void PreloadFont();
   void Tick();
+  void RunSceneStep(const TSceneStep& step, TGameSceneValue oldScene, TGameSceneValue newScene);
 
   std::array<TSceneInput, kGameSceneCount> SceneInputs_{};
   std::array<std::function<void()>, kGameSceneCount> SceneTicks_{};
+  std::array<TSceneHooks, kGameSceneCount> SceneHooks_{};
   std::unique_ptr<TPlaceholderScenes> Placeholders_;
   TImageListItem* SolidItem_ = nullptr;
   bool Timer1Running_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "render/NullGraphicsDevice.h"
 #include "shell/KeyCodes.h"
@@ -79,6 +80,15 @@ TEST_F(FormFixture, EnteringTheMenuFromTheLogosLoadsTheOptions) {
   EXPECT_TRUE(form->ProgressLoaded);
   EXPECT_EQ(form->SFXPlayer.Volume(), 70);
   EXPECT_EQ(form->MusicBox.Volume(), 50);
+}
+
+TEST_F(FormFixture, ASceneObjectIsEnteredOnlyFromTheScenesItsStepsName) {
+  std::vector<TGameSceneValue> entered;
+  form->SceneHooks(gsMainGame).OnEnter = [&](TGameSceneValue previous) { entered.push_back(previous); };
+  for (TGameSceneValue s : {gsCityMap, gsMainGame, gsInGameMenu, gsMainGame, gsUpgradeShop, gsMainGame,
+                            gsFlowerMiniGame, gsMainGame, gsNewModelInfo, gsMainGame})
+    Go(s);
+  EXPECT_EQ(entered, (std::vector<TGameSceneValue>{gsCityMap, gsUpgradeShop, gsNewModelInfo}));
 }
 
 TEST_F(FormFixture, MouseReachesTheSceneInGamePixelsAndNotDuringATransition) {
