@@ -27,7 +27,7 @@ bool Report(const char* name, bool ok, const std::string& detail) {
 
 // The frame of the next tick, read back, drawn batched or one call per quad.
 TPicture FrameOf(FloorStage& stage, bool oneCallPerQuad) {
-  TOmegaScreen& screen = stage.Form().OmegaScreen1;
+  TOmegaScreen& screen = stage.Form().Screen();
   screen.OneCallPerQuad = oneCallPerQuad;
   stage.Tick();
   screen.OneCallPerQuad = false;
@@ -36,21 +36,21 @@ TPicture FrameOf(FloorStage& stage, bool oneCallPerQuad) {
 
 bool CheckDrawCalls() {
   FloorStage stage(true);
-  auto* gl = static_cast<GlGraphicsDevice*>(stage.Form().OmegaScreen1.Device());
+  auto* gl = static_cast<GlGraphicsDevice*>(stage.Form().Screen().Device());
   gl->PresentToWindow = false;
   gl->SetRasterize(false);  // counting needs no pixels
   for (int i = 0; i < 20; ++i) {
     stage.KeepBusy();
     stage.Tick();
   }
-  TOmegaScreen& screen = stage.Form().OmegaScreen1;
+  TOmegaScreen& screen = stage.Form().Screen();
   std::vector<TSubmittedQuad> quads;
   screen.OnQuadSubmitted = [&](const TSubmittedQuad& q) { quads.push_back(q); };
   stage.Tick();
   screen.OnQuadSubmitted = nullptr;
   const TFrameStats& s = screen.LastFrameStats();
   const int drawn = s.QuadsSubmitted - s.QuadsSkipped;
-  const int runs = CountStateRuns(quads, stage.Form().OmegaImageList1);
+  const int runs = CountStateRuns(quads, stage.Form().Images());
   const bool ok = s.DrawCalls == runs && s.DrawCalls * 10 <= drawn && stage.ActiveCustomers() >= 15;
   return Report("draw-calls", ok,
                 std::to_string(s.DrawCalls) + " draw calls, " + std::to_string(runs) +
@@ -62,7 +62,7 @@ bool CheckDrawCalls() {
 // replays exactly from its seed, so both runs reach the same frame.
 TPicture GoldenFrame(bool oneCallPerQuad) {
   FloorStage stage(true);
-  auto* gl = static_cast<GlGraphicsDevice*>(stage.Form().OmegaScreen1.Device());
+  auto* gl = static_cast<GlGraphicsDevice*>(stage.Form().Screen().Device());
   gl->PresentToWindow = false;
   gl->SetRasterize(true);
   for (int i = 0; i < 30; ++i) {

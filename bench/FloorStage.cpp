@@ -90,7 +90,7 @@ FloorStage::FloorStage(bool gl, int city, int level, bool busy, uint64_t seed)
     form_->StartLevelDirectly(city, level);
     return;
   }
-  TMainGameScene& floor = *form_->MainGame;
+  TMainGameScene& floor = *form_->Floor();
   // Everything bought, at its best.
   floor.OnApplyPurchases = [](TMainGameScene& s) {
     s.Spots.ForEachSpot([](TSpot& spot) {
@@ -128,10 +128,10 @@ void FloorStage::Tick() {
   ++ticks_;
 }
 
-int FloorStage::ActiveCustomers() const { return form_->MainGame->ActiveCount(); }
+int FloorStage::ActiveCustomers() const { return form_->Floor()->ActiveCount(); }
 
 void FloorStage::KeepBusy() {
-  TMainGameScene& floor = *form_->MainGame;
+  TMainGameScene& floor = *form_->Floor();
   if (miniGamePending_) {
     miniGamePending_ = false;
     floor.MiniGameFinished(TMiniGameResult{});

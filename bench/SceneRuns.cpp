@@ -279,7 +279,7 @@ std::set<std::string> GatherPeerPictures(const std::vector<TSubmittedQuad>& quad
 void RunFloorFrame(const BenchOptions& options, BenchReport& report) {
   FloorStage stage(true);
   TFormMain& form = stage.Form();
-  GlGraphicsDevice* gl = static_cast<GlGraphicsDevice*>(form.OmegaScreen1.Device());
+  GlGraphicsDevice* gl = static_cast<GlGraphicsDevice*>(form.Screen().Device());
   gl->PresentToWindow = options.Present;
   gl->SetRasterize(true);
   for (int i = 0; i < options.WarmupFrames; ++i) {
@@ -289,17 +289,17 @@ void RunFloorFrame(const BenchOptions& options, BenchReport& report) {
 
   // One frame's quads, as the harness dumps them.
   std::vector<TSubmittedQuad> quads;
-  form.OmegaScreen1.OnQuadSubmitted = [&](const TSubmittedQuad& q) { quads.push_back(q); };
+  form.Screen().OnQuadSubmitted = [&](const TSubmittedQuad& q) { quads.push_back(q); };
   stage.Tick();
-  form.OmegaScreen1.OnQuadSubmitted = nullptr;
-  const TFrameStats stats = form.OmegaScreen1.LastFrameStats();
-  const int runs = CountStateRuns(quads, form.OmegaImageList1);
+  form.Screen().OnQuadSubmitted = nullptr;
+  const TFrameStats stats = form.Screen().LastFrameStats();
+  const int runs = CountStateRuns(quads, form.Images());
   report.Set("floor_quads_per_frame", stats.QuadsSubmitted - stats.QuadsSkipped, "quads");
   report.Set("floor_quads_submitted_per_frame", stats.QuadsSubmitted, "quads");
   report.Set("floor_draw_calls_per_frame", stats.DrawCalls, "calls");
   report.Set("floor_state_runs_per_frame", runs, "runs");
   report.Set("floor_pixels_per_frame", stats.PixelsRasterized, "pixels");
-  report.Set("floor_atlas_pages", form.OmegaImageList1.AtlasPageCount(), "pages");
+  report.Set("floor_atlas_pages", form.Images().AtlasPageCount(), "pages");
 
   TempFolder dir;
   const std::string dumpFile = dir.Path() + "/floor.quads";
@@ -353,19 +353,19 @@ void RunSimulation(const BenchOptions&, BenchReport& report) {
   constexpr int kDays = 5;
   FloorStage stage(false, 1, 3, false, 1);
   TFormMain& form = stage.Form();
-  form.OmegaScreen1.DiscardQuads = true;  // nobody looks at these frames
+  form.Screen().DiscardQuads = true;  // nobody looks at these frames
   std::unique_ptr<TBot> bot;
   auto newBot = [&](int day) {
     bot = std::make_unique<TBot>(static_cast<uint64_t>(day));
     // The bot sees the flower window as the player does, as in the harness.
     bot->OnFlowerView = [&form](TFlowerMiniGameView& view) {
-      if (form.GameScene.Value() != gsFlowerMiniGame || !form.FlowerMiniGame) return false;
-      view = form.FlowerMiniGame->Flower.View();
+      if (form.Scene() != gsFlowerMiniGame || !form.FlowerScene()) return false;
+      view = form.FlowerScene()->Flower.View();
       return true;
     };
   };
   // The day is played once its outcome is decided (the result window is the menu's business).
-  auto dayOver = [&] { return form.MainGame->Day.Outcome() != loNone; };
+  auto dayOver = [&] { return form.Floor()->Day.Outcome() != loNone; };
   const auto t0 = std::chrono::steady_clock::now();
   int64_t ticks = 0;
   for (int day = 1; day <= kDays; ++day) {
@@ -392,9 +392,9 @@ void RunMainSetLoad(const BenchOptions&, BenchReport& report) {
   const auto t0 = std::chrono::steady_clock::now();
   FloorStage stage(true, 0);
   TFormMain& form = stage.Form();
-  for (int i = 0; i < 100000 && !form.LoadingBar.LoadingFinished(); ++i) stage.Tick();
+  for (int i = 0; i < 100000 && !form.Loading().LoadingFinished(); ++i) stage.Tick();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  if (form.LoadingBar.LoadingFinished()) {
+  if (form.Loading().LoadingFinished()) {
     report.Set("main_set_load_s", seconds, "s");
   } else {
     report.SetNull("main_set_load_s", "the menu's loading bar never finished");
@@ -464,7 +464,7 @@ int RunChild(const std::vector<std::string>& args) {
   }
   if (args.size() == 3 && args[0] == "floor") {
     FloorStage stage(false);
-    TOmegaImageList& images = stage.Form().OmegaImageList1;
+    TOmegaImageList& images = stage.Form().Images();
     const int wanted = std::stoi(args[2]);
     for (int i = 0; images.Count() < wanted; ++i) images.AddBySize("BenchExtra" + std::to_string(i), 32, 32);
     const int ticks = std::stoi(args[1]);
@@ -477,13 +477,13 @@ int RunChild(const std::vector<std::string>& args) {
   }
   if (args.size() == 2 && args[0] == "floor-shot") {  // a look at the busy floor
     FloorStage stage(true);
-    auto* gl = static_cast<GlGraphicsDevice*>(stage.Form().OmegaScreen1.Device());
+    auto* gl = static_cast<GlGraphicsDevice*>(stage.Form().Screen().Device());
     gl->SetRasterize(true);
     for (int i = 0; i < 100; ++i) {
       stage.KeepBusy();
       stage.Tick();
     }
-    const std::vector<uint8_t> png = EncodePng(stage.Form().OmegaScreen1.ReadGamePicture());
+    const std::vector<uint8_t> png = EncodePng(stage.Form().Screen().ReadGamePicture());
     std::ofstream(args[1], std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     return 0;

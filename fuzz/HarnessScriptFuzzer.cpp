@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (quit) break;
     form.OmegaTimer1Timer();
-    scenesSeen |= 1u << static_cast<unsigned>(form.GameScene.Value());
+    scenesSeen |= 1u << static_cast<unsigned>(form.Scene());
   }
   (void)RunSummaryJson(form, first + kTicksPlayed).dump();
   if (std::getenv("KARVO_FUZZ_SCENES") != nullptr) {

@@ -49,7 +49,7 @@ void TBot::PlanDrag(int64_t tick, int fromX, int fromY, int toX, int toY) {
 }
 
 void TBot::Send(TFormMain& form, const TBotEvent& e) const {
-  const int sx = e.X + form.OmegaScreen1.OffsetX;
+  const int sx = e.X + form.Screen().OffsetX;
   switch (e.Kind) {
     case TBotEvent::Move:
       form.FormMouseMove(sx, e.Y);
@@ -74,22 +74,22 @@ void TBot::BeforeTick(TFormMain& form, int64_t tick) {
 }
 
 void TBot::Decide(TFormMain& form, int64_t tick) {
-  if (form.SceneTransition.IsBlockingInput()) return;
-  const TGameSceneValue scene = form.GameScene.Value();
+  if (form.Transition().IsBlockingInput()) return;
+  const TGameSceneValue scene = form.Scene();
   if (scene == gsLevelWin || scene == gsConfirmWindow) {
     DecideResult(form, tick);
     return;
   }
-  if (!form.MainGame) return;
+  if (!form.Floor()) return;
   if (scene == gsFlowerMiniGame) {
     DecideFlower(tick);
     return;
   }
-  if (scene == gsMainGame) DecideFloor(*form.MainGame, tick);
+  if (scene == gsMainGame) DecideFloor(*form.Floor(), tick);
 }
 
 bool TBot::DecideResult(TFormMain& form, int64_t tick) {
-  const TMainGameScene* floor = form.MainGame.get();
+  const TMainGameScene* floor = form.Floor();
   if (floor == nullptr || floor->Day.Outcome() == loNone) return false;
   if (ResultShownTick_ < 0) ResultShownTick_ = tick;
   if (OkClickedTick_ >= 0) {
@@ -101,7 +101,7 @@ bool TBot::DecideResult(TFormMain& form, int64_t tick) {
   // press. A window the bot cannot see (or the replay question of a lost day) ends the run
   // after a while on its own.
   TRect ok{};
-  if (form.GameScene.Value() == gsLevelWin && OnResultOkButton && OnResultOkButton(ok)) {
+  if (form.Scene() == gsLevelWin && OnResultOkButton && OnResultOkButton(ok)) {
     PlanClick(tick, (ok.Left + ok.Right) / 2, (ok.Top + ok.Bottom) / 2);
     OkClickedTick_ = tick;
     return true;

@@ -112,17 +112,16 @@ class TTempFolder {
 
 // The day is decided and its result window (or the replay question) has taken over the floor.
 bool LevelResultShown(const TFormMain& form) {
-  if (!form.MainGame || form.MainGame->Day.Outcome() == loNone) return false;
-  const TGameSceneValue scene = form.GameScene.Value();
-  return scene != gsMainGame && !form.SceneTransition.Running();
+  if (!form.Floor() || form.Floor()->Day.Outcome() == loNone) return false;
+  const TGameSceneValue scene = form.Scene();
+  return scene != gsMainGame && !form.Transition().Running();
 }
 
 // The result has been answered and the game has moved on from the level (to the city map, or
 // to the menu from the replay question).
 bool LevelLeft(const TFormMain& form) {
-  if (!form.MainGame || form.MainGame->Day.Outcome() == loNone || form.SceneTransition.Running())
-    return false;
-  const TGameSceneValue scene = form.GameScene.Value();
+  if (!form.Floor() || form.Floor()->Day.Outcome() == loNone || form.Transition().Running()) return false;
+  const TGameSceneValue scene = form.Scene();
   return scene == gsCityMap || scene == gsCutScene || scene == gsMenu;
 }
 
@@ -252,7 +251,7 @@ int RunHarness(const THarnessOptions& o) {
   deps.Folders = startup.Folders;
   TFormMain form(deps);
   formRef = &form;
-  form.OmegaImageList1.RecordMissedNames = true;  // the state file names what could not be drawn
+  form.Images().RecordMissedNames = true;  // the state file names what could not be drawn
 
   const bool rasterizeAll = o.RenderAll || o.Window;
   device.SetRasterize(rasterizeAll);
@@ -260,7 +259,7 @@ int RunHarness(const THarnessOptions& o) {
   form.FormShow();
   if (o.City != 0) form.StartLevelDirectly(o.City, o.Level);
 
-  if (o.Cheats && form.MainGame) form.MainGame->Day.CheatMode = true;
+  if (o.Cheats && form.Floor()) form.Floor()->Day.CheatMode = true;
 
   std::optional<TBot> bot;
   // A fresh bot for every day: what it remembers of a floor belongs to that day.
@@ -268,13 +267,13 @@ int RunHarness(const THarnessOptions& o) {
     bot.emplace(seed);
     // The bot sees the windows over the floor as the player does: what they show, no more.
     bot->OnFlowerView = [&form](TFlowerMiniGameView& view) {
-      if (form.GameScene.Value() != gsFlowerMiniGame || !form.FlowerMiniGame) return false;
-      view = form.FlowerMiniGame->Flower.View();
+      if (form.Scene() != gsFlowerMiniGame || !form.FlowerScene()) return false;
+      view = form.FlowerScene()->Flower.View();
       return true;
     };
     bot->OnResultOkButton = [&form](TRect& button) {
-      if (form.GameScene.Value() != gsLevelWin || !form.LevelEnd) return false;
-      TLevelWinWindow& w = form.LevelEnd->WinWindow;
+      if (form.Scene() != gsLevelWin || !form.LevelEndScene()) return false;
+      TLevelWinWindow& w = form.LevelEndScene()->WinWindow;
       if (w.State() != wsShown) return false;
       const TGameButton& ok = w.OkButton();
       button = {ok.Left, ok.Top, ok.Left + ok.Width, ok.Top + ok.Height};
@@ -337,17 +336,16 @@ int RunHarness(const THarnessOptions& o) {
         // The result has been answered: on to the next level the way the city map starts one.
         NextLevelOf(dayCity, dayLevel);
         form.StartLevelDirectly(dayCity, dayLevel);
-        if (o.Cheats && form.MainGame) form.MainGame->Day.CheatMode = true;
+        if (o.Cheats && form.Floor()) form.Floor()->Day.CheatMode = true;
         ++day;
         dayRecorded = false;
         if (o.Bot) newBot(o.Seed + static_cast<uint64_t>(day - 1));
-      } else if (form.GameScene.Value() == gsConfirmWindow &&
-                 form.ConfirmWindow.ConfirmKind() == ckReplayLevel && !form.SceneTransition.Running() &&
-                 tick - lastAnswerTick > 30) {
+      } else if (form.Scene() == gsConfirmWindow && form.Confirm().ConfirmKind() == ckReplayLevel &&
+                 !form.Transition().Running() && tick - lastAnswerTick > 30) {
         // The bot leaves the replay question of a lost day alone; the harness answers No, which
         // takes the game to the menu.
-        const TGameButton& no = form.ConfirmWindow.NegativeButton();
-        const int x = no.Left + no.Width / 2 + form.OmegaScreen1.OffsetX, y = no.Top + no.Height / 2;
+        const TGameButton& no = form.Confirm().NegativeButton();
+        const int x = no.Left + no.Width / 2 + form.Screen().OffsetX, y = no.Top + no.Height / 2;
         form.FormMouseMove(x, y);
         form.FormMouseDown(TMouseButton::mbLeft, x, y);
         form.FormMouseUp(TMouseButton::mbLeft, x, y);
@@ -363,9 +361,9 @@ int RunHarness(const THarnessOptions& o) {
     const bool dumping = std::any_of(capture.begin(), capture.end(),
                                      [](const auto* c) { return c->Kind == THarnessCommandKind::DumpQuads; });
     // A frame that is neither shown, shot nor dumped need not be built at all.
-    form.OmegaScreen1.DiscardQuads = !(rasterizeAll || wantsPicture || dumping);
+    form.Screen().DiscardQuads = !(rasterizeAll || wantsPicture || dumping);
     if (dumping) {
-      form.OmegaScreen1.OnQuadSubmitted = [&quads](const TSubmittedQuad& q) {
+      form.Screen().OnQuadSubmitted = [&quads](const TSubmittedQuad& q) {
         std::ostringstream line;
         line << (q.Source.Name.empty() ? "-" : std::string(q.Source.Name)) << ' ' << q.Source.Rect.Left << ' '
              << q.Source.Rect.Top << ' ' << q.Source.Rect.Right << ' ' << q.Source.Rect.Bottom;
@@ -385,12 +383,12 @@ int RunHarness(const THarnessOptions& o) {
       if (TakeQuitEvent()) break;
       form.OmegaTimer1Timer();
     }
-    form.OmegaScreen1.OnQuadSubmitted = nullptr;
+    form.Screen().OnQuadSubmitted = nullptr;
 
     for (const auto* c : capture) {
       const fs::path base = o.Out / c->Name;
       if (c->Kind == THarnessCommandKind::Shot) {
-        TPicture picture = form.OmegaScreen1.ReadGamePicture();
+        TPicture picture = form.Screen().ReadGamePicture();
         if (picture.Width != 1024 || picture.Height != 768)
           throw std::runtime_error("the frame of tick " + std::to_string(tick) + " could not be read back");
         const std::vector<uint8_t> png = EncodePng(picture);

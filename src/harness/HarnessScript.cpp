@@ -165,7 +165,7 @@ std::vector<THarnessCommand> ParseHarnessScript(std::string_view text) {
 }
 
 bool FeedInputCommand(TFormMain& form, const THarnessCommand& c) {
-  const int sx = c.X + form.OmegaScreen1.OffsetX;
+  const int sx = c.X + form.Screen().OffsetX;
   switch (c.Kind) {
     case THarnessCommandKind::Move:
       form.FormMouseMove(sx, c.Y);

@@ -104,25 +104,25 @@ ordered_json FlowerViewJson(const TFlowerMiniGameView& v) {
 
 // The windows that may stand over the floor: the flower order, the result, the menu, a question.
 void AddWindows(ordered_json& j, const TFormMain& form) {
-  const TGameSceneValue scene = form.GameScene.Value();
-  if (form.FlowerMiniGame && (scene == gsFlowerMiniGame || form.CloseQueryReturnScene == gsFlowerMiniGame))
-    j["miniGameView"] = FlowerViewJson(form.FlowerMiniGame->Flower.View());
-  if (form.LevelEnd) {
-    TLevelWinWindow& w = form.LevelEnd->WinWindow;
+  const TGameSceneValue scene = form.Scene();
+  if (form.FlowerScene() && (scene == gsFlowerMiniGame || form.CloseQueryReturn() == gsFlowerMiniGame))
+    j["miniGameView"] = FlowerViewJson(form.FlowerScene()->Flower.View());
+  if (form.LevelEndScene()) {
+    TLevelWinWindow& w = form.LevelEndScene()->WinWindow;
     j["resultWindow"] = {{"state", WinWindowStateName(w.State())}, {"y", w.Y()},
                          {"served", w.ModelsPerformed()},          {"lost", w.ModelsLost()},
                          {"moneyCounted", w.MoneyCounted()},       {"moneyTotal", w.MoneyTotal()},
                          {"tokensCounted", w.TokensCounted()},     {"bonusTokens", w.BonusTokens},
                          {"ok", ButtonRect(w.OkButton())}};
   }
-  if (form.InGameMenu) {
-    const TInGameMenuScene& m = *form.InGameMenu;
+  if (form.InGameMenuScene()) {
+    const TInGameMenuScene& m = *form.InGameMenuScene();
     ordered_json buttons = ordered_json::object();
     static constexpr const char* kNames[] = {"resume", "restart", "options", "help", "toMenu"};
     for (size_t i = 0; i < m.Buttons.size(); ++i) buttons[kNames[i]] = ButtonRect(m.Buttons[i]);
     j["inGameMenu"] = {{"state", MenuWindowStateName(m.Window.State())}, {"buttons", std::move(buttons)}};
   }
-  const TGameConfirmWindow& c = form.ConfirmWindow;
+  const TGameConfirmWindow& c = form.Confirm();
   j["confirmWindow"] = {{"kind", c.ConfirmKind()},
                         {"state", MenuWindowStateName(c.Window().State())},
                         {"title", c.Title()},
@@ -152,7 +152,7 @@ ordered_json LogJson(const TLog& log) {
 }
 
 void AddFloor(ordered_json& j, const TFormMain& form) {
-  const TMainGameScene* floor = form.MainGame.get();
+  const TMainGameScene* floor = form.Floor();
   if (floor == nullptr) {
     j["city"] = 0;
     j["level"] = 0;
@@ -271,33 +271,31 @@ void AddFloor(ordered_json& j, const TFormMain& form) {
 ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   ordered_json j;
   j["tick"] = tick;
-  j["scene"] = std::string(GameSceneName(form.GameScene.Value()));
+  j["scene"] = std::string(GameSceneName(form.Scene()));
   j["seed"] = seed;
-  j["transition"] = {{"running", form.SceneTransition.Running()},
-                     {"blocking", form.SceneTransition.IsBlockingInput()}};
-  j["loadingBar"] = {{"loaded", form.LoadingBar.LoadedCount()},
-                     {"toLoad", form.LoadingBar.ImageCountToLoad},
-                     {"finished", form.LoadingBar.LoadingFinished()}};
+  j["transition"] = {{"running", form.Transition().Running()},
+                     {"blocking", form.Transition().IsBlockingInput()}};
+  j["loadingBar"] = {{"loaded", form.Loading().LoadedCount()},
+                     {"toLoad", form.Loading().ImageCountToLoad},
+                     {"finished", form.Loading().LoadingFinished()}};
   j["fullScreen"] = form.IsFullScreen();
-  j["surface"] = {{"width", form.OmegaScreen1.Width},
-                  {"height", form.OmegaScreen1.Height},
-                  {"offsetX", form.OmegaScreen1.OffsetX}};
+  j["surface"] = {
+      {"width", form.Screen().Width}, {"height", form.Screen().Height}, {"offsetX", form.Screen().OffsetX}};
   AddFloor(j, form);
-  j["result"] = form.MainGame ? OutcomeName(form.MainGame->Day.Outcome()) : "none";
-  j["miniGame"] = form.MainGame ? MainGameMiniGameName(form.MainGame->MiniGame) : "none";
+  j["result"] = form.Floor() ? OutcomeName(form.Floor()->Day.Outcome()) : "none";
+  j["miniGame"] = form.Floor() ? MainGameMiniGameName(form.Floor()->MiniGame) : "none";
   AddWindows(j, form);
-  j["missingPictures"] = {{"draws", form.OmegaImageList1.MissedDraws()},
-                          {"names", form.OmegaImageList1.MissedNames()}};
-  j["soundsPlayed"] = SoundsPlayedJson(form.SFXPlayer);
-  j["log"] = LogJson(form.Log);
+  j["missingPictures"] = {{"draws", form.Images().MissedDraws()}, {"names", form.Images().MissedNames()}};
+  j["soundsPlayed"] = SoundsPlayedJson(form.Sounds());
+  j["log"] = LogJson(form.Failures());
   return j;
 }
 
 ordered_json RunSummaryJson(const TFormMain& form, int64_t ticks) {
-  const TMainGameScene* floor = form.MainGame.get();
+  const TMainGameScene* floor = form.Floor();
   ordered_json j;
   j["ticks"] = ticks;
-  j["scene"] = std::string(GameSceneName(form.GameScene.Value()));
+  j["scene"] = std::string(GameSceneName(form.Scene()));
   j["city"] = floor ? floor->CityIdx : 0;
   j["level"] = floor ? floor->LevelIdx : 0;
   j["money"] = floor ? floor->Money() : 0;

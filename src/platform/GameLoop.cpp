@@ -31,15 +31,15 @@ void RunGameLoop(TFormMain& form, TSdlGameWindow& window) {
       if (!window.CloseRequested() && !window.IsMinimized()) form.Idle();
     } catch (const std::exception& e) {
       // The game's last line: an exception that got this far is dropped and the game goes on.
-      form.Log.Note(lkException, e.what());
+      form.Failures().Note(lkException, e.what());
     } catch (...) {
-      form.Log.Note(lkException, "an exception of no standard kind reached the event loop");
+      form.Failures().Note(lkException, "an exception of no standard kind reached the event loop");
     }
   }
 }
 
 bool RunPacedTick(TFormMain& form, TSdlGameWindow& window) {
-  while (!window.CloseRequested() && form.OmegaTimer1.Enabled() && !form.Idle()) {
+  while (!window.CloseRequested() && form.FrameTimerEnabled() && !form.Idle()) {
     SDL_Event e;
     const int wait = form.MsUntilNextWork();
     if (SDL_WaitEventTimeout(&e, wait < 0 ? 10 : std::max(1, wait)) && e.type == SDL_QUIT) return true;

@@ -53,8 +53,8 @@ void TFormMain::DrawWideScreenBorders() {
 namespace {
 // The screen-mode confirmation asks about the very focus change the rules would react to.
 bool ScreenModeQuestionOpen(const TFormMain& form) {
-  if (form.GameScene.Value() != gsConfirmWindow) return false;
-  const int kind = form.ConfirmWindow.ConfirmKind();
+  if (form.Scene() != gsConfirmWindow) return false;
+  const int kind = form.Confirm().ConfirmKind();
   return kind == ckScreenModeFromMenu || kind == ckScreenModeInGame;
 }
 }  // namespace

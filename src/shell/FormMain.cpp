@@ -168,6 +168,12 @@ void TFormMain::WireMainGame() {
   input.MouseDown = [this](int x, int y, TMouseButton b) { MainGame->MouseDown(x, y, b); };
   input.MouseMove = [this](int x, int y) { MainGame->MouseMove(x, y); };
   input.MouseUp = [this](int x, int y, TMouseButton b) { MainGame->MouseUp(x, y, b); };
+  // Into the level from the city map, the shop or a window over the floor: the day begins, with
+  // what was bought in the shop on the floor first.
+  SceneHooks(gsMainGame).OnEnter = [this](TGameSceneValue previous) {
+    if (previous == gsUpgradeShop) MainGame->PrepareLevel(SelectedCity, CurrentLevel);
+    MainGame->StartDay();
+  };
   IsLevelPaused = [this] { return MainGame->IsPaused(); };
   SetLevelPaused = [this](bool paused) { MainGame->SetPaused(paused); };
   MainGame->OnReseedRandom = [this] { RandomizeFromClock(); };

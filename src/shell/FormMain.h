@@ -2,7 +2,10 @@
 // TFormMain: the game's one main form. It owns every component for the whole run, wires
 // them, runs the frame tick and the scene machine, and routes input to the current scene.
 // It holds no game logic of its own: each part of the game lives in its scene object, which
-// fills the form's per-scene tick and input tables when it is wired.
+// fills the form's per-scene tick, input and entry tables when it is wired, and what a scene
+// change loads and releases is the step table of SceneChanges.h. The components are private
+// to the form and its scene objects; the program, the harness, the bench and the tests see
+// the few they need through the accessors below.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,6 +31,7 @@
 #include "shell/GameWindow.h"
 #include "shell/GlobalScreenShine.h"
 #include "shell/MessageBox.h"
+#include "shell/SceneChanges.h"
 #include "shell/SceneInput.h"
 #include "shell/SceneTransition.h"
 #include "ui/GameConfirmWindow.h"
@@ -91,31 +95,16 @@ class TFormMain {
   // What the process returns: 0, or 1 once the game has ended on an error.
   int ExitCode() const { return ExitCode_; }
 
-  void ApplyOptions();
-  // After the main picture set has loaded: every component reads the sizes and frame counts
-  // of its pictures once.
-  void BindMainSetPictures();
-  std::function<void()> OnBindPictures;  // scene objects bind theirs here
-  void PauseAll();
-  void ResumeAll();
-  // Reseeds the game's random generator from the platform clock (deterministic in the harness).
-  void RandomizeFromClock();
-
   // ---- frame tick and scenes (FormScenes.cpp)
   void OmegaTimer1Timer();
-  void GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newScene);
   // Runs the tick handler of a scene (also used by layered scenes to draw the one below).
   void DrawScene(TGameSceneValue scene);
-  // Dims the picture drawn so far, for windows over a scene.
-  void DimScreen(uint8_t alpha = 128);
   // Fills a rectangle of game pixels with a colour (0xAARRGGBB).
   void FillRect(int x, int y, int width, int height, uint32_t color);
   // Ticks since FormShow, counted by the tick itself (the harness's clock follows it).
   int64_t TickCount() const { return TickCount_; }
   // Moves to a full scene through the transition (the scene is written at its midpoint).
   void SwitchScene(TGameSceneValue newScene);
-  // Loads the selected profile's progress (through OnLoadProgress), or the defaults.
-  void LoadSelectedProgress();
 
   // ---- input (FormInput.cpp); x, y are surface pixels, the form subtracts OffsetX.
   void FormMouseDown(TMouseButton button, int x, int y);
@@ -131,8 +120,7 @@ class TFormMain {
   int PointerY() const { return PointerY_; }
   TSceneInput& SceneInput(TGameSceneValue scene) { return SceneInputs_[static_cast<size_t>(scene)]; }
   std::function<void()>& SceneTick(TGameSceneValue scene) { return SceneTicks_[static_cast<size_t>(scene)]; }
-  // F2 and F3 (hidden cheat mode); unset does nothing.
-  std::function<void(int key)> OnCheatKey;
+  TSceneHooks& SceneHooks(TGameSceneValue scene) { return SceneHooks_[static_cast<size_t>(scene)]; }
 
   // Skips the front end: city `city`, level `level` through the same preparation the city map
   // uses, with the profile the save folder holds (the harness's --level).
@@ -145,14 +133,71 @@ class TFormMain {
   void ApplicationDeactivate();
   void ApplicationActivate();
   void ApplicationRestore();
-  void Timer1Timer();
-  void SetFullScreen(bool fullScreen, bool storeOption);
   // Alt+Enter: flips the full-screen option and the screen mode with it, as the options do.
   void ToggleFullScreen();
   void ChooseScreenWidth(bool wide);
-  void DrawWideScreenBorders();
   bool IsFullScreen() const { return Deps_.Window->IsFullScreen(); }
   bool Timer1Running() const { return Timer1Running_; }
+
+  // ---- what the program, the harness, the bench and the tests look at
+  TGameSceneValue Scene() const { return GameScene.Value(); }
+  // A direct write of the scene, as the windows over a scene make it (no transition).
+  void SetScene(TGameSceneValue scene) { GameScene.SetValue(scene); }
+  TOmegaScreen& Screen() { return OmegaScreen1; }
+  const TOmegaScreen& Screen() const { return OmegaScreen1; }
+  TOmegaImageList& Images() { return OmegaImageList1; }
+  const TOmegaImageList& Images() const { return OmegaImageList1; }
+  // The boutique floor and the scene objects over it; null only before FormCreate.
+  TMainGameScene* Floor() const { return MainGame.get(); }
+  const TFlowerMiniGameScene* FlowerScene() const { return FlowerMiniGame.get(); }
+  TLevelEndScenes* LevelEndScene() const { return LevelEnd.get(); }
+  const TInGameMenuScene* InGameMenuScene() const { return InGameMenu.get(); }
+  const TGameConfirmWindow& Confirm() const { return ConfirmWindow; }
+  const TSceneTransition& Transition() const { return SceneTransition; }
+  const TLoadingBar& Loading() const { return LoadingBar; }
+  const TSFXPlayer& Sounds() const { return SFXPlayer; }
+  const TMusicBox& Music() const { return MusicBox; }
+  bool FrameTimerEnabled() const { return OmegaTimer1.Enabled(); }
+  // The failure log: what the tick swallowed and what failed to load or save.
+  TLog& Failures() { return Log; }
+  const TLog& Failures() const { return Log; }
+  // The record the game plays on: the loaded profile's progress and options, or the defaults.
+  TProgressRec& Progress() { return CurrentProgress; }
+  const TProgressRec& Progress() const { return CurrentProgress; }
+  // The scene the quit question was opened from.
+  TGameSceneValue CloseQueryReturn() const { return CloseQueryReturnScene; }
+
+ private:
+  // The scene objects are the form's own parts: they wire and use its components directly.
+  friend class TPlaceholderScenes;
+  friend class TFlowerMiniGameScene;
+  friend class TLevelEndScenes;
+  friend class TInGameMenuScene;
+  friend TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene);
+  // White-box access for the shell's own tests (tests/shell/FormTestAccess.h).
+  friend struct TFormTestAccess;
+
+  // ---- for the form itself and its scene objects
+  void ApplyOptions();
+  // After the main picture set has loaded: every component reads the sizes and frame counts
+  // of its pictures once.
+  void BindMainSetPictures();
+  std::function<void()> OnBindPictures;  // scene objects bind theirs here
+  void PauseAll();
+  void ResumeAll();
+  // Reseeds the game's random generator from the platform clock (deterministic in the harness).
+  void RandomizeFromClock();
+  void GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newScene);
+  void RunSceneStep(const TSceneStep& step, TGameSceneValue oldScene, TGameSceneValue newScene);
+  // Dims the picture drawn so far, for windows over a scene.
+  void DimScreen(uint8_t alpha = 128);
+  // Loads the selected profile's progress (through OnLoadProgress), or the defaults.
+  void LoadSelectedProgress();
+  // F2 and F3 (hidden cheat mode); unset does nothing.
+  std::function<void(int key)> OnCheatKey;
+  void Timer1Timer();
+  void SetFullScreen(bool fullScreen, bool storeOption);
+  void DrawWideScreenBorders();
 
   // ---- owned components
   TFormDeps Deps_;
@@ -208,7 +253,6 @@ class TFormMain {
   std::function<void()> OnSaveProgress;  // default: nothing is written
   std::function<void()> OnPrepareLevel;  // loads the level's customer and bouquet groups
 
- private:
   void CreateComponents();
   void WireMainGame();
   void WireConfirmWindow();
@@ -217,6 +261,7 @@ class TFormMain {
 
   std::array<TSceneInput, kGameSceneCount> SceneInputs_{};
   std::array<std::function<void()>, kGameSceneCount> SceneTicks_{};
+  std::array<TSceneHooks, kGameSceneCount> SceneHooks_{};
   std::unique_ptr<TPlaceholderScenes> Placeholders_;
   TImageListItem* SolidItem_ = nullptr;
   bool Timer1Running_ = false;

@@ -1,6 +1,4 @@
 // The frame tick and the scene-change handler of the main form.
-#include <string>
-
 #include "floor/MainGameScene.h"
 #include "shell/FormMain.h"
 
@@ -138,139 +136,52 @@ void TFormMain::RestartLevel() {
 }
 
 void TFormMain::GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newScene) {
-  auto from = [&](std::initializer_list<TGameSceneValue> list) {
-    for (auto s : list)
-      if (oldScene == s) return true;
-    return false;
-  };
-  auto to = [&](std::initializer_list<TGameSceneValue> list) {
-    for (auto s : list)
-      if (newScene == s) return true;
-    return false;
-  };
-
-  // Leaving.
-  switch (oldScene) {
-    case gsCompanyLogos:
-      for (const char* name : {"CompanyLogo1", "CompanyLogo2", "CompanyLogo3", "WhiteRect"})
-        OmegaImageList1.Release(name);
-      break;
-    case gsMenu:
-      if (to({gsOpeningStory, gsWorldMap})) {
-        AssetLoader.ReleaseFolder(afMenu);
-        AssetLoader.ReleasePicture("MenuBG");
-      }
-      break;
-    case gsTrophies:
-      AssetLoader.ReleaseFolder(afTrophies);
-      break;
-    case gsOpeningStory:
-      AssetLoader.ReleaseFolder(afStory);
-      break;
-    case gsWorldMap:
-      AssetLoader.ReleaseFolder(afWorldMap);
-      AssetLoader.ReleasePicture("WorldMapBG");
-      if (newScene != gsMenu) {
-        AssetLoader.SelectCity(SelectedCity);
-        for (int city = 1; city <= kCityCount; ++city)
-          AssetLoader.ReleasePicture("MainBG" + std::to_string(city));
-      }
-      break;
-    case gsNewModelInfo:
-      AssetLoader.ReleaseFolder(afNewCustomers);
-      break;
-    case gsLevelWin:
-      AssetLoader.ReleaseFolder(afFlowerBouquets);
-      AssetLoader.ReleaseFolder(afSmallCustomerBouquets);
-      AssetLoader.ReleaseFolder(afTrophyNotice);
-      break;
-    case gsCutScene:
-      AssetLoader.ReleaseFolder(afCutScenes);
-      break;
-    case gsCityMap:
-      if (to({gsMainGame, gsNewUnlockWindow, gsNewModelInfo, gsNewConceptInfo, gsUpgradeShop}) &&
-          OnPrepareLevel)
-        OnPrepareLevel();
-      break;
-    case gsCityVictoryPortrait:
-      AssetLoader.ReleaseFolder(afCityVictory);
-      AssetLoader.ReleaseFolder(afTrophyNotice);
-      break;
-    case gsFinalEnding:
-      AssetLoader.ReleasePicture("FinalEnding");
-      break;
-    default:
-      break;
-  }
-
-  // Entering.
-  switch (newScene) {
-    case gsMenu:
-      if (oldScene == gsCompanyLogos) LoadSelectedProgress();
-      if (from({gsCompanyLogos, gsWorldMap, gsMainGame, gsFinalEnding})) {
-        AssetLoader.LoadFolderIfEmpty(afMenu);
-        MusicBox.Request(0);
-      }
-      break;
-    case gsTrophies:
-      AssetLoader.LoadFolderIfEmpty(afTrophies);
-      break;
-    case gsOpeningStory:
-      AssetLoader.LoadFolderIfEmpty(afStory);
-      MusicBox.Request(1);
-      break;
-    case gsWorldMap:
-      AssetLoader.LoadFolderIfEmpty(afWorldMap);
-      MusicBox.Request(0);
-      break;
-    case gsMainGame:
-      if (from({gsNewUnlockWindow, gsNewModelInfo, gsNewConceptInfo, gsCityMap, gsUpgradeShop})) {
-        MusicBox.Request(LevelMusicKind(SelectedCity, CurrentLevel));
-        if (MainGame) {
-          // What was bought in the shop goes onto the floor before the day begins.
-          if (oldScene == gsUpgradeShop) MainGame->PrepareLevel(SelectedCity, CurrentLevel);
-          MainGame->StartDay();
-        }
-      }
-      break;
-    case gsVaseMiniGame:
-    case gsFlowerMiniGame:
-    case gsAccessoriesMiniGame:
-    case gsLevelWin:
-    case gsUpgradeShopBuyWindow:
-      ScreenDarkener.Darken();
-      break;
-    case gsNewModelInfo:
-    case gsNewConceptInfo:
-      ScreenDarkener.Darken();
-      MusicBox.Request(LevelMusicKind(SelectedCity, CurrentLevel));
-      break;
-    case gsNewUnlockWindow:
-      MusicBox.Request(LevelMusicKind(SelectedCity, CurrentLevel));
-      break;
-    case gsCutScene:
-      AssetLoader.LoadFolderIfEmpty(afCutScenes);
-      break;
-    case gsCityMap:
-      MusicBox.Request(0);
-      break;
-    case gsCityVictoryPortrait:
-      AssetLoader.LoadFolderIfEmpty(afCityVictory);
-      MusicBox.Request(0);
-      break;
-    case gsUpgradeShop:
-      if (oldScene != gsUpgradeShopBuyWindow) MusicBox.Request(2);
-      break;
-    case gsFinalEnding:
-      MusicBox.Request(1);
-      break;
-    default:
-      break;
-  }
-
+  ForEachSceneStep(oldScene, newScene,
+                   [&](const TSceneStep& step) { RunSceneStep(step, oldScene, newScene); });
   // Releasing pictures moves the positions of the others, and the text drawer finds its font
   // by position.
   GlobalGameText.RefreshFontIndex();
+}
+
+void TFormMain::RunSceneStep(const TSceneStep& step, TGameSceneValue oldScene, TGameSceneValue newScene) {
+  switch (step.Kind) {
+    case TSceneStepKind::ReleaseFolder:
+      AssetLoader.ReleaseFolder(step.Arg);
+      break;
+    case TSceneStepKind::ReleasePicture:
+      AssetLoader.ReleasePicture(step.Picture);
+      break;
+    case TSceneStepKind::LoadFolder:
+      AssetLoader.LoadFolderIfEmpty(step.Arg);
+      break;
+    case TSceneStepKind::SelectCity:
+      AssetLoader.SelectCity(SelectedCity);
+      break;
+    case TSceneStepKind::PrepareLevel:
+      if (OnPrepareLevel) OnPrepareLevel();
+      break;
+    case TSceneStepKind::LoadProgress:
+      LoadSelectedProgress();
+      break;
+    case TSceneStepKind::Music:
+      MusicBox.Request(step.Arg);
+      break;
+    case TSceneStepKind::LevelMusic:
+      MusicBox.Request(LevelMusicKind(SelectedCity, CurrentLevel));
+      break;
+    case TSceneStepKind::Darken:
+      ScreenDarkener.Darken();
+      break;
+    case TSceneStepKind::SceneObject: {
+      const TSceneHooks& hooks = SceneHooks_[static_cast<size_t>(step.Scene)];
+      if (step.Pass == TScenePass::Leave) {
+        if (hooks.OnLeave) hooks.OnLeave(newScene);
+      } else if (hooks.OnEnter) {
+        hooks.OnEnter(oldScene);
+      }
+      break;
+    }
+  }
 }
 
 }  // namespace karvo

@@ -70,7 +70,7 @@ struct SdlEdgeFixture : ::testing::Test {
 };
 
 TEST_F(SdlEdgeFixture, MouseButtonsAndMotionReachTheSceneInGamePixels) {
-  form->GameScene.SetValue(gsWorldMap);
+  form->SetScene(gsWorldMap);
   Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50);
   SDL_Event move{};
   move.type = SDL_MOUSEMOTION;
@@ -86,7 +86,7 @@ TEST_F(SdlEdgeFixture, MouseButtonsAndMotionReachTheSceneInGamePixels) {
 }
 
 TEST_F(SdlEdgeFixture, KeysTypingAndAltEnter) {
-  form->GameScene.SetValue(gsAddPlayer);
+  form->SetScene(gsAddPlayer);
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
   std::strcpy(text.text.text, "Ann\xC3\xA9 ");
@@ -97,42 +97,42 @@ TEST_F(SdlEdgeFixture, KeysTypingAndAltEnter) {
   const bool before = form->IsFullScreen();
   Key(SDLK_RETURN, KMOD_LALT);
   EXPECT_NE(form->IsFullScreen(), before);
-  EXPECT_EQ(form->CurrentProgress.FullScreen, form->IsFullScreen());
+  EXPECT_EQ(form->Progress().FullScreen, form->IsFullScreen());
   EXPECT_EQ(typed, "Ann \b") << "Alt+Enter types nothing";
 
-  form->GameScene.SetValue(gsMainGame);
+  form->SetScene(gsMainGame);
   Key(SDLK_ESCAPE, 0, true);
-  EXPECT_EQ(form->GameScene.Value(), gsMainGame) << "the auto-repeat of a held Escape does nothing";
+  EXPECT_EQ(form->Scene(), gsMainGame) << "the auto-repeat of a held Escape does nothing";
   Key(SDLK_ESCAPE);
-  EXPECT_EQ(form->GameScene.Value(), gsInGameMenu);
+  EXPECT_EQ(form->Scene(), gsInGameMenu);
   Key(SDLK_ESCAPE, 0, true);
   Key(SDLK_ESCAPE);
-  EXPECT_EQ(form->InGameMenu->Window.State(), TMenuWindowState::Showing)
+  EXPECT_EQ(form->InGameMenuScene()->Window.State(), TMenuWindowState::Showing)
       << "a window closes by its buttons only";
 
   // In the name entry a held key types on, as in any text field.
-  form->GameScene.SetValue(gsAddPlayer);
+  form->SetScene(gsAddPlayer);
   Key(SDLK_BACKSPACE, 0, true);
   EXPECT_EQ(typed, "Ann \b\b");
 }
 
 TEST_F(SdlEdgeFixture, CloseRequestsAndFocus) {
-  form->GameScene.SetValue(gsMainGame);
+  form->SetScene(gsMainGame);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Send(quit);
   EXPECT_FALSE(window->CloseRequested()) << "a level asks first";
-  EXPECT_EQ(form->GameScene.Value(), gsConfirmWindow);
+  EXPECT_EQ(form->Scene(), gsConfirmWindow);
 
   WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  EXPECT_FALSE(form->OmegaTimer1.Enabled());
+  EXPECT_FALSE(form->FrameTimerEnabled());
   WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-  EXPECT_TRUE(form->OmegaTimer1.Enabled());
+  EXPECT_TRUE(form->FrameTimerEnabled());
 
-  form->GameScene.SetValue(gsWorldMap);
+  form->SetScene(gsWorldMap);
   WindowEvent(SDL_WINDOWEVENT_CLOSE);
   EXPECT_TRUE(window->CloseRequested());
-  EXPECT_FALSE(form->OmegaTimer1.Enabled());
+  EXPECT_FALSE(form->FrameTimerEnabled());
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "FakeClock.h"
+#include "FormTestAccess.h"
 #include "render/NullGraphicsDevice.h"
 #include "shell/KeyCodes.h"
 
@@ -30,7 +32,7 @@ struct FormFixture : ::testing::Test {
     form->FormCreate();
     form->FormShow();
   }
-  void Go(TGameSceneValue scene) { form->GameScene.SetValue(scene); }
+  void Go(TGameSceneValue scene) { form->SetScene(scene); }
 };
 
 TEST_F(FormFixture, AThrowingTickIsSwallowedAndTheNextOneRuns) {
@@ -40,15 +42,15 @@ TEST_F(FormFixture, AThrowingTickIsSwallowedAndTheNextOneRuns) {
   };
   Go(gsMenu);
   form->OmegaTimer1Timer();
-  EXPECT_TRUE(form->OmegaScreen1.InFrame()) << "the failed tick left its frame open";
+  EXPECT_TRUE(form->Screen().InFrame()) << "the failed tick left its frame open";
   form->OmegaTimer1Timer();
   EXPECT_EQ(runs, 2);
-  EXPECT_FALSE(form->OmegaScreen1.InFrame());
+  EXPECT_FALSE(form->Screen().InFrame());
 }
 
 TEST_F(FormFixture, EveryExceptionATickSwallowsIsLogged) {
   TRecordingLogSink sink;
-  form->Log.Sink = &sink;
+  form->Failures().Sink = &sink;
   int runs = 0;
   form->SceneTick(gsMenu) = [&] {
     ++runs;
@@ -58,13 +60,13 @@ TEST_F(FormFixture, EveryExceptionATickSwallowsIsLogged) {
   Go(gsMenu);
   for (int i = 0; i < 3; ++i) form->OmegaTimer1Timer();
   EXPECT_EQ(runs, 3);
-  EXPECT_EQ(form->Log.Count(lkException), 2);
+  EXPECT_EQ(form->Failures().Count(lkException), 2);
   ASSERT_EQ(sink.Events.size(), 2u);
   EXPECT_EQ(sink.Events[0].What, "broken scene");
 }
 
 TEST_F(FormFixture, WithoutASurfaceTheTickOnlyStepsTheMusic) {
-  form->OmegaScreen1.SetDevice(nullptr);
+  form->Screen().SetDevice(nullptr);
   bool drawn = false;
   form->SceneTick(gsCompanyLogos) = [&] { drawn = true; };
   form->OmegaTimer1Timer();
@@ -73,22 +75,31 @@ TEST_F(FormFixture, WithoutASurfaceTheTickOnlyStepsTheMusic) {
 
 TEST_F(FormFixture, TheFirstLogosFrameEntersFullScreenAndPicksTheWideSurface) {
   window.WidestWidth = 1366;
-  ASSERT_TRUE(form->StartFullScreen) << "a new player's default is full screen";
+  ASSERT_TRUE(TFormTestAccess::StartFullScreen(*form)) << "a new player's default is full screen";
   form->OmegaTimer1Timer();
   EXPECT_TRUE(window.FullScreen);
-  EXPECT_EQ(form->OmegaScreen1.Width, 1366);
-  EXPECT_EQ(form->OmegaScreen1.OffsetX, 171);
+  EXPECT_EQ(form->Screen().Width, 1366);
+  EXPECT_EQ(form->Screen().OffsetX, 171);
   EXPECT_EQ(window.SurfaceWidth, 1366);
-  EXPECT_TRUE(form->CurrentProgress.FullScreen);
+  EXPECT_TRUE(form->Progress().FullScreen);
   form->OmegaTimer1Timer();
-  EXPECT_TRUE(form->StartFullScreenDone);
+  EXPECT_TRUE(TFormTestAccess::StartFullScreenDone(*form));
 }
 
 TEST_F(FormFixture, EnteringTheMenuFromTheLogosLoadsTheOptions) {
   Go(gsMenu);
-  EXPECT_TRUE(form->ProgressLoaded);
-  EXPECT_EQ(form->SFXPlayer.Volume(), 70);
-  EXPECT_EQ(form->MusicBox.Volume(), 50);
+  EXPECT_TRUE(TFormTestAccess::ProgressLoaded(*form));
+  EXPECT_EQ(form->Sounds().Volume(), 70);
+  EXPECT_EQ(form->Music().Volume(), 50);
+}
+
+TEST_F(FormFixture, ASceneObjectIsEnteredOnlyFromTheScenesItsStepsName) {
+  std::vector<TGameSceneValue> entered;
+  form->SceneHooks(gsMainGame).OnEnter = [&](TGameSceneValue previous) { entered.push_back(previous); };
+  for (TGameSceneValue s : {gsCityMap, gsMainGame, gsInGameMenu, gsMainGame, gsUpgradeShop, gsMainGame,
+                            gsFlowerMiniGame, gsMainGame, gsNewModelInfo, gsMainGame})
+    Go(s);
+  EXPECT_EQ(entered, (std::vector<TGameSceneValue>{gsCityMap, gsUpgradeShop, gsNewModelInfo}));
 }
 
 TEST_F(FormFixture, MouseReachesTheSceneInGamePixelsAndNotDuringATransition) {
@@ -101,7 +112,7 @@ TEST_F(FormFixture, MouseReachesTheSceneInGamePixelsAndNotDuringATransition) {
   form->SceneInput(gsWorldMap).MouseDown = [&](int x, int y, TMouseButton) { downs.emplace_back(x, y); };
   form->SceneInput(gsWorldMap).MouseMove = [&](int, int) {
     ++moves;
-    form->HandPointer.Request();
+    TFormTestAccess::HandPointer(*form).Request();
   };
   form->SceneInput(gsWorldMap).MouseUp = [&](int, int, TMouseButton) { ++ups; };
 
@@ -114,7 +125,7 @@ TEST_F(FormFixture, MouseReachesTheSceneInGamePixelsAndNotDuringATransition) {
   EXPECT_EQ(window.Cursor, TCursorShape::HandPoint);
 
   form->SwitchScene(gsMenu);
-  ASSERT_TRUE(form->SceneTransition.Running());
+  ASSERT_TRUE(form->Transition().Running());
   const int cursorSets = window.CursorSets;
   form->FormMouseDown(TMouseButton::mbLeft, 300, 300);
   form->FormMouseMove(300, 300);
@@ -128,7 +139,7 @@ TEST_F(FormFixture, MouseReachesTheSceneInGamePixelsAndNotDuringATransition) {
 TEST_F(FormFixture, AMoveOverNothingResetsTheCursorToTheArrow) {
   Go(gsWorldMap);
   form->SceneInput(gsWorldMap).MouseMove = [&](int x, int) {
-    if (x < 100) form->HandPointer.Request();
+    if (x < 100) TFormTestAccess::HandPointer(*form).Request();
   };
   form->FormMouseMove(50, 50);
   EXPECT_EQ(window.Cursor, TCursorShape::HandPoint);
@@ -138,7 +149,7 @@ TEST_F(FormFixture, AMoveOverNothingResetsTheCursorToTheArrow) {
 
 TEST_F(FormFixture, KeysAndTypedCharacters) {
   int cheats = 0;
-  form->OnCheatKey = [&](int) { ++cheats; };
+  TFormTestAccess::OnCheatKey(*form) = [&](int) { ++cheats; };
   EXPECT_TRUE(form->FormKeyDown(vkF10));
   EXPECT_FALSE(form->FormKeyDown('A'));
   EXPECT_TRUE(form->FormKeyDown(vkF2));
@@ -155,45 +166,45 @@ TEST_F(FormFixture, KeysAndTypedCharacters) {
 
   Go(gsMainGame);
   form->FormKeyPress(kCharEscape);
-  EXPECT_EQ(form->GameScene.Value(), gsInGameMenu);
-  EXPECT_EQ(form->InGameMenuReturnScene, gsMainGame);
+  EXPECT_EQ(form->Scene(), gsInGameMenu);
+  EXPECT_EQ(TFormTestAccess::InGameMenuReturnScene(*form), gsMainGame);
 }
 
 TEST_F(FormFixture, ClosingDuringALevelAsksFirstAndClosesAtOnceElsewhere) {
   bool paused = false;
-  form->IsLevelPaused = [&] { return paused; };
-  form->SetLevelPaused = [&](bool p) { paused = p; };
+  TFormTestAccess::IsLevelPaused(*form) = [&] { return paused; };
+  TFormTestAccess::SetLevelPaused(*form) = [&](bool p) { paused = p; };
   Go(gsMenu);
   EXPECT_TRUE(form->FormCloseQuery());
 
   Go(gsMainGame);
   EXPECT_FALSE(form->FormCloseQuery());
-  EXPECT_EQ(form->GameScene.Value(), gsConfirmWindow);
-  EXPECT_EQ(form->ConfirmWindow.ConfirmKind(), ckQuitLevelClosing);
-  EXPECT_EQ(form->CloseQueryReturnScene, gsMainGame);
+  EXPECT_EQ(form->Scene(), gsConfirmWindow);
+  EXPECT_EQ(form->Confirm().ConfirmKind(), ckQuitLevelClosing);
+  EXPECT_EQ(form->CloseQueryReturn(), gsMainGame);
   EXPECT_TRUE(paused);
   EXPECT_FALSE(form->FormCloseQuery()) << "a second close while asking does not close either";
 
   // "No": once the window has gone the level comes back unpaused.
-  form->ConfirmWindow.OnHidingComplete(form->ConfirmWindow, false);
-  EXPECT_EQ(form->GameScene.Value(), gsMainGame);
+  TFormTestAccess::Confirm(*form).OnHidingComplete(TFormTestAccess::Confirm(*form), false);
+  EXPECT_EQ(form->Scene(), gsMainGame);
   EXPECT_FALSE(paused);
 
   Go(gsFlowerMiniGame);
   EXPECT_FALSE(form->FormCloseQuery());
-  form->ConfirmWindow.OnPositiveButtonClick(form->ConfirmWindow);
+  TFormTestAccess::Confirm(*form).OnPositiveButtonClick(TFormTestAccess::Confirm(*form));
   EXPECT_TRUE(window.Closed);
   EXPECT_TRUE(form->CloseRequested());
-  EXPECT_FALSE(form->OmegaTimer1.Enabled());
+  EXPECT_FALSE(form->FrameTimerEnabled());
 }
 
 TEST_F(FormFixture, LosingFocusInFullScreenDropsToAMinimizedWindowAfter100Ms) {
   Go(gsMenu);
-  form->CurrentProgress.FullScreen = true;
+  form->Progress().FullScreen = true;
   window.FullScreen = true;
   form->ApplicationDeactivate();
-  EXPECT_FALSE(form->OmegaTimer1.Enabled());
-  EXPECT_EQ(form->SFXPlayer.Volume(), 0);
+  EXPECT_FALSE(form->FrameTimerEnabled());
+  EXPECT_EQ(form->Sounds().Volume(), 0);
   EXPECT_TRUE(form->Timer1Running());
   EXPECT_EQ(form->MsUntilNextWork(), 100) << "the paused loop must still wake for the drop";
   clock.AdvanceMs(99);
@@ -204,25 +215,25 @@ TEST_F(FormFixture, LosingFocusInFullScreenDropsToAMinimizedWindowAfter100Ms) {
   form->Idle();
   EXPECT_FALSE(window.FullScreen);
   EXPECT_TRUE(window.Minimized);
-  EXPECT_TRUE(form->CurrentProgress.FullScreen) << "the option itself is kept";
+  EXPECT_TRUE(form->Progress().FullScreen) << "the option itself is kept";
 
   // Restoring resumes and returns to full screen.
   window.Minimized = false;
   form->ApplicationRestore();
-  EXPECT_TRUE(form->OmegaTimer1.Enabled());
+  EXPECT_TRUE(form->FrameTimerEnabled());
   EXPECT_TRUE(window.FullScreen);
-  EXPECT_EQ(form->SFXPlayer.Volume(), 70);
+  EXPECT_EQ(form->Sounds().Volume(), 70);
 }
 
 TEST_F(FormFixture, ComingBackWithin100MsKeepsFullScreenAndRuns) {
   Go(gsMenu);
-  form->CurrentProgress.FullScreen = true;
+  form->Progress().FullScreen = true;
   window.FullScreen = true;
   form->ApplicationDeactivate();
   clock.AdvanceMs(50);
   form->ApplicationActivate();
   EXPECT_FALSE(form->Timer1Running());
-  EXPECT_TRUE(form->OmegaTimer1.Enabled());
+  EXPECT_TRUE(form->FrameTimerEnabled());
   clock.AdvanceMs(200);
   form->Idle();
   EXPECT_TRUE(window.FullScreen);
@@ -235,7 +246,7 @@ TEST_F(FormFixture, WindowedFocusLossOnlyPauses) {
   EXPECT_FALSE(form->Timer1Running());
   EXPECT_EQ(form->MsUntilNextWork(), -1) << "nothing to do until the window is back";
   form->ApplicationActivate();
-  EXPECT_TRUE(form->OmegaTimer1.Enabled());
+  EXPECT_TRUE(form->FrameTimerEnabled());
 }
 
 TPicture Opaque(int w, int h) {
@@ -247,12 +258,12 @@ TPicture Opaque(int w, int h) {
 }
 
 TEST_F(FormFixture, EveryTickDrawsSceneShineAndBordersInThatOrder) {
-  form->OmegaImageList1.Add("SceneMark", Opaque(4, 4));
-  form->OmegaImageList1.Add("GlobalScreenShine", Opaque(8, 8));
-  form->OmegaImageList1.Add("WideScreenBorder", Opaque(342, 384), 2, 1);
+  form->Images().Add("SceneMark", Opaque(4, 4));
+  form->Images().Add("GlobalScreenShine", Opaque(8, 8));
+  form->Images().Add("WideScreenBorder", Opaque(342, 384), 2, 1);
   std::vector<std::string> drawn;
   std::vector<std::pair<float, float>> borderSpans;  // device x from..to of each border quad
-  form->OmegaScreen1.OnQuadSubmitted = [&](const TSubmittedQuad& q) {
+  form->Screen().OnQuadSubmitted = [&](const TSubmittedQuad& q) {
     if (q.Source.Name != "ShellSolidFill") drawn.emplace_back(q.Source.Name);
     if (q.Source.Name == "WideScreenBorder") {
       float lo = 1e9f, hi = -1e9f;
@@ -261,7 +272,7 @@ TEST_F(FormFixture, EveryTickDrawsSceneShineAndBordersInThatOrder) {
     }
   };
   for (auto scene : {gsCompanyLogos, gsMenu})
-    form->SceneTick(scene) = [&] { form->OmegaImageList1.DrawByName("SceneMark", 0, 0, 0); };
+    form->SceneTick(scene) = [&] { form->Images().DrawByName("SceneMark", 0, 0, 0); };
   window.WidestWidth = 1366;
   form->ChooseScreenWidth(true);
 
@@ -279,7 +290,7 @@ TEST_F(FormFixture, EveryTickDrawsSceneShineAndBordersInThatOrder) {
   EXPECT_EQ(drawn, (std::vector<std::string>{"SceneMark", "GlobalScreenShine", "WideScreenBorder",
                                              "WideScreenBorder"}));
   drawn.clear();
-  form->CurrentProgress.FullScreen = false;
+  form->Progress().FullScreen = false;
   form->ChooseScreenWidth(false);
   form->OmegaTimer1Timer();
   EXPECT_EQ(drawn, (std::vector<std::string>{"SceneMark", "GlobalScreenShine"}))
@@ -313,7 +324,7 @@ TEST_F(FormFixture, PlaceholderWindowsDrawTheSceneTheySitOn) {
     EXPECT_EQ(drawn, std::vector<TGameSceneValue>{c.Below}) << GameSceneName(c.Scene);
   }
   // The credits and the quit question follow where they were opened from.
-  form->CreditsReturnScene = gsMenu;
+  TFormTestAccess::CreditsReturnScene(*form) = gsMenu;
   Go(gsCredits);
   drawn.clear();
   form->OmegaTimer1Timer();
@@ -329,7 +340,7 @@ TEST_F(FormFixture, PlaceholderWindowsDrawTheSceneTheySitOn) {
 TEST_F(FormFixture, WhileTheMainSetLoadsAFrameIsDrawnAtMostOncePerFrameTime) {
   Go(gsMenu);
   const int64_t before = form->TickCount();
-  auto pictureLoaded = [&] { form->AssetLoader.OnPictureLoaded(); };
+  auto pictureLoaded = [&] { TFormTestAccess::Assets(*form).OnPictureLoaded(); };
   pictureLoaded();  // the first picture shows the bar at once
   EXPECT_EQ(form->TickCount(), before + 1);
   pictureLoaded();
@@ -345,23 +356,23 @@ TEST_F(FormFixture, AltEnterFlipsTheOptionAndTheSurfaceWidthWithIt) {
   window.WidestWidth = 1280;
   Go(gsMenu);
   ASSERT_FALSE(window.FullScreen);
-  form->CurrentProgress.FullScreen = false;
+  form->Progress().FullScreen = false;
   form->ToggleFullScreen();
   EXPECT_TRUE(window.FullScreen);
-  EXPECT_TRUE(form->CurrentProgress.FullScreen);
-  EXPECT_EQ(form->OmegaScreen1.Width, 1280);
-  EXPECT_EQ(form->OmegaScreen1.OffsetX, 128);
+  EXPECT_TRUE(form->Progress().FullScreen);
+  EXPECT_EQ(form->Screen().Width, 1280);
+  EXPECT_EQ(form->Screen().OffsetX, 128);
   form->ToggleFullScreen();
   EXPECT_FALSE(window.FullScreen);
-  EXPECT_FALSE(form->CurrentProgress.FullScreen);
-  EXPECT_EQ(form->OmegaScreen1.Width, 1024);
-  EXPECT_EQ(form->OmegaScreen1.OffsetX, 0);
+  EXPECT_FALSE(form->Progress().FullScreen);
+  EXPECT_EQ(form->Screen().Width, 1024);
+  EXPECT_EQ(form->Screen().OffsetX, 0);
   EXPECT_EQ(window.SurfaceWidth, 1024);
 }
 
 TEST_F(FormFixture, FlatFillsCoverExactlyTheirRectangle) {
   std::vector<TSubmittedQuad> quads;
-  form->OmegaScreen1.OnQuadSubmitted = [&](const TSubmittedQuad& q) { quads.push_back(q); };
+  form->Screen().OnQuadSubmitted = [&](const TSubmittedQuad& q) { quads.push_back(q); };
   form->SceneTick(gsCompanyLogos) = [&] { form->FillRect(262, 200, 500, 440, 0x80102030); };
   form->OmegaTimer1Timer();
   ASSERT_EQ(quads.size(), 1u);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "FakeClock.h"
+#include "FormTestAccess.h"
 #include "floor/MainGameScene.h"
 #include "render/NullGraphicsDevice.h"
 #include "shell/FlowerMiniGameScene.h"
@@ -35,7 +36,7 @@ struct LevelWindows : ::testing::Test {
     form->FormCreate();
     form->FormShow();
     form->StartLevelDirectly(1, 1);
-    floor = form->MainGame.get();
+    floor = form->Floor();
   }
 
   // Ticks until `done` holds; false if it never did within `limit` ticks.
@@ -43,16 +44,16 @@ struct LevelWindows : ::testing::Test {
     for (int i = 0; i < limit && !done(); ++i) form->OmegaTimer1Timer();
     return done();
   }
-  TGameSceneValue Scene() const { return form->GameScene.Value(); }
+  TGameSceneValue Scene() const { return form->Scene(); }
   void Click(const TGameButton& b) {
     const int x = b.Left + b.Width / 2, y = b.Top + b.Height / 2;
     form->FormMouseMove(x, y);
     form->FormMouseDown(TMouseButton::mbLeft, x, y);
     form->FormMouseUp(TMouseButton::mbLeft, x, y);
   }
-  TInGameMenuScene& Menu() { return *form->InGameMenu; }
+  TInGameMenuScene& Menu() { return TFormTestAccess::InGameMenu(*form); }
   bool MenuShown() { return Menu().Window.State() == TMenuWindowState::Shown; }
-  bool ConfirmShown() { return form->ConfirmWindow.Window().State() == TMenuWindowState::Shown; }
+  bool ConfirmShown() { return form->Confirm().Window().State() == TMenuWindowState::Shown; }
   bool Running() { return floor->Day.Phase() == dpRunning; }
 };
 
@@ -147,7 +148,8 @@ TEST_F(LevelWindows, EscapeDuringADragLetsHerGoAsAReleaseWouldAndSheFollowsThePo
 
 TEST_F(LevelWindows, RestartPlaysTheLevelAgainOnlyOnceTheMenuHasGone) {
   floor->AddMoney(300, true);
-  form->MusicBox.Request(TLevelEndScenes::kLevelCompleteMusic);  // as if the day had just been won
+  TFormTestAccess::Music(*form).Request(
+      TLevelEndScenes::kLevelCompleteMusic);  // as if the day had just been won
   form->FormKeyPress(kCharEscape);
   ASSERT_TRUE(TickUntil([&] { return MenuShown(); }));
   Click(Menu().Buttons[TInGameMenuScene::biRestart]);
@@ -157,7 +159,7 @@ TEST_F(LevelWindows, RestartPlaysTheLevelAgainOnlyOnceTheMenuHasGone) {
   EXPECT_EQ(floor->Money(), 0);
   EXPECT_EQ(floor->Day.Phase(), dpDayTitle);
   EXPECT_FALSE(floor->IsPaused());
-  EXPECT_EQ(form->MusicBox.CurrentKind(), LevelMusicKind(1, 1));
+  EXPECT_EQ(form->Music().CurrentKind(), LevelMusicKind(1, 1));
 }
 
 TEST_F(LevelWindows, ToMenuAsksFirstCancelResumesOkLeavesForTheMenu) {
@@ -167,12 +169,12 @@ TEST_F(LevelWindows, ToMenuAsksFirstCancelResumesOkLeavesForTheMenu) {
     ASSERT_TRUE(TickUntil([&] { return MenuShown(); }));
     Click(Menu().Buttons[TInGameMenuScene::biToMenu]);
     ASSERT_EQ(Scene(), gsConfirmWindow);
-    EXPECT_EQ(form->ConfirmWindow.ConfirmKind(), ckQuitLevelToMenu);
+    EXPECT_EQ(form->Confirm().ConfirmKind(), ckQuitLevelToMenu);
     ASSERT_TRUE(TickUntil([&] { return ConfirmShown(); }));
-    Click(ok ? form->ConfirmWindow.PositiveButton() : form->ConfirmWindow.NegativeButton());
+    Click(ok ? form->Confirm().PositiveButton() : form->Confirm().NegativeButton());
     ASSERT_TRUE(TickUntil([&] { return Scene() != gsConfirmWindow; }, 50));
     EXPECT_EQ(Scene(), gsMainGame);
-    EXPECT_EQ(form->SceneTransition.Running(), ok);
+    EXPECT_EQ(form->Transition().Running(), ok);
     EXPECT_EQ(floor->IsPaused(), ok) << "Cancel gives the level back running";
   }
   EXPECT_TRUE(TickUntil([&] { return Scene() == gsMenu; }, 200));
@@ -197,13 +199,13 @@ TEST_F(LevelWindows, TheF2CheatWinsTheDayOnlyInCheatModeOnTheRunningFloor) {
   EXPECT_EQ(Scene(), gsMainGame);
   // The result window takes over once "LEVEL COMPLETE!" has gone.
   ASSERT_TRUE(TickUntil([&] { return Scene() == gsLevelWin; }));
-  TLevelWinWindow& win = form->LevelEnd->WinWindow;
+  TLevelWinWindow& win = TFormTestAccess::LevelEnd(*form).WinWindow;
   EXPECT_EQ(floor->Day.Outcome(), loWon);
-  EXPECT_EQ(form->MusicBox.CurrentKind(), TLevelEndScenes::kLevelCompleteMusic);
+  EXPECT_EQ(form->Music().CurrentKind(), TLevelEndScenes::kLevelCompleteMusic);
   EXPECT_GT(win.BonusTokens, 0);
   EXPECT_EQ(win.BonusTokens, floor->Day.BonusTokens());
   EXPECT_EQ(win.MoneyTotal(), floor->Money());
-  EXPECT_TRUE(form->ScreenDarkener.Active());
+  EXPECT_TRUE(TFormTestAccess::Darkener(*form).Active());
 
   // OK answers only once the window stands; then it lifts and the game moves to the city map.
   Click(win.OkButton());
@@ -211,7 +213,7 @@ TEST_F(LevelWindows, TheF2CheatWinsTheDayOnlyInCheatModeOnTheRunningFloor) {
   ASSERT_TRUE(TickUntil([&] { return win.State() == wsShown; }, 100));
   Click(win.OkButton());
   EXPECT_EQ(win.State(), wsHiding);
-  ASSERT_TRUE(TickUntil([&] { return form->SceneTransition.Running(); }, 100));
+  ASSERT_TRUE(TickUntil([&] { return form->Transition().Running(); }, 100));
   EXPECT_TRUE(TickUntil([&] { return Scene() == gsCityMap; }, 200));
 }
 
@@ -222,15 +224,15 @@ TEST_F(LevelWindows, ALostDayAsksToReplayYesRestartsAndNoLeavesForTheMenu) {
     floor->Clock.Time = 300;
     ASSERT_TRUE(TickUntil([&] { return Scene() == gsConfirmWindow; }));
     EXPECT_EQ(floor->Day.Outcome(), loLost);
-    EXPECT_EQ(form->ConfirmWindow.ConfirmKind(), ckReplayLevel);
+    EXPECT_EQ(form->Confirm().ConfirmKind(), ckReplayLevel);
     ASSERT_TRUE(TickUntil([&] { return ConfirmShown(); }));
-    Click(yes ? form->ConfirmWindow.PositiveButton() : form->ConfirmWindow.NegativeButton());
+    Click(yes ? form->Confirm().PositiveButton() : form->Confirm().NegativeButton());
     ASSERT_TRUE(TickUntil([&] { return Scene() != gsConfirmWindow; }, 50));
     EXPECT_EQ(Scene(), gsMainGame);
     if (yes) {
       EXPECT_EQ(floor->Day.Outcome(), loNone);
       EXPECT_EQ(floor->Day.Phase(), dpDayTitle);
-      EXPECT_FALSE(form->SceneTransition.Running());
+      EXPECT_FALSE(form->Transition().Running());
     } else {
       EXPECT_TRUE(TickUntil([&] { return Scene() == gsMenu; }, 200));
     }
@@ -241,22 +243,22 @@ TEST_F(LevelWindows, AFlowerOrderThatEndsUnderTheQuitQuestionReturnsToTheFloor) 
   // The window is lifting away when the player asks to close the game; it hands the customer
   // back underneath, so "No" must return to the floor rather than to a window that has gone.
   floor->MiniGame = mgFlower;
-  form->GameScene.SetValue(gsFlowerMiniGame);
+  form->SetScene(gsFlowerMiniGame);
   ASSERT_FALSE(form->FormCloseQuery());
-  ASSERT_EQ(form->CloseQueryReturnScene, gsFlowerMiniGame);
-  form->FlowerMiniGame->Flower.OnDelayedCompleted(srGood);
+  ASSERT_EQ(form->CloseQueryReturn(), gsFlowerMiniGame);
+  TFormTestAccess::FlowerMiniGame(*form).Flower.OnDelayedCompleted(srGood);
   EXPECT_EQ(floor->MiniGame, mgNone);
   EXPECT_EQ(Scene(), gsConfirmWindow);
-  form->ConfirmWindow.OnHidingComplete(form->ConfirmWindow, false);
+  TFormTestAccess::Confirm(*form).OnHidingComplete(TFormTestAccess::Confirm(*form), false);
   EXPECT_EQ(Scene(), gsMainGame);
 
   // Without the question the hand-back itself returns to the floor, once.
   floor->MiniGame = mgFlower;
-  form->GameScene.SetValue(gsFlowerMiniGame);
-  form->FlowerMiniGame->Flower.OnDelayedCompleted(srGood);
+  form->SetScene(gsFlowerMiniGame);
+  TFormTestAccess::FlowerMiniGame(*form).Flower.OnDelayedCompleted(srGood);
   EXPECT_EQ(Scene(), gsMainGame);
-  form->GameScene.SetValue(gsInGameMenu);
-  form->FlowerMiniGame->Flower.OnDelayedCompleted(srGood);
+  form->SetScene(gsInGameMenu);
+  TFormTestAccess::FlowerMiniGame(*form).Flower.OnDelayedCompleted(srGood);
   EXPECT_EQ(Scene(), gsInGameMenu) << "a late report changes nothing";
 }
 

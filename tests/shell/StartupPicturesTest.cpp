@@ -8,6 +8,7 @@
 #include <string>
 
 #include "FakeClock.h"
+#include "FormTestAccess.h"
 #include "render/NullGraphicsDevice.h"
 #include "shell/FormMain.h"
 
@@ -35,21 +36,21 @@ TEST(StartupPictures, TheLogosAndTheMenuFindEveryPictureOnAWideScreen) {
   auto form = std::make_unique<TFormMain>(deps);
   form->FormCreate();
   form->FormShow();
-  form->OmegaImageList1.RecordMissedNames = true;
+  form->Images().RecordMissedNames = true;
 
   // The logos, then the menu up to the tick before it loads the main set.
   int menuTicks = 0;
   for (int tick = 0; tick < 400 && menuTicks < 30; ++tick) {
     clock.Now += 30'000;
     form->OmegaTimer1Timer();
-    if (form->GameScene.Value() == gsMenu) ++menuTicks;
+    if (form->Scene() == gsMenu) ++menuTicks;
   }
   ASSERT_EQ(menuTicks, 30) << "the logos never gave way to the menu";
-  ASSERT_GT(form->OmegaScreen1.OffsetX, 0) << "the wide surface, with its side borders";
-  ASSERT_FALSE(form->AssetLoader.MainSetLoaded());
-  EXPECT_EQ(form->OmegaImageList1.MissedDraws(), 0);
-  EXPECT_TRUE(form->OmegaImageList1.MissedNames().empty())
-      << form->OmegaImageList1.MissedNames().front() << " was not there";
+  ASSERT_GT(form->Screen().OffsetX, 0) << "the wide surface, with its side borders";
+  ASSERT_FALSE(TFormTestAccess::Assets(*form).MainSetLoaded());
+  EXPECT_EQ(form->Images().MissedDraws(), 0);
+  EXPECT_TRUE(form->Images().MissedNames().empty())
+      << form->Images().MissedNames().front() << " was not there";
   form.reset();
   fs::remove_all(save);
 }

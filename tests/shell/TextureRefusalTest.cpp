@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FakeClock.h"
+#include "FormTestAccess.h"
 #include "render/NullGraphicsDevice.h"
 #include "render/Picture.h"
 #include "shell/FormMain.h"
@@ -49,8 +50,8 @@ TEST(TextureRefusal, EndsTheGameWithItsMessageInsteadOfGoingOn) {
        },
        [](TFormMain& form, NullGraphicsDevice& device) {
          // The first picture is taken; the device gives up on the second.
-         std::function<void()> frame = form.AssetLoader.OnPictureLoaded;
-         form.AssetLoader.OnPictureLoaded = [frame, &device] {
+         std::function<void()> frame = TFormTestAccess::Assets(form).OnPictureLoaded;
+         TFormTestAccess::Assets(form).OnPictureLoaded = [frame, &device] {
            device.FailTextureCreation = true;
            frame();
          };
@@ -59,7 +60,9 @@ TEST(TextureRefusal, EndsTheGameWithItsMessageInsteadOfGoingOn) {
       {"a lazily loaded background", gsWorldMap,
        [](const fs::path& program) { WritePng(program / "Images" / "LateLoad" / "Backdrop.png"); },
        [](TFormMain& form, NullGraphicsDevice& device) {
-         form.SceneTick(gsWorldMap) = [&form] { form.AssetLoader.DrawLazy("Backdrop", 0, 0, false); };
+         form.SceneTick(gsWorldMap) = [&form] {
+           TFormTestAccess::Assets(form).DrawLazy("Backdrop", 0, 0, false);
+         };
          device.FailTextureCreation = true;
        },
        "Error creating texture Backdrop", 1},
@@ -86,7 +89,7 @@ TEST(TextureRefusal, EndsTheGameWithItsMessageInsteadOfGoingOn) {
     messages.Messages.clear();  // the missing level table's
     const int requestsBefore = device.TextureRequests;
     c.Arm(form, device);
-    form.GameScene.SetValue(c.Scene);
+    form.SetScene(c.Scene);
     for (int tick = 0; tick < 60; ++tick) form.OmegaTimer1Timer();
 
     ASSERT_EQ(messages.Messages.size(), 1u) << "told once, and only this";
@@ -94,7 +97,7 @@ TEST(TextureRefusal, EndsTheGameWithItsMessageInsteadOfGoingOn) {
     EXPECT_EQ(messages.Messages[0].Caption, "Error");
     EXPECT_TRUE(window.Closed);
     EXPECT_TRUE(form.CloseRequested());
-    EXPECT_FALSE(form.OmegaTimer1.Enabled());
+    EXPECT_FALSE(form.FrameTimerEnabled());
     EXPECT_EQ(form.ExitCode(), 1);
     EXPECT_EQ(device.TextureRequests - requestsBefore, c.TextureRequests)
         << "a refused picture is not tried again, and the load it ended does not go on";

@@ -1,0 +1,30 @@
+#pragma once
+// The shell's own tests look inside the main form: its components and state are private to the
+// form and its scene objects, and this friend hands the tests the few they set up or check.
+#include "shell/FlowerMiniGameScene.h"
+#include "shell/FormMain.h"
+#include "shell/InGameMenuScene.h"
+#include "shell/LevelEndScenes.h"
+
+namespace karvo {
+
+struct TFormTestAccess {
+  static TGameConfirmWindow& Confirm(TFormMain& f) { return f.ConfirmWindow; }
+  static TInGameMenuScene& InGameMenu(TFormMain& f) { return *f.InGameMenu; }
+  static TLevelEndScenes& LevelEnd(TFormMain& f) { return *f.LevelEnd; }
+  static TFlowerMiniGameScene& FlowerMiniGame(TFormMain& f) { return *f.FlowerMiniGame; }
+  static THandPointer& HandPointer(TFormMain& f) { return f.HandPointer; }
+  static TAssetLoader& Assets(TFormMain& f) { return f.AssetLoader; }
+  static TMusicBox& Music(TFormMain& f) { return f.MusicBox; }
+  static TScreenDarkener& Darkener(TFormMain& f) { return f.ScreenDarkener; }
+  static bool StartFullScreen(const TFormMain& f) { return f.StartFullScreen; }
+  static bool StartFullScreenDone(const TFormMain& f) { return f.StartFullScreenDone; }
+  static bool ProgressLoaded(const TFormMain& f) { return f.ProgressLoaded; }
+  static TGameSceneValue& InGameMenuReturnScene(TFormMain& f) { return f.InGameMenuReturnScene; }
+  static TGameSceneValue& CreditsReturnScene(TFormMain& f) { return f.CreditsReturnScene; }
+  static std::function<bool()>& IsLevelPaused(TFormMain& f) { return f.IsLevelPaused; }
+  static std::function<void(int)>& OnCheatKey(TFormMain& f) { return f.OnCheatKey; }
+  static std::function<void(bool)>& SetLevelPaused(TFormMain& f) { return f.SetLevelPaused; }
+};
+
+}  // namespace karvo
