@@ -1,14 +1,16 @@
 // karvo-bench --check NAME: the cheap properties of the renderer and the floor that CI keeps,
 // each a pass or fail with the figures that decided it.
-//   draw-calls  the busy floor frame goes out in exactly one draw call per run of equal
-//               (texture, blend, filter) in painter's order, and in at most a tenth of its quads
+//   draw-calls  every scene's frame (BenchScenes) goes out in exactly one draw call per run of
+//               equal (texture, blend, filter) in painter's order; the busy floor's in at most a
+//               tenth of its quads as well
 //   golden      the busy floor frame, batched and one call per quad, is the same picture
-//   allocations the busy floor's ticks allocate nothing
+//   allocations no scene's frames allocate (the busy floor's on the null surface over 500 ticks)
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "AllocationCount.h"
+#include "BenchScenes.h"
 #include "FloorStage.h"
 #include "platform/GlGraphicsDevice.h"
 #include "render/OmegaImageList.h"
@@ -20,8 +22,11 @@ int CountStateRuns(const std::vector<TSubmittedQuad>& quads, const TOmegaImageLi
 
 namespace {
 
+int gPassed = 0, gFailed = 0;
+
 bool Report(const char* name, bool ok, const std::string& detail) {
   std::printf("%s %s: %s\n", ok ? "PASS" : "FAIL", name, detail.c_str());
+  ++(ok ? gPassed : gFailed);
   return ok;
 }
 
@@ -34,28 +39,54 @@ TPicture FrameOf(FloorStage& stage, bool oneCallPerQuad) {
   return screen.ReadGamePicture();
 }
 
-bool CheckDrawCalls() {
-  FloorStage stage(true);
-  auto* gl = static_cast<GlGraphicsDevice*>(stage.Form().Screen().Device());
-  gl->PresentToWindow = false;
-  gl->SetRasterize(false);  // counting needs no pixels
-  for (int i = 0; i < 20; ++i) {
-    stage.KeepBusy();
-    stage.Tick();
-  }
+// The next frame's quads and figures.
+struct CountedFrame {
+  int DrawCalls = 0, Runs = 0, Drawn = 0;
+};
+CountedFrame CountFrame(const BenchScene& scene, FloorStage& stage) {
   TOmegaScreen& screen = stage.Form().Screen();
   std::vector<TSubmittedQuad> quads;
   screen.OnQuadSubmitted = [&](const TSubmittedQuad& q) { quads.push_back(q); };
-  stage.Tick();
+  SceneFrame(scene, stage);
   screen.OnQuadSubmitted = nullptr;
   const TFrameStats& s = screen.LastFrameStats();
-  const int drawn = s.QuadsSubmitted - s.QuadsSkipped;
-  const int runs = CountStateRuns(quads, stage.Form().Images());
-  const bool ok = s.DrawCalls == runs && s.DrawCalls * 10 <= drawn && stage.ActiveCustomers() >= 15;
-  return Report("draw-calls", ok,
-                std::to_string(s.DrawCalls) + " draw calls, " + std::to_string(runs) +
-                    " runs of equal state, " + std::to_string(drawn) + " quads, " +
-                    std::to_string(stage.ActiveCustomers()) + " customers");
+  return {s.DrawCalls, CountStateRuns(quads, stage.Form().Images()), s.QuadsSubmitted - s.QuadsSkipped};
+}
+
+// Every scene's frames (each frame of a cycle) go out in one draw call per run of equal state;
+// the busy floor's in at most a tenth of its quads as well.
+bool CheckDrawCalls() {
+  bool ok = true;
+  TourScenes(true, [&](const BenchScene& scene, FloorStage* stage, const std::string& reason) {
+    const std::string name = std::string("draw-calls ") + scene.Name;
+    if (!stage) {
+      ok = Report(name.c_str(), false, reason) && ok;
+      return;
+    }
+    auto* gl = static_cast<GlGraphicsDevice*>(stage->Form().Screen().Device());
+    gl->SetRasterize(false);  // counting needs no pixels
+    const int warmup = scene.TicksLimit > 0 ? 5 : 20;
+    for (int i = 0; i < warmup; ++i) SceneFrame(scene, *stage);
+    int wrong = 0;
+    CountedFrame first;
+    for (int f = 0; f < scene.DumpFrames; ++f) {
+      const CountedFrame c = CountFrame(scene, *stage);
+      if (f == 0) first = c;
+      wrong += c.DrawCalls != c.Runs;
+    }
+    bool sceneOk = wrong == 0;
+    std::string detail = std::to_string(first.DrawCalls) + " draw calls, " + std::to_string(first.Runs) +
+                         " runs of equal state, " + std::to_string(first.Drawn) + " quads";
+    if (scene.DumpFrames > 1)
+      detail += " in the first of " + std::to_string(scene.DumpFrames) + " frames, " + std::to_string(wrong) +
+                " frames with calls other than runs";
+    if (std::string(scene.Name) == "floor") {
+      sceneOk = sceneOk && first.DrawCalls * 10 <= first.Drawn && stage->ActiveCustomers() >= 15;
+      detail += ", " + std::to_string(stage->ActiveCustomers()) + " customers";
+    }
+    ok = Report(name.c_str(), sceneOk, detail) && ok;
+  });
+  return ok;
 }
 
 // The frame of tick 30 of a fresh busy floor, drawn batched or one call per quad. The floor
@@ -88,18 +119,31 @@ bool CheckGolden() {
       std::to_string(differing) + " pixels differ, largest channel difference " + std::to_string(largest));
 }
 
+// No scene's frames allocate, the busy floor's ticks on the null surface included.
 bool CheckAllocations() {
-  FloorStage stage(false);
-  const int ticks = 500;
-  const long long before = AllocationsSoFar();
-  for (int i = 0; i < ticks; ++i) {
-    stage.KeepBusy();
-    stage.Tick();
-  }
-  const long long made = AllocationsSoFar() - before;
-  return Report("allocations", made == 0 && stage.ActiveCustomers() >= 15,
-                std::to_string(made) + " allocations in " + std::to_string(ticks) + " ticks, " +
-                    std::to_string(stage.ActiveCustomers()) + " customers");
+  bool ok = true;
+  TourScenes(false, [&](const BenchScene& scene, FloorStage* stage, const std::string& reason) {
+    const std::string name = std::string("allocations ") + scene.Name;
+    if (!stage) {
+      ok = Report(name.c_str(), false, reason) && ok;
+      return;
+    }
+    const bool floor = std::string(scene.Name) == "floor";
+    const int warmup = floor ? 0 : 5;
+    const int ticks = floor ? 500 : scene.TicksLimit > 0 ? scene.TicksLimit - warmup - 1 : 100;
+    for (int i = 0; i < warmup; ++i) SceneFrame(scene, *stage);
+    const long long before = AllocationsSoFar();
+    for (int i = 0; i < ticks; ++i) SceneFrame(scene, *stage);
+    const long long made = AllocationsSoFar() - before;
+    std::string detail = std::to_string(made) + " allocations in " + std::to_string(ticks) + " ticks";
+    bool sceneOk = made == 0;
+    if (floor) {
+      sceneOk = sceneOk && stage->ActiveCustomers() >= 15;
+      detail += ", " + std::to_string(stage->ActiveCustomers()) + " customers";
+    }
+    ok = Report(name.c_str(), sceneOk, detail) && ok;
+  });
+  return ok;
 }
 
 }  // namespace
@@ -117,7 +161,7 @@ int RunCheck(const std::string& name) {
                  name.c_str());
     return 2;
   }
-  std::printf("%d passed, %d failed\n", ok ? 1 : 0, ok ? 0 : 1);
+  std::printf("%d passed, %d failed\n", gPassed, gFailed);
   return ok ? 0 : 1;
 }
 

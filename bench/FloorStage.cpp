@@ -102,9 +102,18 @@ FloorStage::FloorStage(bool gl, int city, int level, bool busy, uint64_t seed)
     s.LCDTV.UpgradeLevel = 1;
   };
   // The mini-games are other scenes; here a customer's order is made at once, and well, so the
-  // floor goes on working (finished on the next tick, outside the floor's own call).
-  for (auto& start : floor.OnStartMiniGame)
-    start = [this](const TMiniGameOrder&) { miniGamePending_ = true; };
+  // floor goes on working (finished on the next tick, outside the floor's own call). Flower
+  // orders may go to the flower window instead (OpenFlowerOrders).
+  for (size_t kind = 0; kind < floor.OnStartMiniGame.size(); ++kind) {
+    std::function<void(const TMiniGameOrder&)> window = std::move(floor.OnStartMiniGame[kind]);
+    floor.OnStartMiniGame[kind] = [this, kind, window](const TMiniGameOrder& order) {
+      if (OpenFlowerOrders && kind == mgFlower && window) {
+        window(order);
+      } else {
+        miniGamePending_ = true;
+      }
+    };
+  }
   form_->StartLevelDirectly(city, level);
   for (int i = 0; i < 3000 && !floor.Model(1).IsActive(); ++i) Tick();
   if (!floor.Model(1).IsActive()) throw std::runtime_error("the day never started on the bench floor");
@@ -130,7 +139,7 @@ void FloorStage::Tick() {
 
 int FloorStage::ActiveCustomers() const { return form_->Floor()->ActiveCount(); }
 
-void FloorStage::KeepBusy() {
+void FloorStage::KeepFilled() {
   TMainGameScene& floor = *form_->Floor();
   if (miniGamePending_) {
     miniGamePending_ = false;
@@ -142,6 +151,12 @@ void FloorStage::KeepBusy() {
     TModel& m = floor.Model(slot);
     if (!m.IsActive()) m.Arrive({100.0 + 40 * slot, 200.0 + 10 * slot}, floor.Levels.CurrentLevel());
   }
+}
+
+void FloorStage::KeepBusy() {
+  KeepFilled();
+  if (ticks_ % 25 != 0) return;
+  TMainGameScene& floor = *form_->Floor();
   // Every 25 ticks one waiting customer goes where she wants and is clicked for service; the
   // drag is a press here and a release there, as the floor's input takes it.
   for (int tries = 0; tries < TMainGameScene::kModelCount; ++tries) {

@@ -31,6 +31,11 @@ class FloorStage {
   // Keeps the floor busy: empty customer slots fill again, waiting customers get seated and
   // served now and then (as a quick player would).
   void KeepBusy();
+  // Only the refilling half of KeepBusy, for the windows over the floor: the player's clicks go
+  // to the window there, not to the floor.
+  void KeepFilled();
+  // A flower order opens the game's own flower window instead of being made at once.
+  bool OpenFlowerOrders = false;
   int ActiveCustomers() const;
 
   TFormMain& Form() { return *form_; }

@@ -13,6 +13,7 @@
 
 #include "AllocationCount.h"
 #include "BenchReport.h"
+#include "BenchScenes.h"
 #include "Bot.h"
 #include "Callgrind.h"
 #include "FloorStage.h"
@@ -347,6 +348,147 @@ void RunFloorFrame(const BenchOptions& options, BenchReport& report) {
   }
 }
 
+// ---- every scene
+
+// Writes a plain white stand-in, of the picture's own size, for each picture of the dump that
+// has no file: the shell makes its flat fill in code (dimming, panels). Returns how many quads
+// drew such pictures.
+int WriteStandIns(const std::vector<TSubmittedQuad>& quads, const std::set<std::string>& missing,
+                  const TOmegaImageList& images, const std::string& dir) {
+  int count = 0;
+  std::set<std::string> written;
+  for (const TSubmittedQuad& q : quads) {
+    const std::string name(q.Source.Name);
+    if (q.Skipped || !missing.count(name)) continue;
+    ++count;
+    if (!written.insert(name).second) continue;
+    TPicture white;
+    const TImageListItem* item = images.Find(name);
+    white.Width = item ? std::max(item->PictureWidth, 1) : 1;
+    white.Height = item ? std::max(item->PictureHeight, 1) : 1;
+    white.Rgba.assign(static_cast<size_t>(white.Width) * white.Height * 4, 255);
+    WritePeerPicture(dir, name, white);
+  }
+  return count;
+}
+
+const char* const kSceneFigures[] = {"_frame_ms", "_frame_ms_peer", "_allocs_per_frame_gl",
+                                     "_quads",    "_draw_calls",    "_runs"};
+
+// One scene in its busy state: the figures of its dumped frames (per frame), allocations over
+// the timed frames, and our frames against the peer's replay of the dump, interleaved.
+void MeasureScene(const BenchOptions& options, const LovePeer& peer, const BenchScene& scene,
+                  FloorStage& stage, BenchReport& report) {
+  const std::string key = std::string("scene_") + scene.Name;
+  TFormMain& form = stage.Form();
+  TOmegaScreen& screen = form.Screen();
+  auto* gl = static_cast<GlGraphicsDevice*>(screen.Device());
+  gl->PresentToWindow = options.Present;
+  gl->SetRasterize(true);
+  // A scene that moves on by itself shares the ticks it has between a short warm-up, the dump
+  // and the repetitions.
+  int warmup = options.WarmupFrames, frames = options.Frames;
+  if (scene.TicksLimit > 0) {
+    warmup = std::min(warmup, 5);
+    frames = std::clamp((scene.TicksLimit - warmup - scene.DumpFrames - 1) / options.Repetitions, 1, frames);
+  }
+  for (int i = 0; i < warmup; ++i) SceneFrame(scene, stage);
+
+  // The dump: one frame, or each frame of the scene's cycle, as the harness dumps them.
+  TempFolder dir;
+  const std::string dumpFile = dir.Path() + "/" + scene.Name + ".quads";
+  std::vector<TSubmittedQuad> quads;
+  double drawn = 0, calls = 0, runs = 0;
+  {
+    std::ofstream out(dumpFile);
+    for (int f = 0; f < scene.DumpFrames; ++f) {
+      std::vector<TSubmittedQuad> frame;
+      screen.OnQuadSubmitted = [&](const TSubmittedQuad& q) { frame.push_back(q); };
+      SceneFrame(scene, stage);
+      screen.OnQuadSubmitted = nullptr;
+      const TFrameStats& stats = screen.LastFrameStats();
+      drawn += stats.QuadsSubmitted - stats.QuadsSkipped;
+      calls += stats.DrawCalls;
+      runs += CountStateRuns(frame, form.Images());
+      if (f > 0) out << "frame\n";
+      for (const TSubmittedQuad& q : frame) out << QuadLine(q) << '\n';
+      quads.insert(quads.end(), frame.begin(), frame.end());
+    }
+  }
+  const double dumped = scene.DumpFrames;
+  report.Set(key + "_quads", drawn / dumped, "quads");
+  report.Set(key + "_draw_calls", calls / dumped, "calls");
+  report.Set(key + "_runs", runs / dumped, "runs");
+  const std::set<std::string> missing =
+      GatherPeerPictures(quads, stage.ProgramFolder() + "/Images", dir.Path());
+  report.Set(key + "_peer_stand_in_quads", WriteStandIns(quads, missing, form.Images(), dir.Path()) / dumped,
+             "quads");
+
+  std::vector<double> ours, theirs;
+  std::string peerReason = peer.Reason();
+  long long allocations = 0;
+  int counted = 0;
+  // KARVO_BENCH_TRAP_ALLOCATIONS=1 stops at the first allocation of a frame, for a debugger.
+  const bool trap = std::getenv("KARVO_BENCH_TRAP_ALLOCATIONS") != nullptr;
+  for (int rep = 0; rep < options.Repetitions; ++rep) {
+    gl->Finish();
+    const long long allocations0 = AllocationsSoFar();
+    const auto t0 = std::chrono::steady_clock::now();
+    if (trap) TrapAllocations(true);
+    for (int i = 0; i < frames; ++i) SceneFrame(scene, stage);
+    if (trap) TrapAllocations(false);
+    gl->Finish();
+    const auto t1 = std::chrono::steady_clock::now();
+    allocations += AllocationsSoFar() - allocations0;
+    counted += frames;
+    ours.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count() / frames);
+    if (peer.Available()) {
+      const PeerFrames p = peer.Run({"replay", dir.Path(), dumpFile, std::to_string(options.Frames)});
+      if (p.Seconds) {
+        theirs.push_back(*p.Seconds * 1000 / p.Frames);
+      } else {
+        peerReason = p.Reason;
+      }
+    }
+  }
+  report.Set(key + "_allocs_per_frame_gl", static_cast<double>(allocations) / counted, "allocations");
+  SetMedian(report, key + "_frame_ms", ours, "ms");
+  if (!theirs.empty()) {
+    SetMedian(report, key + "_frame_ms_peer", theirs, "ms");
+    report.Set(key + "_frame_vs_peer", Median(ours) / Median(theirs), "x");
+  } else {
+    report.SetNull(key + "_frame_ms_peer", peerReason);
+  }
+}
+
+// Every scene of the game in its busy state. The game's own allocations are counted on the null
+// surface: on the real renderer the GL driver's (llvmpipe compiles a shader for each state it
+// has not met yet, with C++ allocations) count as well (<key>_gl).
+void RunScenes(const BenchOptions& options, BenchReport& report) {
+  TourScenes(false, [&](const BenchScene& scene, FloorStage* stage, const std::string& reason) {
+    const std::string key = std::string("scene_") + scene.Name + "_allocs_per_frame";
+    if (!stage) {
+      report.SetNull(key, reason);
+      return;
+    }
+    const int warmup = scene.TicksLimit > 0 ? 5 : options.WarmupFrames;
+    const int frames = scene.TicksLimit > 0 ? scene.TicksLimit - warmup - 1 : options.Frames;
+    for (int i = 0; i < warmup; ++i) SceneFrame(scene, *stage);
+    const long long allocations0 = AllocationsSoFar();
+    for (int i = 0; i < frames; ++i) SceneFrame(scene, *stage);
+    report.Set(key, static_cast<double>(AllocationsSoFar() - allocations0) / frames, "allocations");
+  });
+  const LovePeer peer(options.PeerFolder);
+  TourScenes(true, [&](const BenchScene& scene, FloorStage* stage, const std::string& reason) {
+    if (stage) {
+      MeasureScene(options, peer, scene, *stage, report);
+      return;
+    }
+    for (const char* figure : kSceneFigures)
+      report.SetNull(std::string("scene_") + scene.Name + figure, reason);
+  });
+}
+
 // Days of city 1, level 3 played one after the other by the harness's bot on the null surface,
 // as a balance run plays them: start-up left out, each day's preparation counted.
 void RunSimulation(const BenchOptions&, BenchReport& report) {
@@ -488,6 +630,20 @@ int RunChild(const std::vector<std::string>& args) {
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     return 0;
   }
+  if (args.size() == 2 && args[0] == "scene-shots") {  // a look at every scene: DIR/NAME.png
+    TourScenes(true, [&](const BenchScene& scene, FloorStage* stage, const std::string& reason) {
+      if (!stage) {
+        std::fprintf(stderr, "karvo-bench: no %s: %s\n", scene.Name, reason.c_str());
+        return;
+      }
+      static_cast<GlGraphicsDevice*>(stage->Form().Screen().Device())->SetRasterize(true);
+      for (int i = 0; i < (scene.TicksLimit > 0 ? 5 : 20); ++i) SceneFrame(scene, *stage);
+      const std::vector<uint8_t> png = EncodePng(stage->Form().Screen().ReadGamePicture());
+      std::ofstream((fs::path(args[1]) / (std::string(scene.Name) + ".png")), std::ios::binary)
+          .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    });
+    return 0;
+  }
   if (args.size() == 2 && args[0] == "peer-pictures") {  // for running the peer by hand
     WriteScenePictures(args[1]);
     return 0;
@@ -503,6 +659,7 @@ const std::vector<SceneRun>& SceneRuns() {
       {"floor", RunFloorTicks},
       {"floor_frame", RunFloorFrame},
       {"floor_instr", RunFloorInstructions},
+      {"scenes", RunScenes},
       {"sim", RunSimulation},
       {"main_set", RunMainSetLoad},
       {"artgen", RunArtgen},

@@ -2,7 +2,7 @@
 -- automatic batching), into a 1024 x 768 canvas that is then shown in the window, as ours is.
 --
 --   love bench/peers/love sprites PICTURE_DIR FRAMES SCALE
---   love bench/peers/love replay  PICTURE_DIR QUADS_FILE FRAMES
+--   love bench/peers/love replay  PICTURE_DIR QUADS_FILE FRAMES   (one frame, or several)
 --
 -- Prints one line "peer-result frames=N seconds=S draw_calls=D" and quits. The timed loop ends
 -- with a one-pixel read-back, so every frame's rasterizing is inside the time.
@@ -65,14 +65,19 @@ end
 -- A quad dump replayed: each quad becomes one draw of its source rectangle with the affine map
 -- that puts it on its four corners (the corners of a game quad always form a parallelogram).
 -- Corner colours are taken from the first corner: gradients cost LOVE a mesh, and cost is what
--- is compared here.
-local replay = {}
+-- is compared here. A dump of several frames (a line "frame" between two) is replayed a frame
+-- at a time, round and round.
+local replayFrames = {{}}
 local function loadQuads(file)
   local quadCache = {}
+  local replay = replayFrames[1]
   for line in io.lines(file) do
     local f = {}
     for word in line:gmatch("%S+") do f[#f + 1] = word end
-    if #f >= 31 and f[32] ~= "skipped" and f[1] ~= "-" then
+    if f[1] == "frame" and #f == 1 then
+      replay = {}
+      replayFrames[#replayFrames + 1] = replay
+    elseif #f >= 31 and f[32] ~= "skipped" and f[1] ~= "-" then
       local name = f[1]
       local l, t, r, b = tonumber(f[2]), tonumber(f[3]), tonumber(f[4]), tonumber(f[5])
       local c = {}
@@ -107,7 +112,8 @@ local function loadQuads(file)
   end
 end
 
-local function drawReplay()
+local function drawReplay(n)
+  local replay = replayFrames[n % #replayFrames + 1]
   local blend = -1
   for i = 1, #replay do
     local q = replay[i]

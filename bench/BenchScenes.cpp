@@ -1,0 +1,253 @@
+#include "BenchScenes.h"
+
+#include <memory>
+
+#include "Bot.h"
+#include "FloorStage.h"
+#include "common/GameTime.h"
+#include "floor/MainGameScene.h"
+#include "platform/GlGraphicsDevice.h"
+#include "shell/FlowerMiniGameScene.h"
+#include "shell/FormMain.h"
+#include "shell/InGameMenuScene.h"
+#include "shell/KeyCodes.h"
+#include "shell/LevelEndScenes.h"
+#include "shell/PlaceholderScenes.h"
+
+namespace karvo::bench {
+
+namespace {
+
+// Ticks until `done`, each after `keep`; false when `limit` ticks were not enough.
+template <typename Done>
+bool TickUntil(FloorStage& stage, int limit, const std::function<void(FloorStage&)>& keep, Done done) {
+  for (int i = 0; i < limit && !done(); ++i) {
+    if (keep) keep(stage);
+    stage.Tick();
+  }
+  return done();
+}
+
+void Ticks(FloorStage& stage, int count, const std::function<void(FloorStage&)>& keep) {
+  TickUntil(stage, count, keep, [] { return false; });
+}
+
+void Filled(FloorStage& stage) { stage.KeepFilled(); }
+
+TPoint Middle(const TGameButton& b) { return {b.Left + b.Width / 2, b.Top + b.Height / 2}; }
+
+void PointAt(TFormMain& form, TPoint p) { form.FormMouseMove(p.X, p.Y); }
+
+void ClickAt(TFormMain& form, TPoint p) {
+  form.FormMouseMove(p.X, p.Y);
+  form.FormMouseDown(TMouseButton::mbLeft, p.X, p.Y);
+  form.FormMouseUp(TMouseButton::mbLeft, p.X, p.Y);
+}
+
+// Back on the floor once the window over it has gone.
+std::string BackOnFloor(FloorStage& stage, const char* window) {
+  TFormMain& form = stage.Form();
+  if (!TickUntil(stage, 600, Filled, [&] { return form.Scene() == gsMainGame; }))
+    return std::string("the ") + window + " did not go back to the floor";
+  return {};
+}
+
+std::string Expect(const TFormMain& form, TGameSceneValue scene) {
+  if (form.Scene() == scene) return {};
+  return "the script reached " + std::string(GameSceneName(form.Scene())) + ", not " +
+         std::string(GameSceneName(scene));
+}
+
+std::string Stay(FloorStage&) { return {}; }
+
+// Every frame of one iris: closing, opening and the rim fading.
+constexpr int kIrisFrames = 59;
+// The company logos show for this many ticks.
+constexpr int kLogosTicks = TPlaceholderScenes::kLogosMs / kFrameStepMs;
+
+}  // namespace
+
+const std::vector<BenchScene>& BenchScenes() {
+  static const std::vector<BenchScene> scenes = {
+      // The logos of a fresh start, until they move on to the menu.
+      {.Name = "logos",
+       .Scene = gsCompanyLogos,
+       .FrontEnd = true,
+       .TicksLimit = kLogosTicks,
+       .Enter = [](FloorStage& s) { return Expect(s.Form(), gsCompanyLogos); },
+       .Keep = nullptr,
+       .Leave =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             TickUntil(s, 2 * kLogosTicks, nullptr, [&] { return form.Scene() != gsCompanyLogos; });
+             return Expect(form, gsMenu);
+           }},
+      // The menu with the main set in, the pointer resting on Play.
+      {.Name = "menu",
+       .Scene = gsMenu,
+       .FrontEnd = true,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             if (!TickUntil(s, 100000, nullptr, [&] { return form.Loading().LoadingFinished(); }))
+               return std::string("the menu's loading bar never finished");
+             Ticks(s, 40, nullptr);
+             PointAt(form, {298, 548});
+             return Expect(form, gsMenu);
+           },
+       .Keep = nullptr,
+       .Leave = Stay},
+      // The busy floor.
+      {.Name = "floor",
+       .Enter = [](FloorStage& s) { return Expect(s.Form(), gsMainGame); },
+       .Keep = [](FloorStage& s) { s.KeepBusy(); },
+       .Leave = Stay},
+      // The iris over the busy floor, again and again (a switch to the scene it is in runs the
+      // whole iris and loads nothing).
+      {.Name = "transition",
+       .DumpFrames = kIrisFrames,
+       .Enter =
+           [](FloorStage& s) {
+             s.Form().SwitchScene(gsMainGame);
+             return s.Form().Transition().Running() ? Expect(s.Form(), gsMainGame)
+                                                    : std::string("the iris did not start");
+           },
+       .Keep =
+           [](FloorStage& s) {
+             if (!s.Form().Transition().Running()) s.Form().SwitchScene(gsMainGame);
+             s.KeepFilled();
+           },
+       .Leave =
+           [](FloorStage& s) {
+             return TickUntil(s, 200, Filled, [&] { return !s.Form().Transition().Running(); })
+                        ? std::string()
+                        : std::string("the iris never ended");
+           }},
+      // Escape on the floor: the in-game menu down over the paused floor, the pointer on Resume.
+      {.Name = "ingame_menu",
+       .Scene = gsInGameMenu,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             form.FormKeyPress(kCharEscape);
+             if (std::string why = Expect(form, gsInGameMenu); !why.empty()) return why;
+             TickUntil(s, 200, Filled,
+                       [&] { return form.InGameMenuScene()->Window.State() == TMenuWindowState::Shown; });
+             Ticks(s, 10, Filled);
+             PointAt(form, Middle(form.InGameMenuScene()->Buttons[TInGameMenuScene::biResume]));
+             return std::string();
+           },
+       .Keep = Filled,
+       .Leave =
+           [](FloorStage& s) {
+             ClickAt(s.Form(), Middle(s.Form().InGameMenuScene()->Buttons[TInGameMenuScene::biResume]));
+             return BackOnFloor(s, "in-game menu");
+           }},
+      // The window's close button during the day: the quit question over the floor, the pointer
+      // on No.
+      {.Name = "confirm",
+       .Scene = gsConfirmWindow,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             form.FormCloseQuery();
+             if (std::string why = Expect(form, gsConfirmWindow); !why.empty()) return why;
+             TickUntil(s, 200, Filled,
+                       [&] { return form.Confirm().Window().State() == TMenuWindowState::Shown; });
+             Ticks(s, 10, Filled);
+             PointAt(form, Middle(form.Confirm().NegativeButton()));
+             return std::string();
+           },
+       .Keep = Filled,
+       .Leave =
+           [](FloorStage& s) {
+             ClickAt(s.Form(), Middle(s.Form().Confirm().NegativeButton()));
+             return BackOnFloor(s, "quit question");
+           }},
+      // The next flower order of the busy floor in its window, waiting for the first click, the
+      // pointer on a slot.
+      {.Name = "flower",
+       .Scene = gsFlowerMiniGame,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             s.OpenFlowerOrders = true;
+             const bool opened = TickUntil(
+                 s, 5000, [](FloorStage& f) { f.KeepBusy(); },
+                 [&] { return form.Scene() == gsFlowerMiniGame; });
+             s.OpenFlowerOrders = false;
+             if (!opened) return std::string("no flower order came in 5000 ticks");
+             TickUntil(s, 200, Filled, [&] { return form.FlowerScene()->Flower.View().AcceptsClicks; });
+             Ticks(s, 10, Filled);
+             const TRect box = form.FlowerScene()->Flower.View().Slots[0].HitBox;
+             PointAt(form, {(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2});
+             return Expect(form, gsFlowerMiniGame);
+           },
+       .Keep = Filled,
+       .Leave =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             // The order is made as the bot makes it: the wished icon, clicked now and then.
+             for (int i = 0; i < 2000 && form.Scene() == gsFlowerMiniGame; ++i) {
+               int x = 0, y = 0;
+               if (i % 10 == 0 && ChooseFlowerSlot(form.FlowerScene()->Flower.View(), x, y))
+                 ClickAt(form, {x, y});
+               s.KeepFilled();
+               s.Tick();
+             }
+             return BackOnFloor(s, "flower window");
+           }},
+      // The day won at the expert goal: the result window over the floor, counted up, its medal
+      // given, the pointer on OK.
+      {.Name = "result",
+       .Scene = gsLevelWin,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             TMainGameScene& floor = *form.Floor();
+             if (floor.Day.OnLevelWon) floor.Day.OnLevelWon(1);
+             if (floor.OnShowResult) floor.OnShowResult(floor.Money(), 2);
+             if (std::string why = Expect(form, gsLevelWin); !why.empty()) return why;
+             Ticks(s, 150, Filled);
+             PointAt(form, Middle(form.LevelEndScene()->WinWindow.OkButton()));
+             return std::string();
+           },
+       .Keep = Filled,
+       .Leave = Stay},
+  };
+  return scenes;
+}
+
+void SceneFrame(const BenchScene& scene, FloorStage& stage) {
+  if (scene.Keep) scene.Keep(stage);
+  stage.Tick();
+}
+
+void TourScenes(bool gl, const SceneVisitor& visit) {
+  std::unique_ptr<FloorStage> stage;
+  bool frontEnd = false;
+  std::string stuck;  // why the stage cannot go on to its next scene
+  for (const BenchScene& scene : BenchScenes()) {
+    if (!stage || frontEnd != scene.FrontEnd) {
+      stage.reset();
+      stage = scene.FrontEnd ? std::make_unique<FloorStage>(gl, 0) : std::make_unique<FloorStage>(gl);
+      frontEnd = scene.FrontEnd;
+      stuck.clear();
+      if (gl) static_cast<GlGraphicsDevice*>(stage->Form().Screen().Device())->PresentToWindow = false;
+    }
+    if (!stuck.empty()) {
+      visit(scene, nullptr, stuck);
+      continue;
+    }
+    if (std::string why = scene.Enter(*stage); !why.empty()) {
+      visit(scene, nullptr, why);
+      stuck = "the stage could not be brought into the scene before (" + why + ")";
+      continue;
+    }
+    visit(scene, stage.get(), {});
+    if (std::string why = scene.Leave(*stage); !why.empty())
+      stuck = "the stage could not leave the scene before (" + why + ")";
+  }
+}
+
+}  // namespace karvo::bench
