@@ -13,8 +13,7 @@ constexpr const char* kLogoNames[TCompanyLogos::kMaxLogos] = {"CompanyLogo1", "C
 
 void TCompanyLogos::Draw() {
   const int count = Count();
-  if (!Finished() && OmgImgList != nullptr)
-    OmgImgList->DrawColor(OmgImgList->FindToDraw("WhiteRect"), 0, 0, 0, 0, 0, 2, 2, 255, 255, 255, 255, 0, 0);
+  if (!Finished()) DrawPicture("WhiteRect", 2, 255);
   for (int n = 1; n <= count; ++n) {
     int& alpha = LogoAlpha_[n - 1];
     if (n == CurLogo_) {
@@ -30,10 +29,16 @@ void TCompanyLogos::Draw() {
       alpha = std::max(alpha - AlphaDec, 0);
     }
     // The logo ending and the one after it show together while they cross.
-    if ((n == CurLogo_ || n == CurLogo_ - 1) && OmgImgList != nullptr)
-      OmgImgList->DrawColor(OmgImgList->FindToDraw(kLogoNames[n - 1]), 0, 0, 0, 0, 0, 1, 1, 255, 255, 255,
-                            static_cast<uint8_t>(std::clamp(alpha, 0, 255)), 0, 0);
+    if (n == CurLogo_ || n == CurLogo_ - 1) DrawPicture(kLogoNames[n - 1], 1, alpha);
   }
+}
+
+// A full-screen picture at (0, 0), white.
+void TCompanyLogos::DrawPicture(const char* name, float scale, int alpha) {
+  if (OmgImgList == nullptr) return;
+  if (TImageListItem* item = OmgImgList->FindToDraw(name))
+    OmgImgList->DrawColor(item, 0, 0, 0, 0, 0, scale, scale, 255, 255, 255,
+                          static_cast<uint8_t>(std::clamp(alpha, 0, 255)), 0, 0);
 }
 
 void TCompanyLogos::SkipHold() {

@@ -36,6 +36,7 @@ class TCompanyLogos {
   int LogoAlpha(int n) const { return n >= 1 && n <= kMaxLogos ? LogoAlpha_[n - 1] : 0; }
 
  private:
+  void DrawPicture(const char* name, float scale, int alpha);
   int Count() const { return LogoCount < 0 ? 0 : LogoCount > kMaxLogos ? kMaxLogos : LogoCount; }
 
   int CurLogo_ = 1;

@@ -34,25 +34,27 @@ void TSplashLogo::Draw() {
 
   StepSwing();
   StepLights();
-  if (OmgImgList == nullptr) return;
   const bool lit = std::all_of(CornerLight_.begin(), CornerLight_.end(), [](int c) { return c == 255; });
   if (lit && SwingOver_) {
     if (!BobStarted_) {
       BobStarted_ = true;
       BobPulser_.StartAtMax();
     }
-    // Turned about a point 50 sign widths to the left: the sign rises and sinks a little.
-    OmgImgList->DrawImageSmooth("SplashLogo", Left, Top, static_cast<float>(-BobPulser_.Value), -50, 0.5f, 1,
-                                1, 255, 255, 255, 255, 0);
+    // Turned about a point 50 sign widths to the left: the sign sinks and rises a little.
+    if (OmgImgList != nullptr)
+      OmgImgList->DrawImageSmooth("SplashLogo", Left, Top, static_cast<float>(-BobPulser_.Value), -50, 0.5f,
+                                  1, 1, 255, 255, 255, 255, 0);
     BobPulser_.Step();
     return;
   }
+  TImageListItem* sign = OmgImgList != nullptr ? OmgImgList->FindToDraw("SplashLogo") : nullptr;
+  if (sign == nullptr) return;
   // Grey corners lighten the sign as it swings; linear filtering for the turned picture.
   TOmegaScreen* screen = OmgImgList->OmegaScreen;
   if (screen != nullptr) screen->SetSmoothFilter(true);
-  OmgImgList->DrawGradient(OmgImgList->FindToDraw("SplashLogo"), Left, Top, SwingAngle_ - 1, 0.5f, 0.5f, 1, 1,
-                           OpaqueGrey(CornerLight_[0]), OpaqueGrey(CornerLight_[1]),
-                           OpaqueGrey(CornerLight_[2]), OpaqueGrey(CornerLight_[3]), false, false, 0, 0);
+  OmgImgList->DrawGradient(sign, Left, Top, SwingAngle_ - 1, 0.5f, 0.5f, 1, 1, OpaqueGrey(CornerLight_[0]),
+                           OpaqueGrey(CornerLight_[1]), OpaqueGrey(CornerLight_[2]),
+                           OpaqueGrey(CornerLight_[3]), false, false, 0, 0);
   if (screen != nullptr) screen->SetSmoothFilter(false);
 }
 
