@@ -1,6 +1,8 @@
 #include "shell/FormMain.h"
 
 #include <cassert>
+#include <filesystem>
+#include <system_error>
 
 #include "audio/Sound.h"
 #include "common/BinaryIO.h"
@@ -129,6 +131,12 @@ void TFormMain::CreateComponents() {
   SceneTransition.GlobGameText = &GlobalGameText;
   SceneTransition.OnSceneSwitch = [this](TSceneTransition&, TGameSceneValue n) { GameScene.SetValue(n); };
   GlobalScreenShine.OmgImgList = &OmegaImageList1;
+  // Two logos, and a third when its picture is in the logos folder.
+  CompanyLogos.OmgImgList = &OmegaImageList1;
+  std::error_code noLogo;
+  CompanyLogos.LogoCount =
+      std::filesystem::exists(AssetLoader.Folder(afLogos) / "CompanyLogo3.jpg", noLogo) ? 3 : 2;
+  SplashLogo.OmgImgList = &OmegaImageList1;
   ScreenDarkener.OmgImgList = &OmegaImageList1;
 
   ConfirmWindow.OmgImgList = &OmegaImageList1;

@@ -34,6 +34,8 @@
 #include "shell/SceneChanges.h"
 #include "shell/SceneInput.h"
 #include "shell/SceneTransition.h"
+#include "story/CompanyLogos.h"
+#include "story/SplashLogo.h"
 #include "ui/GameConfirmWindow.h"
 #include "ui/HandPointer.h"
 #include "ui/MouseButton.h"
@@ -219,6 +221,9 @@ class TFormMain {
   TSceneTransition SceneTransition;
   TGlobalGameText GlobalGameText;
   TGlobalScreenShine GlobalScreenShine;
+  // The start-up logos and the menu's title sign.
+  TCompanyLogos CompanyLogos;
+  TSplashLogo SplashLogo;
   // The effects every mini-game window shares (star ring, circling hearts, "+1" heart).
   TMiniGameFrame MiniGameFrame;
   // The boutique floor during a level, and the windows over it.

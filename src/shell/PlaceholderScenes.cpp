@@ -1,6 +1,5 @@
 #include "shell/PlaceholderScenes.h"
 
-#include "common/GameTime.h"
 #include "shell/FormMain.h"
 
 namespace karvo {
@@ -102,7 +101,7 @@ void TPlaceholderScenes::Install() {
     auto& input = Form.SceneInput(scene);
     if (scene == gsCompanyLogos) {
       tick = [this] { LogosTick(); };
-      input.MouseDown = [this](int, int, TMouseButton) { Form.GameScene.SetValue(gsMenu); };
+      input.MouseDown = [this](int, int, TMouseButton) { Form.CompanyLogos.SkipHold(); };
     } else if (scene == gsMenu) {
       tick = [this] { MenuTick(); };
       input.MouseDown = [this](int x, int y, TMouseButton b) { MenuMouseDown(x, y, b); };
@@ -158,10 +157,8 @@ void TPlaceholderScenes::DrawButton(const TButton& b, bool enabled) {
 }
 
 void TPlaceholderScenes::LogosTick() {
-  Form.FillRect(0, 0, 1024, 768, 0xFFFFFFFF);
-  if (TImageListItem* logo = Form.OmegaImageList1.Find("CompanyLogo1"))
-    Form.OmegaImageList1.Draw(logo, (1024 - logo->TileWidth) / 2, (768 - logo->TileHeight) / 2, 0);
-  if (AdvanceTimer(LogosMs_, kLogosMs)) Form.GameScene.SetValue(gsMenu);
+  Form.CompanyLogos.Draw();
+  if (Form.CompanyLogos.Finished()) Form.GameScene.SetValue(gsMenu);
 }
 
 void TPlaceholderScenes::MenuTick() {
@@ -169,6 +166,7 @@ void TPlaceholderScenes::MenuTick() {
   // The menu's background is the first lazy picture and the bar's first step; the main
   // set follows once the menu has shown for a moment.
   Form.AssetLoader.DrawLazy("MenuBG", 0, 0, true);
+  Form.SplashLogo.Draw();
   if (!Form.AssetLoader.MainSetLoaded() && ++MenuFrames_ > 32) {
     Form.AssetLoader.LoadMainSet();
     Form.BindMainSetPictures();

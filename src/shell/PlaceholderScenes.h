@@ -19,8 +19,6 @@ TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene);
 
 class TPlaceholderScenes {
  public:
-  static constexpr int kLogosMs = 2500;
-
   explicit TPlaceholderScenes(TFormMain& form) : Form(form) {}
   // Fills every tick and input entry of the form's tables.
   void Install();
@@ -47,7 +45,6 @@ class TPlaceholderScenes {
   bool FontReady() const;
 
   TFormMain& Form;
-  int LogosMs_ = 0;
   int MenuFrames_ = 0;
   // Where the menu's picture buttons stand, so a click lands the same with or without them.
   TButton Play_{163, 507, 271, 82, "Play"};

@@ -39,21 +39,26 @@ struct HarnessFixture : ::testing::Test {
   }
 };
 
-// Through the logos (a click skips them), into the menu, a click on Play once it is ready.
+// Through the logos (a click, of any button, ends each logo once it is fully shown: on ticks 43,
+// 85 and 127), into the menu, a click on Play once it is ready.
 constexpr const char* kTour =
     "0 shot logos\n"
     "3 down 10 10 right\n"
     "3 up 10 10 right\n"
-    "4 state menu\n"
-    "60 move 300 548\n"
-    "61 down 300 548\n"
-    "61 up 300 548\n"
-    "62 state leaving\n"
-    "120 shot world\n"
-    "120 state world\n"
-    "121 key Escape\n"
-    "121 char x\n"
-    "125 quit\n";
+    "44 down 10 10\n"
+    "44 up 10 10\n"
+    "86 down 10 10 middle\n"
+    "86 up 10 10 middle\n"
+    "128 state menu\n"
+    "184 move 300 548\n"
+    "185 down 300 548\n"
+    "185 up 300 548\n"
+    "186 state leaving\n"
+    "244 shot world\n"
+    "244 state world\n"
+    "245 key Escape\n"
+    "245 char x\n"
+    "249 quit\n";
 
 TEST_F(HarnessFixture, ScriptedRunWritesScreenshotsStatesAndASummary) {
   const fs::path script = Script("tour.txt", kTour);
@@ -77,7 +82,7 @@ TEST_F(HarnessFixture, ScriptedRunWritesScreenshotsStatesAndASummary) {
   EXPECT_GE(logos.Rgba[(768 / 2 * 1024 + 5) * 4 + 1], 250);
 
   const auto menu = nlohmann::json::parse(ReadAll(dir / "out" / "menu.json"));
-  EXPECT_EQ(menu["tick"], 4);
+  EXPECT_EQ(menu["tick"], 128);
   EXPECT_EQ(menu["scene"], "gsMenu");
   EXPECT_EQ(menu["seed"], 7);
   EXPECT_TRUE(menu.contains("transition"));
@@ -92,7 +97,7 @@ TEST_F(HarnessFixture, ScriptedRunWritesScreenshotsStatesAndASummary) {
   ASSERT_FALSE(out.empty());
   EXPECT_EQ(out.find('\n'), out.size() - 1);
   const auto summary = nlohmann::json::parse(out);
-  EXPECT_EQ(summary["ticks"], 125);
+  EXPECT_EQ(summary["ticks"], 249);
   EXPECT_EQ(summary["scene"], "gsWorldMap");
   for (const char* key :
        {"city", "level", "money", "normalReached", "expertReached", "served", "lost", "result"})

@@ -156,6 +156,8 @@ struct DamagedContent : ::testing::TestWithParam<TCase> {
 };
 
 constexpr int kTicks = 200;
+// Through the menu: the three logos take 173 ticks, then the menu loads its main set.
+constexpr int kMenuTicks = 320;
 // Long enough for the bot's first flower order in level 1 of city 1 to open, be played and end
 // (it opens near tick 400 and is over some 80 ticks later; the rest is room for the day to go
 // differently).
@@ -182,7 +184,7 @@ TEST_P(DamagedContent, TheGameKeepsRunningAndSaysWhatItShould) {
   }
   if (!c.AudioDriver.empty()) ::setenv("SDL_AUDIODRIVER", c.AudioDriver.c_str(), 1);
 
-  const int ticks = c.PlaysFlowerGame ? kFlowerGameTicks : kTicks;
+  const int ticks = c.PlaysFlowerGame ? kFlowerGameTicks : c.ThroughTheMenu ? kMenuTicks : kTicks;
   {
     // The bot's days are looked at every few ticks, to see a flower window open and close again.
     std::ofstream script(dir / "script.txt");
