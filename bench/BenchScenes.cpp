@@ -62,8 +62,9 @@ std::string Stay(FloorStage&) { return {}; }
 
 // Every frame of one iris: closing, opening and the rim fading.
 constexpr int kIrisFrames = 59;
-// The company logos show for this many ticks.
-constexpr int kLogosTicks = TPlaceholderScenes::kLogosMs / kFrameStepMs;
+// The company logos show for this many ticks at least: the third hands over to the menu at its
+// 173rd.
+constexpr int kLogosTicks = 170;
 
 }  // namespace
 

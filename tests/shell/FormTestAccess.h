@@ -14,6 +14,7 @@ struct TFormTestAccess {
   static TLevelEndScenes& LevelEnd(TFormMain& f) { return *f.LevelEnd; }
   static TFlowerMiniGameScene& FlowerMiniGame(TFormMain& f) { return *f.FlowerMiniGame; }
   static THandPointer& HandPointer(TFormMain& f) { return f.HandPointer; }
+  static TCompanyLogos& CompanyLogos(TFormMain& f) { return f.CompanyLogos; }
   static TAssetLoader& Assets(TFormMain& f) { return f.AssetLoader; }
   static TMusicBox& Music(TFormMain& f) { return f.MusicBox; }
   static TScreenDarkener& Darkener(TFormMain& f) { return f.ScreenDarkener; }

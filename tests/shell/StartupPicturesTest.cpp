@@ -90,20 +90,20 @@ TEST(StartupPictures, TheLogosGiveWayToTheMenuAfterTheirHolds) {
     auto form = std::make_unique<TFormMain>(deps);
     form->FormCreate();
     form->FormShow();
-    EXPECT_EQ(form->CompanyLogos.LogoCount, c.ThirdLogo ? 3 : 2);
+    EXPECT_EQ(TFormTestAccess::CompanyLogos(*form).LogoCount, c.ThirdLogo ? 3 : 2);
     int menuAt = -1;
     for (int tick = 1; tick <= 400 && menuAt < 0; ++tick) {
       if (tick == c.PressAt) {
         form->FormMouseDown(TMouseButton::mbRight, 10, 10);
         form->FormMouseUp(TMouseButton::mbRight, 10, 10);
-        EXPECT_EQ(form->GameScene.Value(), gsCompanyLogos) << "a press does not skip the logos at once";
+        EXPECT_EQ(form->Scene(), gsCompanyLogos) << "a press does not skip the logos at once";
       }
       clock.Now += 30'000;
       form->OmegaTimer1Timer();
-      if (form->GameScene.Value() == gsMenu) menuAt = tick + 1;
+      if (form->Scene() == gsMenu) menuAt = tick + 1;
     }
     EXPECT_EQ(menuAt, c.MenuAt) << "third logo " << c.ThirdLogo << ", press at " << c.PressAt;
-    EXPECT_EQ(form->OmegaImageList1.MissedDraws(), 0);
+    EXPECT_EQ(form->Images().MissedDraws(), 0);
     form.reset();
     fs::remove_all(root);
   }
