@@ -18,6 +18,9 @@ constexpr TSceneSet kLevelStarts =
 // the world map takes over, and are looked for again when the menu returns from a full scene.
 constexpr TSceneSet kMenuLeftFor = Scenes({gsOpeningStory, gsWorldMap});
 constexpr TSceneSet kMenuLoadsFrom = Scenes({gsCompanyLogos, gsWorldMap, gsMainGame, gsFinalEnding});
+// The windows over the menu; back from one of them the menu is still as it was.
+constexpr TSceneSet kOverTheMenu =
+    Scenes({gsOptions, gsCredits, gsConfirmWindow, gsPlayerSelect, gsAddPlayer, gsAddInitialPlayer});
 
 constexpr TSceneStep kSteps[] = {
     // Leaving.
@@ -53,6 +56,7 @@ constexpr TSceneStep kSteps[] = {
     {gsMenu, kEnter, K::LoadProgress, 0, {}, Scenes({gsCompanyLogos})},
     {gsMenu, kEnter, K::LoadFolder, afMenu, {}, kMenuLoadsFrom},
     {gsMenu, kEnter, K::Music, 0, {}, kMenuLoadsFrom},
+    {gsMenu, kEnter, K::SceneObject, 0, {}, kAnyScene & ~kOverTheMenu},
     {gsTrophies, kEnter, K::LoadFolder, afTrophies},
     {gsOpeningStory, kEnter, K::LoadFolder, afStory},
     {gsOpeningStory, kEnter, K::Music, 1},
