@@ -157,7 +157,8 @@ std::vector<THarnessCommand> ParseHarnessScript(std::string_view text) {
       if (!PictureName(t[2]))
         Fail(lineNo, "\"" + std::string(t[2]) + "\" is not a picture name (letters, digits and _ only)");
       c.Name = std::string(t[2]);
-      if (t.size() == 4) c.Index = static_cast<int>(Integer(t[3], 1, kMaxClickIndex, lineNo, "the widget number"));
+      if (t.size() == 4)
+        c.Index = static_cast<int>(Integer(t[3], 1, kMaxClickIndex, lineNo, "the widget number"));
     } else if (cmd == "shot" || cmd == "state" || cmd == "dumpquads") {
       c.Kind = cmd == "shot"    ? THarnessCommandKind::Shot
                : cmd == "state" ? THarnessCommandKind::State

@@ -282,12 +282,9 @@ void AddFrontEnd(ordered_json& j, const TFormMain& form) {
   }
   j["widgets"] = std::move(widgets);
   const TProgressRec& o = form.Progress();
-  j["options"] = {{"SoundOn", o.SoundOn},
-                  {"MusicOn", o.MusicOn},
-                  {"FullScreen", o.FullScreen},
-                  {"WideScreenBorders", o.WideScreenBorders},
-                  {"TutorialOn", o.TutorialOn},
-                  {"SoundVolume", o.SoundVolume},
+  j["options"] = {{"SoundOn", o.SoundOn},        {"MusicOn", o.MusicOn},
+                  {"FullScreen", o.FullScreen},  {"WideScreenBorders", o.WideScreenBorders},
+                  {"TutorialOn", o.TutorialOn},  {"SoundVolume", o.SoundVolume},
                   {"MusicVolume", o.MusicVolume}};
   j["cheatMode"] = form.Floor() != nullptr && form.Floor()->Day.CheatMode;
   j["volumes"] = {{"sound", form.Sounds().Volume()}, {"music", form.Music().Volume()}};

@@ -12,20 +12,20 @@ class TFormMain;
 
 enum class TConfirmAction : uint8_t {
   None,
-  CloseForm,          // the main form closes (the loaded profile is saved on close)
-  ApplyScreenMode,    // the screen takes the full-screen option (the mode is stored)
-  KeepScreenMode,     // the full-screen option takes the screen's mode back
-  DeletePlayer,       // the selected profile's save file and name go
-  RestartLevel,       // over the floor: the level once more from its start
-  LevelToMenu,        // over the floor: a transition to the menu
-  QuitLevelToMenu,    // over the floor, the in-game menu put away: a transition to the menu
-  BackToLevel,        // over the floor, the in-game menu put away; unpaused unless it was before
-  BackToClosingScene, // back where the close was asked; unpaused unless it was before
-  MenuAndClose,       // the menu, then the main form closes
-  BackToMenu,         // the menu
-  ReturnFromOptions,  // where the options window returns to; from the level, unpaused as before
-  ToPlayerSelect,     // the profile window, the darkener at full dark
-  ReopenNameEntry,    // the name entry once more, the darkener at full dark
+  CloseForm,           // the main form closes (the loaded profile is saved on close)
+  ApplyScreenMode,     // the screen takes the full-screen option (the mode is stored)
+  KeepScreenMode,      // the full-screen option takes the screen's mode back
+  DeletePlayer,        // the selected profile's save file and name go
+  RestartLevel,        // over the floor: the level once more from its start
+  LevelToMenu,         // over the floor: a transition to the menu
+  QuitLevelToMenu,     // over the floor, the in-game menu put away: a transition to the menu
+  BackToLevel,         // over the floor, the in-game menu put away; unpaused unless it was before
+  BackToClosingScene,  // back where the close was asked; unpaused unless it was before
+  MenuAndClose,        // the menu, then the main form closes
+  BackToMenu,          // the menu
+  ReturnFromOptions,   // where the options window returns to; from the level, unpaused as before
+  ToPlayerSelect,      // the profile window, the darkener at full dark
+  ReopenNameEntry,     // the name entry once more, the darkener at full dark
 };
 
 struct TConfirmAnswerRow {

@@ -265,9 +265,9 @@ class TFormMain {
   int SelectedCity = 1;
   int CurrentLevel = 1;
   // Hooks the scene objects take over as they are written; unset, the defaults below apply.
-  std::function<void()> OnLoadProgress;  // default: the default record, options applied
-  std::function<void()> OnSaveProgress;  // default: nothing is written
-  std::function<void()> OnPrepareLevel;  // loads the level's customer and bouquet groups
+  std::function<void()> OnLoadProgress;              // default: the default record, options applied
+  std::function<void()> OnSaveProgress;              // default: nothing is written
+  std::function<void()> OnPrepareLevel;              // loads the level's customer and bouquet groups
   std::function<std::string()> OnCurrentPlayerName;  // the menu's welcome; default: no name
   std::function<void()> OnDeleteSelectedPlayer;      // Yes to the delete question; default: nothing
   std::function<void()> OnReopenNameEntry;           // OK to the name-exists question; default: nothing

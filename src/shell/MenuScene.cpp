@@ -12,7 +12,7 @@ struct TButtonSpec {
   int X, Y;  // Y of the lower bar's buttons: on the shown bar
 };
 constexpr TButtonSpec kButtons[TMenuScene::kButtonCount] = {
-    {"PlayButton", 148, 493}, {"OptionsButton", 388, 727}, {"HelpButton", 187, 727},
+    {"PlayButton", 148, 493},     {"OptionsButton", 388, 727}, {"HelpButton", 187, 727},
     {"TrophiesButton", 542, 727}, {"QuitButton", 884, 727},
 };
 constexpr int kLowerButtonDy = 8;  // below the bar's top edge
@@ -57,7 +57,7 @@ void TMenuScene::Install() {
   input = {};
   auto all = [this] {
     return std::array<TGameButton*, kButtonCount + 1>{&ChangePlayerLink, &Buttons[0], &Buttons[1],
-                                                      &Buttons[2], &Buttons[3], &Buttons[4]};
+                                                      &Buttons[2],       &Buttons[3], &Buttons[4]};
   };
   input.MouseDown = [this, all](int x, int y, TMouseButton button) {
     if (!Ready()) return;
@@ -111,6 +111,7 @@ void TMenuScene::DrawWelcome() {
   TGlobalGameText& font = Form.GlobalGameText;
   font.DrawTextShadowed(kWelcomeX, kWelcomeY, "Welcome,", 0.8, -1, 0, 255, 255, 255, 250);
   std::string name = Form.OnCurrentPlayerName ? Form.OnCurrentPlayerName() : std::string();
+  if (name.empty()) return;
   name += '!';
   font.DrawTextShadowed(kWelcomeX, kNameY, name, 0.8, -1, 0, 255, 255, 255, 250);
 }

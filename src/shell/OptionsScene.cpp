@@ -12,10 +12,8 @@ struct TBoxSpec {
   int X, Y, HitWidth;
 };
 constexpr TBoxSpec kBoxes[TOptionsScene::kBoxCount] = {
-    {"CheckBoxSound", 47, 91, 104},
-    {"CheckBoxMusic", 47, 146, 122},
-    {"CheckBoxFullScreen", 47, 208, 175},
-    {"CheckBoxWideScreenBorders", 47, 263, 280},
+    {"CheckBoxSound", 47, 91, 104},       {"CheckBoxMusic", 47, 146, 122},
+    {"CheckBoxFullScreen", 47, 208, 175}, {"CheckBoxWideScreenBorders", 47, 263, 280},
     {"CheckBoxTutorial", 246, 208, 146},
 };
 constexpr int kBoxHeight = 39;
@@ -229,7 +227,8 @@ void TOptionsScene::Tick(TGameSceneValue scene) {
     if (&b != &Buttons[obOK] && &b != &Buttons[obCredits]) b.DrawOpaque();
   for (TGameCheckBox& b : Boxes) b.Draw();
   Buttons[obOK].DrawOpaque();
-  Buttons[obCredits].DrawOpaque();
+  // Its picture has no greyed frame of its own.
+  Buttons[obCredits].Draw(Buttons[obCredits].Enabled ? 1.0 : 0.5);
 }
 
 }  // namespace karvo

@@ -34,8 +34,8 @@ int TGameCheckBox::CurrentFrame() const {
 
 void TGameCheckBox::Draw() {
   NoteDrawnWidget(ImageName,
-                  {Left + HitRect_.Left, Top + HitRect_.Top, Left + HitRect_.Right, Top + HitRect_.Bottom}, true,
-                  Enabled_);
+                  {Left + HitRect_.Left, Top + HitRect_.Top, Left + HitRect_.Right, Top + HitRect_.Bottom},
+                  true, Enabled_);
   if (!OmgImgList) return;
   OmgImgList->Draw(OmgImgList->Find(ImageName), Left, Top, CurrentFrame());
 }

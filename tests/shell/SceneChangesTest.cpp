@@ -57,7 +57,8 @@ TEST(SceneChanges, EachChangeRunsTheLeavingStepsThenTheEnteringOnesInOrder) {
       // Windows over the menu keep its pictures, and coming back from them loads nothing.
       {gsMenu, gsOptions, {}},
       {gsOptions, gsMenu, {}},
-      {gsWorldMap, gsMenu,
+      {gsWorldMap,
+       gsMenu,
        {"release " + worldMap, "release WorldMapBG", "load " + menu, "music 0", "enter object"}},
       {gsWorldMap,
        gsCityMap,
