@@ -300,6 +300,14 @@ int RunHarness(const THarnessOptions& o) {
       const THarnessCommand& c = script[next];
       if (FeedInputCommand(form, c)) continue;
       switch (c.Kind) {
+        case THarnessCommandKind::Click:
+          try {
+            ClickWidget(form, c);
+          } catch (const THarnessScriptError& e) {
+            std::fprintf(stderr, "karvo-play: %s: %s\n", o.Script->string().c_str(), e.what());
+            return 2;
+          }
+          break;
         case THarnessCommandKind::Shot:
         case THarnessCommandKind::State:
         case THarnessCommandKind::DumpQuads:

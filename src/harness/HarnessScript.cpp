@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "shell/KeyCodes.h"
+#include "ui/DrawnWidgets.h"
 
 namespace karvo {
 
@@ -49,6 +50,13 @@ bool SafeFileName(std::string_view name) {
   return std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-' || c == '.';
+  });
+}
+
+bool PictureName(std::string_view name) {
+  if (name.empty() || name.size() > TDrawnWidget::kNameCapacity) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   });
 }
 
@@ -143,6 +151,14 @@ std::vector<THarnessCommand> ParseHarnessScript(std::string_view text) {
         Fail(lineNo,
              "\"char\" takes one printable character (or \"space\"), got \"" + std::string(t[2]) + "\"");
       }
+    } else if (cmd == "click") {
+      c.Kind = THarnessCommandKind::Click;
+      ExpectArgs(t, 1, 2, lineNo);
+      if (!PictureName(t[2]))
+        Fail(lineNo, "\"" + std::string(t[2]) + "\" is not a picture name (letters, digits and _ only)");
+      c.Name = std::string(t[2]);
+      if (t.size() == 4)
+        c.Index = static_cast<int>(Integer(t[3], 1, kMaxClickIndex, lineNo, "the widget number"));
     } else if (cmd == "shot" || cmd == "state" || cmd == "dumpquads") {
       c.Kind = cmd == "shot"    ? THarnessCommandKind::Shot
                : cmd == "state" ? THarnessCommandKind::State
@@ -186,6 +202,21 @@ bool FeedInputCommand(TFormMain& form, const THarnessCommand& c) {
     default:
       return false;
   }
+}
+
+}  // namespace karvo
+
+namespace karvo {
+
+void ClickWidget(TFormMain& form, const THarnessCommand& c) {
+  const TDrawnWidget* w = form.Widgets().FindClickable(c.Name, c.Index);
+  if (w == nullptr)
+    Fail(c.Line, "no visible, enabled widget \"" + c.Name + "\"" +
+                     (c.Index > 1 ? " number " + std::to_string(c.Index) : std::string()) + " on the screen");
+  const int x = w->CentreX() + form.Screen().OffsetX, y = w->CentreY();
+  form.FormMouseMove(x, y);
+  form.FormMouseDown(TMouseButton::mbLeft, x, y);
+  form.FormMouseUp(TMouseButton::mbLeft, x, y);
 }
 
 }  // namespace karvo

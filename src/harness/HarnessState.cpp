@@ -266,6 +266,30 @@ void AddFloor(ordered_json& j, const TFormMain& form) {
   j["passersBy"] = std::move(walkers);
 }
 
+// What a player sees of the front end: the widgets the last frame drew, and the options.
+void AddFrontEnd(ordered_json& j, const TFormMain& form) {
+  ordered_json widgets = ordered_json::array();
+  const TDrawnWidgets& drawn = form.Widgets();
+  for (int i = 0; i < drawn.Count(); ++i) {
+    const TDrawnWidget& w = drawn.At(i);
+    widgets.push_back({{"name", std::string(w.Name())},
+                       {"x", w.Rect.Left},
+                       {"y", w.Rect.Top},
+                       {"w", w.Rect.Width()},
+                       {"h", w.Rect.Height()},
+                       {"visible", w.Visible},
+                       {"enabled", w.Enabled}});
+  }
+  j["widgets"] = std::move(widgets);
+  const TProgressRec& o = form.Progress();
+  j["options"] = {{"SoundOn", o.SoundOn},        {"MusicOn", o.MusicOn},
+                  {"FullScreen", o.FullScreen},  {"WideScreenBorders", o.WideScreenBorders},
+                  {"TutorialOn", o.TutorialOn},  {"SoundVolume", o.SoundVolume},
+                  {"MusicVolume", o.MusicVolume}};
+  j["cheatMode"] = form.Floor() != nullptr && form.Floor()->Day.CheatMode;
+  j["volumes"] = {{"sound", form.Sounds().Volume()}, {"music", form.Music().Volume()}};
+}
+
 }  // namespace
 
 ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
@@ -285,6 +309,7 @@ ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   j["result"] = form.Floor() ? OutcomeName(form.Floor()->Day.Outcome()) : "none";
   j["miniGame"] = form.Floor() ? MainGameMiniGameName(form.Floor()->MiniGame) : "none";
   AddWindows(j, form);
+  AddFrontEnd(j, form);
   j["missingPictures"] = {{"draws", form.Images().MissedDraws()}, {"names", form.Images().MissedNames()}};
   j["soundsPlayed"] = SoundsPlayedJson(form.Sounds());
   j["log"] = LogJson(form.Failures());

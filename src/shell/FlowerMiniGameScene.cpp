@@ -53,7 +53,7 @@ void TFlowerMiniGameScene::StartOrder(const TMiniGameOrder& order) {
 
 void TFlowerMiniGameScene::Tick() {
   // The floor goes on underneath (the customers know a mini-game is running).
-  Form.DrawScene(gsMainGame);
+  Form.DrawSceneBelow(gsMainGame);
   Form.ScreenDarkener.UpdateAndDraw();
   Flower.Draw();
 }

@@ -9,9 +9,12 @@
 #include "common/Random.h"
 #include "floor/MainGameScene.h"
 #include "render/Picture.h"
+#include "shell/ConfirmAnswers.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/InGameMenuScene.h"
 #include "shell/LevelEndScenes.h"
+#include "shell/MenuScene.h"
+#include "shell/OptionsScene.h"
 #include "shell/PlaceholderScenes.h"
 
 namespace karvo {
@@ -24,10 +27,12 @@ TFormMain::TFormMain(const TFormDeps& deps)
   assert(Deps_.Window && Deps_.MessageBox && Deps_.Clock &&
          "the form needs a window, message boxes and a clock");
   Log.Sink = Deps_.Log;
+  SetDrawnWidgets(&DrawnWidgets_);
 }
 
 TFormMain::~TFormMain() {
   if (SoundPlayer() == &SFXPlayer) SetSoundPlayer(nullptr);
+  if (DrawnWidgets() == &DrawnWidgets_) SetDrawnWidgets(nullptr);
   // Textures go before the device the platform owns.
   OmegaImageList1.Clear();
 }
@@ -154,6 +159,16 @@ void TFormMain::CreateComponents() {
   Placeholders_ = std::make_unique<TPlaceholderScenes>(*this);
   Placeholders_->Install();
   WireMainGame();
+  WireFrontEnd();
+}
+
+void TFormMain::WireFrontEnd() {
+  Menu = std::make_unique<TMenuScene>(*this);
+  Menu->OnDrawSplashLogo = [this] { SplashLogo.Draw(); };
+  Menu->Install();
+  Options = std::make_unique<TOptionsScene>(*this);
+  Options->Install();
+  TConfirmAnswers::Wire(*this);
 }
 
 void TFormMain::WireMainGame() {
@@ -238,19 +253,13 @@ void TFormMain::WireConfirmWindow() {
   // The floor or menu behind the question dims while it shows.
   ConfirmWindow.OnStartShowing = [this](TGameConfirmWindow&) { ScreenDarkener.Darken(); };
   ConfirmWindow.OnStartHiding = [this](TGameConfirmWindow&) { ScreenDarkener.Lighten(); };
-  // Only the quit-by-closing confirmation belongs to the form; the scenes that open the other
-  // kinds chain their own handling onto these.
-  ConfirmWindow.OnPositiveButtonClick = [this](TGameConfirmWindow& w) {
-    if (w.ConfirmKind() != ckQuitLevelClosing) return;
-    FormClose();
-    CloseRequested_ = true;
-    Deps_.Window->Close();
-  };
-  ConfirmWindow.OnHidingComplete = [this](TGameConfirmWindow& w, bool positive) {
-    if (w.ConfirmKind() != ckQuitLevelClosing || positive) return;
-    GameScene.SetValue(CloseQueryReturnScene);
-    if (!CloseQueryWasPaused && SetLevelPaused) SetLevelPaused(false);
-  };
+  // What each answer does is the table of ConfirmAnswers.h, wired once the scenes are made.
+}
+
+void TFormMain::CloseNow() {
+  FormClose();
+  CloseRequested_ = true;
+  Deps_.Window->Close();
 }
 
 void TFormMain::FormShow() {

@@ -36,6 +36,7 @@
 #include "shell/SceneTransition.h"
 #include "story/CompanyLogos.h"
 #include "story/SplashLogo.h"
+#include "ui/DrawnWidgets.h"
 #include "ui/GameConfirmWindow.h"
 #include "ui/HandPointer.h"
 #include "ui/MouseButton.h"
@@ -48,6 +49,9 @@ class TMainGameScene;
 class TFlowerMiniGameScene;
 class TLevelEndScenes;
 class TInGameMenuScene;
+class TMenuScene;
+class TOptionsScene;
+class TConfirmAnswers;
 
 // The music kind of a level: the special levels have their own track, city 1 starts calm.
 int LevelMusicKind(int city, int level);
@@ -101,6 +105,9 @@ class TFormMain {
   void OmegaTimer1Timer();
   // Runs the tick handler of a scene (also used by layered scenes to draw the one below).
   void DrawScene(TGameSceneValue scene);
+  // The same for the scene under a window: its widgets take no input there, so they are not
+  // noted among the frame's widgets.
+  void DrawSceneBelow(TGameSceneValue scene);
   // Fills a rectangle of game pixels with a colour (0xAARRGGBB).
   void FillRect(int x, int y, int width, int height, uint32_t color);
   // Ticks since FormShow, counted by the tick itself (the harness's clock follows it).
@@ -159,6 +166,8 @@ class TFormMain {
   const TLoadingBar& Loading() const { return LoadingBar; }
   const TSFXPlayer& Sounds() const { return SFXPlayer; }
   const TMusicBox& Music() const { return MusicBox; }
+  // The buttons, check boxes and links the last frame drew, in drawing order.
+  const TDrawnWidgets& Widgets() const { return DrawnWidgets_; }
   bool FrameTimerEnabled() const { return OmegaTimer1.Enabled(); }
   // The failure log: what the tick swallowed and what failed to load or save.
   TLog& Failures() { return Log; }
@@ -175,6 +184,9 @@ class TFormMain {
   friend class TFlowerMiniGameScene;
   friend class TLevelEndScenes;
   friend class TInGameMenuScene;
+  friend class TMenuScene;
+  friend class TOptionsScene;
+  friend class TConfirmAnswers;
   friend TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene);
   // White-box access for the shell's own tests (tests/shell/FormTestAccess.h).
   friend struct TFormTestAccess;
@@ -216,6 +228,7 @@ class TFormMain {
   TScreenDarkener ScreenDarkener;
   TGameConfirmWindow ConfirmWindow;
   TSpriteTileCount SpriteTileCount;
+  TDrawnWidgets DrawnWidgets_;
   TLoadingBar LoadingBar;
   TAssetLoader AssetLoader;
   TSceneTransition SceneTransition;
@@ -231,6 +244,9 @@ class TFormMain {
   std::unique_ptr<TFlowerMiniGameScene> FlowerMiniGame;
   std::unique_ptr<TLevelEndScenes> LevelEnd;
   std::unique_ptr<TInGameMenuScene> InGameMenu;
+  // The front end: the main menu and the options window.
+  std::unique_ptr<TMenuScene> Menu;
+  std::unique_ptr<TOptionsScene> Options;
 
   // ---- form state
   bool ResumeOnActivate = true;
@@ -254,13 +270,19 @@ class TFormMain {
   int SelectedCity = 1;
   int CurrentLevel = 1;
   // Hooks the scene objects take over as they are written; unset, the defaults below apply.
-  std::function<void()> OnLoadProgress;  // default: the default record, options applied
-  std::function<void()> OnSaveProgress;  // default: nothing is written
-  std::function<void()> OnPrepareLevel;  // loads the level's customer and bouquet groups
+  std::function<void()> OnLoadProgress;              // default: the default record, options applied
+  std::function<void()> OnSaveProgress;              // default: nothing is written
+  std::function<void()> OnPrepareLevel;              // loads the level's customer and bouquet groups
+  std::function<std::string()> OnCurrentPlayerName;  // the menu's welcome; default: no name
+  std::function<void()> OnDeleteSelectedPlayer;      // Yes to the delete question; default: nothing
+  std::function<void()> OnReopenNameEntry;           // OK to the name-exists question; default: nothing
 
   void CreateComponents();
   void WireMainGame();
   void WireConfirmWindow();
+  void WireFrontEnd();
+  // Closes the form at once: sound off, the profile saved, the window told.
+  void CloseNow();
   void PreloadFont();
   void Tick();
 

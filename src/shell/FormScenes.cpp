@@ -24,6 +24,19 @@ void TFormMain::OmegaTimer1Timer() {
     explicit TDepth(int& depth) : Depth(depth) { ++Depth; }
     ~TDepth() { --Depth; }
   } depth(TickDepth_);
+  // The widgets the player may click are those of the last whole frame: a frame drawn from
+  // inside a load notes none of its own.
+  struct TNoting {
+    TDrawnWidgets* Saved;
+    TNoting(TDrawnWidgets& own, bool outer) : Saved(DrawnWidgets()) {
+      if (outer) {
+        own.Clear();
+      } else if (Saved == &own) {
+        SetDrawnWidgets(nullptr);
+      }
+    }
+    ~TNoting() { SetDrawnWidgets(Saved); }
+  } noting(DrawnWidgets_, TickDepth_ == 1);
   // Any other failure ends this tick only; the next one starts afresh (a frame left open is
   // begun again by the next BeginFrame).
   try {
@@ -63,6 +76,15 @@ void TFormMain::Tick() {
 void TFormMain::DrawScene(TGameSceneValue scene) {
   const auto& handler = SceneTicks_[static_cast<size_t>(scene)];
   if (handler) handler();
+}
+
+void TFormMain::DrawSceneBelow(TGameSceneValue scene) {
+  struct TQuiet {
+    TDrawnWidgets* Saved = DrawnWidgets();
+    TQuiet() { SetDrawnWidgets(nullptr); }
+    ~TQuiet() { SetDrawnWidgets(Saved); }
+  } quiet;
+  DrawScene(scene);
 }
 
 void TFormMain::FillRect(int x, int y, int width, int height, uint32_t color) {

@@ -3,6 +3,7 @@
 #include "floor/MainGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/KeyCodes.h"
+#include "shell/OptionsScene.h"
 #include "ui/GameWindowPresets.h"
 
 namespace karvo {
@@ -38,14 +39,14 @@ void TInGameMenuScene::Install() {
   }
   Buttons[biResume].OnClick = [this](TGameButton&) { Close(kResumeTag); };
   Buttons[biRestart].OnClick = [this](TGameButton&) { Close(kRestartTag); };
-  // The options window over the level is not in the game yet; its button waits greyed out
-  // rather than leading to a window that cannot be left. Help has no action of its own.
-  Buttons[biOptions].Enabled = false;
+  Buttons[biOptions].OnClick = [this](TGameButton&) {
+    if (TakesInput()) Form.Options->OpenFromInGameMenu();
+  };
+  // Help has no action of its own.
   Buttons[biToMenu].OnClick = [this](TGameButton&) {
     Form.GameScene.SetValue(gsConfirmWindow);
     Form.ConfirmWindow.Open(ckQuitLevelToMenu, pbOK, nbCancel);
   };
-  WireQuitQuestion();
 
   Form.MainGame->OnMenuButtonClick = [this] { Open(); };
   Form.SceneInput(gsMainGame).KeyPress = [this](char key) {
@@ -117,24 +118,8 @@ void TInGameMenuScene::SetLevelPaused(bool paused) {
   if (Form.SetLevelPaused) Form.SetLevelPaused(paused);
 }
 
-void TInGameMenuScene::WireQuitQuestion() {
-  std::function<void(TGameConfirmWindow&, bool)> others = std::move(Form.ConfirmWindow.OnHidingComplete);
-  Form.ConfirmWindow.OnHidingComplete = [this, others](TGameConfirmWindow& w, bool positive) {
-    if (others) others(w, positive);
-    if (w.ConfirmKind() != ckQuitLevelToMenu) return;
-    Form.GameScene.SetValue(gsMainGame);
-    Window.ResetHidden();
-    if (positive) {
-      // The level is left as it is; its progress is not saved.
-      Form.SwitchScene(gsMenu);
-    } else if (!PausedBeforeMenu) {
-      SetLevelPaused(false);
-    }
-  };
-}
-
 void TInGameMenuScene::Tick() {
-  if (Form.InGameMenuReturnScene == gsMainGame) Form.DrawScene(gsMainGame);
+  if (Form.InGameMenuReturnScene == gsMainGame) Form.DrawSceneBelow(gsMainGame);
   Form.ScreenDarkener.UpdateAndDraw();
   Window.Update();
   Window.Draw();

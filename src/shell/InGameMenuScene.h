@@ -42,7 +42,6 @@ class TInGameMenuScene {
 
  private:
   void Tick();
-  void WireQuitQuestion();
   void PlaceButtons(TPoint pos);
   void SetLevelPaused(bool paused);
 

@@ -30,7 +30,6 @@ void TLevelEndScenes::Install() {
     Form.GameScene.SetValue(gsConfirmWindow);
     Form.ConfirmWindow.Open(ckReplayLevel, pbYes, nbNo);
   };
-  WireReplayQuestion();
 
   std::function<void(int)> otherCheats = std::move(Form.OnCheatKey);
   Form.OnCheatKey = [this, otherCheats](int key) {
@@ -53,24 +52,8 @@ void TLevelEndScenes::Install() {
   input.MouseUp = [this](int x, int y, TMouseButton b) { WinWindow.MouseUpAt(x, y, b); };
 }
 
-void TLevelEndScenes::WireReplayQuestion() {
-  // Yes plays the level again from its start; No leaves for the menu. Both act once the window
-  // has gone, over the floor.
-  std::function<void(TGameConfirmWindow&, bool)> others = std::move(Form.ConfirmWindow.OnHidingComplete);
-  Form.ConfirmWindow.OnHidingComplete = [this, others](TGameConfirmWindow& w, bool positive) {
-    if (others) others(w, positive);
-    if (w.ConfirmKind() != ckReplayLevel) return;
-    Form.GameScene.SetValue(gsMainGame);
-    if (positive) {
-      Form.RestartLevel();
-    } else {
-      Form.SwitchScene(gsMenu);
-    }
-  };
-}
-
 void TLevelEndScenes::Tick() {
-  Form.DrawScene(gsMainGame);
+  Form.DrawSceneBelow(gsMainGame);
   Form.ScreenDarkener.UpdateAndDraw();
   WinWindow.Draw();
 }

@@ -24,7 +24,6 @@ class TLevelEndScenes {
 
  private:
   void Tick();
-  void WireReplayQuestion();
 
   TFormMain& Form;
 };

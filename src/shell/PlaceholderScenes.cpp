@@ -81,20 +81,6 @@ TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene) {
 }
 
 void TPlaceholderScenes::Install() {
-  for (TGameButton* b : {&PlayButton_, &QuitButton_}) {
-    b->OmgImgList = &Form.OmegaImageList1;
-    b->HandPointer = &Form.HandPointer;
-  }
-  PlayButton_.ImageName = "PlayButton";
-  PlayButton_.Left = 148;
-  PlayButton_.Top = 493;
-  PlayButton_.SetHitAdjust({15, 14, -14, -14});
-  PlayButton_.OnClick = [this](TGameButton&) { MenuClick(true); };
-  QuitButton_.ImageName = "QuitButton";
-  QuitButton_.Left = 884;
-  QuitButton_.Top = 727;
-  QuitButton_.OnClick = [this](TGameButton&) { MenuClick(false); };
-
   for (int i = 0; i < kGameSceneCount; ++i) {
     const auto scene = static_cast<TGameSceneValue>(i);
     auto& tick = Form.SceneTick(scene);
@@ -102,11 +88,6 @@ void TPlaceholderScenes::Install() {
     if (scene == gsCompanyLogos) {
       tick = [this] { LogosTick(); };
       input.MouseDown = [this](int, int, TMouseButton) { Form.CompanyLogos.SkipHold(); };
-    } else if (scene == gsMenu) {
-      tick = [this] { MenuTick(); };
-      input.MouseDown = [this](int x, int y, TMouseButton b) { MenuMouseDown(x, y, b); };
-      input.MouseMove = [this](int x, int y) { MenuMouseMove(x, y); };
-      input.MouseUp = [this](int x, int y, TMouseButton b) { MenuMouseUp(x, y, b); };
     } else if (scene == gsConfirmWindow) {
       tick = [this] { ConfirmTick(); };
       input.MouseDown = [this](int x, int y, TMouseButton b) { Form.ConfirmWindow.MouseDown(x, y, b); };
@@ -123,19 +104,6 @@ void TPlaceholderScenes::Install() {
   }
 }
 
-// Ready once the bar is full, or once the main set is in and only the last step is missing
-// (its background picture could not be had).
-bool TPlaceholderScenes::MenuReady() const {
-  if (Form.LoadingBar.LoadingFinished()) return true;
-  return Form.AssetLoader.MainSetLoaded() &&
-         Form.LoadingBar.LoadedCount() >= Form.LoadingBar.ImageCountToLoad - 1;
-}
-
-void TPlaceholderScenes::HoverButtons(int x, int y, std::initializer_list<const TButton*> buttons) {
-  for (const TButton* b : buttons)
-    if (b->Hit(x, y)) Form.HandPointer.Request();
-}
-
 bool TPlaceholderScenes::FontReady() const {
   return Form.OmegaImageList1.Find(GameFontPicture(Form.GlobalGameText.FontKind)) != nullptr;
 }
@@ -147,94 +115,9 @@ void TPlaceholderScenes::DrawTitle(std::string_view text, int y, double size) {
   font.DrawTextShadowed(x, y, text, size, 0, 0, 255, 255, 255, 255);
 }
 
-void TPlaceholderScenes::DrawButton(const TButton& b, bool enabled) {
-  Form.FillRect(b.Left - 3, b.Top - 3, b.Width + 6, b.Height + 6, 0xFF1E2A38);
-  Form.FillRect(b.Left, b.Top, b.Width, b.Height, enabled ? 0xFFF2A541 : 0xFF8A8A8A);
-  if (!FontReady()) return;
-  auto& font = Form.GlobalGameText;
-  font.DrawText(b.Left + font.CenterOffset(b.Width, b.Caption, 1.0, 0), b.Top + b.Height / 2, b.Caption, 1.0,
-                0, 0, 255, 255, 255, 255);
-}
-
 void TPlaceholderScenes::LogosTick() {
   Form.CompanyLogos.Draw();
   if (Form.CompanyLogos.Finished()) Form.GameScene.SetValue(gsMenu);
-}
-
-void TPlaceholderScenes::MenuTick() {
-  Form.FillRect(0, 0, 1024, 768, SceneColour(gsMenu));
-  // The menu's background is the first lazy picture and the bar's first step; the main
-  // set follows once the menu has shown for a moment.
-  Form.AssetLoader.DrawLazy("MenuBG", 0, 0, true);
-  Form.SplashLogo.Draw();
-  if (!Form.AssetLoader.MainSetLoaded() && ++MenuFrames_ > 32) {
-    Form.AssetLoader.LoadMainSet();
-    Form.BindMainSetPictures();
-  }
-  const bool ready = MenuReady();
-  if (MenuPictures()) {
-    if (!MenuButtonsBound_) {
-      PlayButton_.BindPictures();
-      QuitButton_.BindPictures();
-      Form.LoadingBar.BindPictures();
-      MenuButtonsBound_ = true;
-    }
-    PlayButton_.Enabled = QuitButton_.Enabled = ready;
-    PlayButton_.DrawOpaque();
-    QuitButton_.DrawOpaque();
-  } else {
-    DrawTitle("Karvo!", 200, 3.0);
-    DrawButton(Play_, ready);
-    DrawButton(Quit_, ready);
-  }
-  Form.LoadingBar.Draw();
-}
-
-bool TPlaceholderScenes::MenuPictures() const {
-  return Form.OmegaImageList1.Find("PlayButton") && Form.OmegaImageList1.Find("QuitButton");
-}
-
-void TPlaceholderScenes::MenuClick(bool play) {
-  if (play) {
-    if (Form.LoadingBar.LoadingFinished() && !Form.LoadingBar.IsHidingOrHidden()) Form.LoadingBar.StartHide();
-    Form.SwitchScene(gsWorldMap);
-    return;
-  }
-  if (Form.FormCloseQuery()) {
-    Form.FormClose();
-    Form.Deps_.Window->Close();
-  }
-}
-
-// The menu's buttons wake up only once the main set is in.
-void TPlaceholderScenes::MenuMouseDown(int x, int y, TMouseButton button) {
-  if (!MenuReady()) return;
-  if (MenuPictures()) {
-    PlayButton_.MouseDown(x, y, button);
-    QuitButton_.MouseDown(x, y, button);
-    return;
-  }
-  if (button != TMouseButton::mbLeft) return;
-  if (Play_.Hit(x, y))
-    MenuClick(true);
-  else if (Quit_.Hit(x, y))
-    MenuClick(false);
-}
-
-void TPlaceholderScenes::MenuMouseMove(int x, int y) {
-  if (!MenuReady()) return;
-  if (MenuPictures()) {
-    PlayButton_.MouseMove(x, y);
-    QuitButton_.MouseMove(x, y);
-  } else {
-    HoverButtons(x, y, {&Play_, &Quit_});
-  }
-}
-
-void TPlaceholderScenes::MenuMouseUp(int x, int y, TMouseButton button) {
-  if (!MenuReady() || !MenuPictures()) return;
-  PlayButton_.MouseUp(x, y, button);
-  QuitButton_.MouseUp(x, y, button);
 }
 
 void TPlaceholderScenes::FullSceneTick(TGameSceneValue scene) {
@@ -244,7 +127,7 @@ void TPlaceholderScenes::FullSceneTick(TGameSceneValue scene) {
 
 void TPlaceholderScenes::LayeredSceneTick(TGameSceneValue scene) {
   const TGameSceneValue below = SceneBelow(Form, scene);
-  if (below != scene) Form.DrawScene(below);
+  if (below != scene) Form.DrawSceneBelow(below);
   if (!DrawsBelowUndimmed(scene)) Form.DimScreen(128);
   Form.FillRect(262, 200, 500, 440, 0xE0202C3C);
   DrawTitle(GameSceneName(scene), 400, 1.2);
@@ -252,7 +135,7 @@ void TPlaceholderScenes::LayeredSceneTick(TGameSceneValue scene) {
 
 void TPlaceholderScenes::ConfirmTick() {
   const TGameSceneValue below = SceneBelow(Form, gsConfirmWindow);
-  if (below != gsConfirmWindow) Form.DrawScene(below);
+  if (below != gsConfirmWindow) Form.DrawSceneBelow(below);
   Form.ScreenDarkener.UpdateAndDraw();
   Form.ConfirmWindow.UpdateAndDraw();
 }

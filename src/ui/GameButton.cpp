@@ -2,6 +2,7 @@
 
 #include "audio/Sound.h"
 #include "common/GameTime.h"
+#include "ui/DrawnWidgets.h"
 
 namespace karvo {
 
@@ -65,6 +66,10 @@ int TGameButton::CurrentFrame() const {
 }
 
 void TGameButton::Draw(double alphaFactor) {
+  NoteDrawnWidget(ImageName,
+                  {Left + HitAdjust_.Left, Top + HitAdjust_.Top, Left + Width + HitAdjust_.Right,
+                   Top + Height + HitAdjust_.Bottom},
+                  Visible, Enabled);
   if (!Visible || !OmgImgList) return;
   int x = Left, y = Top;
   if (PushedAdjustEnabled && Pressed_) {

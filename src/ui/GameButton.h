@@ -2,6 +2,7 @@
 // A picture button: frames normal, highlighted, pressed and disabled of one picture. The owning
 // scene passes it mouse moves, presses and releases and draws it in its tick. A click needs the
 // press and the release inside the button; moving out and back in between does not cancel it.
+// Drawing notes the button's hit area in the frame's widget list (ui/DrawnWidgets.h).
 #include <functional>
 #include <string>
 

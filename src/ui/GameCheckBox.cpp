@@ -1,6 +1,7 @@
 #include "ui/GameCheckBox.h"
 
 #include "audio/Sound.h"
+#include "ui/DrawnWidgets.h"
 
 namespace karvo {
 
@@ -32,6 +33,9 @@ int TGameCheckBox::CurrentFrame() const {
 }
 
 void TGameCheckBox::Draw() {
+  NoteDrawnWidget(ImageName,
+                  {Left + HitRect_.Left, Top + HitRect_.Top, Left + HitRect_.Right, Top + HitRect_.Bottom},
+                  true, Enabled_);
   if (!OmgImgList) return;
   OmgImgList->Draw(OmgImgList->Find(ImageName), Left, Top, CurrentFrame());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A picture check box (frames: unchecked, unchecked highlighted, checked, checked highlighted,
 // disabled). It toggles on a left press while the mouse is over it; the owner passes it moves
-// and presses.
+// and presses. Drawing notes its hit rectangle in the frame's widget list (ui/DrawnWidgets.h).
 #include <functional>
 #include <string>
 

@@ -138,11 +138,11 @@ TEST_F(HarnessFixture, FramesLeftUnbuiltBetweenShotsPlayExactlyAsDrawnOnes) {
 }
 
 TEST_F(HarnessFixture, ABadScriptIsRefusedWithItsLine) {
-  const fs::path script = Script("bad.txt", "0 move 1 2\n1 click 5 5\n");
+  const fs::path script = Script("bad.txt", "0 move 1 2\n1 jump 5 5\n");
   std::string err;
   EXPECT_EQ(Play({"--script", script.string(), "--out", dir.string()}, "bad", nullptr, &err), 2);
   EXPECT_NE(err.find("line 2"), std::string::npos) << err;
-  EXPECT_NE(err.find("click"), std::string::npos) << err;
+  EXPECT_NE(err.find("jump"), std::string::npos) << err;
   EXPECT_EQ(Play({"--ticks", "many"}, "args", nullptr, &err), 2);
   EXPECT_NE(err.find("--ticks"), std::string::npos) << err;
 }

@@ -5,6 +5,8 @@
 #include "shell/FormMain.h"
 #include "shell/InGameMenuScene.h"
 #include "shell/LevelEndScenes.h"
+#include "shell/MenuScene.h"
+#include "shell/OptionsScene.h"
 
 namespace karvo {
 
@@ -13,6 +15,13 @@ struct TFormTestAccess {
   static TInGameMenuScene& InGameMenu(TFormMain& f) { return *f.InGameMenu; }
   static TLevelEndScenes& LevelEnd(TFormMain& f) { return *f.LevelEnd; }
   static TFlowerMiniGameScene& FlowerMiniGame(TFormMain& f) { return *f.FlowerMiniGame; }
+  static TMenuScene& Menu(TFormMain& f) { return *f.Menu; }
+  static TOptionsScene& Options(TFormMain& f) { return *f.Options; }
+  static void ApplyOptions(TFormMain& f) { f.ApplyOptions(); }
+  static std::function<void()>& OnSaveProgress(TFormMain& f) { return f.OnSaveProgress; }
+  static std::function<std::string()>& OnCurrentPlayerName(TFormMain& f) { return f.OnCurrentPlayerName; }
+  static std::function<void()>& OnDeleteSelectedPlayer(TFormMain& f) { return f.OnDeleteSelectedPlayer; }
+  static std::function<void()>& OnReopenNameEntry(TFormMain& f) { return f.OnReopenNameEntry; }
   static THandPointer& HandPointer(TFormMain& f) { return f.HandPointer; }
   static TCompanyLogos& CompanyLogos(TFormMain& f) { return f.CompanyLogos; }
   static TAssetLoader& Assets(TFormMain& f) { return f.AssetLoader; }
