@@ -14,6 +14,7 @@
 #include "shell/InGameMenuScene.h"
 #include "shell/LevelEndScenes.h"
 #include "shell/MenuScene.h"
+#include "shell/CreditsScene.h"
 #include "shell/OptionsScene.h"
 #include "shell/PlaceholderScenes.h"
 
@@ -168,6 +169,9 @@ void TFormMain::WireFrontEnd() {
   Menu->Install();
   Options = std::make_unique<TOptionsScene>(*this);
   Options->Install();
+  Credits = std::make_unique<TCreditsScene>(*this);
+  Credits->Install();
+  Options->OnCredits = [this] { Credits->Open(); };
   TConfirmAnswers::Wire(*this);
 }
 

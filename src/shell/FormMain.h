@@ -51,6 +51,7 @@ class TLevelEndScenes;
 class TInGameMenuScene;
 class TMenuScene;
 class TOptionsScene;
+class TCreditsScene;
 class TConfirmAnswers;
 
 // The music kind of a level: the special levels have their own track, city 1 starts calm.
@@ -186,6 +187,7 @@ class TFormMain {
   friend class TInGameMenuScene;
   friend class TMenuScene;
   friend class TOptionsScene;
+  friend class TCreditsScene;
   friend class TConfirmAnswers;
   friend TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene);
   // White-box access for the shell's own tests (tests/shell/FormTestAccess.h).
@@ -247,6 +249,7 @@ class TFormMain {
   // The front end: the main menu and the options window.
   std::unique_ptr<TMenuScene> Menu;
   std::unique_ptr<TOptionsScene> Options;
+  std::unique_ptr<TCreditsScene> Credits;
 
   // ---- form state
   bool ResumeOnActivate = true;

@@ -59,7 +59,8 @@ TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene) {
     case gsCityVictoryPortrait:
       return gsCityMap;
     case gsCredits:
-      return form.CreditsReturnScene;
+      // Opened from the options window, which makes way: what stood under the options.
+      return form.CreditsReturnScene == gsOptions ? gsMenu : form.InGameMenuReturnScene;
     case gsUpgradeShopBuyWindow:
       return gsUpgradeShop;
     case gsConfirmWindow:

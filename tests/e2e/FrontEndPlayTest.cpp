@@ -89,6 +89,45 @@ TEST_F(FrontEndPlay, TheInGameOptionsOpenOverTheLevelAndReturnToIt) {
   EXPECT_TRUE(HasWidget(back, "MainGameMenuButton"));
 }
 
+// The credits roll over the scene the options stood on; Done goes back past the options: to the
+// menu, or straight to the running level.
+TEST_F(FrontEndPlay, TheCreditsRollAndDoneLeadsBackPastTheOptions) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    const char* Open;  // the lines that open the options
+    const char* Back;  // where Done leads
+  };
+  const TCase cases[] = {
+      {"menu", {"--ticks", "621"}, "450 click OptionsButton\n", "gsMenu"},
+      {"level",
+       {"--level", "1:1", "--ticks", "621"},
+       "60 key Escape\n80 click InGameOptionsButton\n",
+       "gsMainGame"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string script = std::string(c.Open) +
+                               "500 click CreditsButton\n"
+                               "540 state early\n"
+                               "560 state later\n"
+                               "561 click WindowDoneButton\n"
+                               "620 state back\n";
+    std::string err;
+    ASSERT_EQ(Run(c.Name, c.Args, script, &err), 0) << err;
+    const json early = State("early"), later = State("later"), back = State("back");
+    EXPECT_EQ(early["scene"], "gsCredits");
+    EXPECT_TRUE(HasWidget(early, "WindowDoneButton"));
+    EXPECT_FALSE(HasWidget(early, "WindowOKButton")) << "the options window makes way";
+    EXPECT_EQ(back["scene"], c.Back);
+    EXPECT_EQ(back["missingPictures"]["draws"], 0) << back["missingPictures"].dump();
+    if (std::string(c.Back) == "gsMainGame") {
+      EXPECT_TRUE(later["paused"].get<bool>());
+      EXPECT_FALSE(back["paused"].get<bool>()) << "the level runs on once the credits have gone";
+    }
+  }
+}
+
 TEST_F(FrontEndPlay, AClickOnNothingIsRefusedWithItsLine) {
   std::string err;
   EXPECT_EQ(Run("nothing", {"--ticks", "200"}, "10 move 5 5\n100 click PlayButton 2\n", &err), 2);

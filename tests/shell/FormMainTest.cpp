@@ -324,11 +324,14 @@ TEST_F(FormFixture, PlaceholderWindowsDrawTheSceneTheySitOn) {
     EXPECT_EQ(drawn, std::vector<TGameSceneValue>{c.Below}) << GameSceneName(c.Scene);
   }
   // The credits and the quit question follow where they were opened from.
-  TFormTestAccess::CreditsReturnScene(*form) = gsMenu;
-  Go(gsCredits);
-  drawn.clear();
-  form->OmegaTimer1Timer();
-  EXPECT_EQ(drawn, std::vector<TGameSceneValue>{gsMenu});
+  for (auto [from, below] : {std::pair{gsOptions, gsMenu}, std::pair{gsInGameOptions, gsMainGame}}) {
+    TFormTestAccess::CreditsReturnScene(*form) = from;
+    TFormTestAccess::InGameMenuReturnScene(*form) = gsMainGame;
+    Go(gsCredits);
+    drawn.clear();
+    form->OmegaTimer1Timer();
+    EXPECT_EQ(drawn, std::vector<TGameSceneValue>{below}) << "credits from " << GameSceneName(from);
+  }
   Go(gsAccessoriesMiniGame);
   ASSERT_FALSE(form->FormCloseQuery());
   drawn.clear();
