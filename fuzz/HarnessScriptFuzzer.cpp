@@ -136,6 +136,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case THarnessCommandKind::Shot:
         case THarnessCommandKind::DumpQuads:
           break;
+        case THarnessCommandKind::Click:
+          // A click on nothing ends a real run with its line; here the script just goes on.
+          try {
+            ClickWidget(form, c);
+          } catch (const THarnessScriptError&) {
+          }
+          break;
         case THarnessCommandKind::Quit:
           quit = true;
           break;
