@@ -53,6 +53,8 @@ constexpr TSceneStep kSteps[] = {
     {gsMenu, kEnter, K::LoadProgress, 0, {}, Scenes({gsCompanyLogos})},
     {gsMenu, kEnter, K::LoadFolder, afMenu, {}, kMenuLoadsFrom},
     {gsMenu, kEnter, K::Music, 0, {}, kMenuLoadsFrom},
+    // The profile window comes in over the menu (not when a window over it goes).
+    {gsPlayerSelect, kEnter, K::SceneObject, 0, {}, Scenes({gsMenu})},
     {gsTrophies, kEnter, K::LoadFolder, afTrophies},
     {gsOpeningStory, kEnter, K::LoadFolder, afStory},
     {gsOpeningStory, kEnter, K::Music, 1},

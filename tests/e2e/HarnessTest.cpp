@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Process.h"
+#include "SaveFolderSeed.h"
 #include "common/BinaryIO.h"
 #include "render/Picture.h"
 
@@ -64,7 +65,9 @@ TEST_F(HarnessFixture, ScriptedRunWritesScreenshotsStatesAndASummary) {
   const fs::path script = Script("tour.txt", kTour);
   std::string out, err;
   ASSERT_EQ(
-      Play({"--script", script.string(), "--out", (dir / "out").string(), "--seed", "7"}, "tour", &out, &err),
+      Play({"--script", script.string(), "--out", (dir / "out").string(), "--seed", "7", "--save-dir",
+            SeedSaveFolder(dir / "save").string()},
+           "tour", &out, &err),
       0)
       << err;
 
