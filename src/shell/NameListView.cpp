@@ -37,8 +37,8 @@ void TNameListView::Draw() {
   if (List == nullptr) return;
   if (OmgImgList) {
     if (TImageListItem* sel = OmgImgList->Find("NameListSelection"))
-      OmgImgList->DrawColor(sel, Left - 11, (List->SelNameIdx - 1) * VertGap + Top - 8, 0, 0, 0, 1, 1, 255, 255,
-                            255, 225, 0, 0);
+      OmgImgList->DrawColor(sel, Left - 11, (List->SelNameIdx - 1) * VertGap + Top - 8, 0, 0, 0, 1, 1, 255,
+                            255, 255, 225, 0, 0);
   }
   if (GlobGameText == nullptr) return;
   for (int slot = 1; slot <= kNameSlotCount; ++slot) {

@@ -155,7 +155,8 @@ void TProfileScenes::WireQuestions() {
     const std::string name = Form.NameList.SelName();
     if (Form.Deps_.SaveFs && !name.empty()) {
       const TFsResult removed = DeleteProgressFile(*Form.Deps_.SaveFs, name);
-      if (!removed.Ok) Form.Log.Note(lkSave, "could not delete the progress of " + name + ": " + removed.Reason);
+      if (!removed.Ok)
+        Form.Log.Note(lkSave, "could not delete the progress of " + name + ": " + removed.Reason);
     }
     if (Form.Deps_.SaveFs) {
       const TFsResult saved = Form.NameList.DeleteSelName();

@@ -41,7 +41,8 @@ class TProfileScenes {
   TGameMenuWindow ListWindow;
   TGameButton NewButton, DeleteButton, ListOkButton;
   TNameListView ListView;
-  static constexpr int kNewX = 14, kNewY = 352, kDeleteX = 139, kDeleteY = 352, kListOkX = 266, kListOkY = 349;
+  static constexpr int kNewX = 14, kNewY = 352, kDeleteX = 139, kDeleteY = 352, kListOkX = 266,
+                       kListOkY = 349;
   static constexpr int kListX = 43, kListY = 82;
 
   // The name window and its children.

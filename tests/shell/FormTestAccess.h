@@ -5,6 +5,7 @@
 #include "shell/FormMain.h"
 #include "shell/InGameMenuScene.h"
 #include "shell/LevelEndScenes.h"
+#include "shell/ProfileScenes.h"
 
 namespace karvo {
 
@@ -13,6 +14,10 @@ struct TFormTestAccess {
   static TInGameMenuScene& InGameMenu(TFormMain& f) { return *f.InGameMenu; }
   static TLevelEndScenes& LevelEnd(TFormMain& f) { return *f.LevelEnd; }
   static TFlowerMiniGameScene& FlowerMiniGame(TFormMain& f) { return *f.FlowerMiniGame; }
+  static TProfileScenes& Profiles(TFormMain& f) { return *f.Profiles_; }
+  static TNameList& NameList(TFormMain& f) { return f.NameList; }
+  static TLoadingBar& LoadingBar(TFormMain& f) { return f.LoadingBar; }
+  static bool AskInitialPlayer(const TFormMain& f) { return f.AskInitialPlayer; }
   static THandPointer& HandPointer(TFormMain& f) { return f.HandPointer; }
   static TCompanyLogos& CompanyLogos(TFormMain& f) { return f.CompanyLogos; }
   static TAssetLoader& Assets(TFormMain& f) { return f.AssetLoader; }
