@@ -20,6 +20,7 @@
 #include "platform/GameLoop.h"
 #include "platform/GameStartup.h"
 #include "platform/GameWindow.h"
+#include "platform/PosixSaveFs.h"
 #include "platform/SdlClock.h"
 #include "platform/SdlMixerAudioDevice.h"
 #include "render/Picture.h"
@@ -249,6 +250,8 @@ int RunHarness(const THarnessOptions& o) {
   TStderrLogSink logSink;
   deps.Log = &logSink;
   deps.Folders = startup.Folders;
+  TPosixSaveFs saveFs(startup.Folders.Save);
+  deps.SaveFs = &saveFs;
   TFormMain form(deps);
   formRef = &form;
   form.Images().RecordMissedNames = true;  // the state file names what could not be drawn

@@ -8,6 +8,7 @@
 #include "platform/GameLoop.h"
 #include "platform/GameStartup.h"
 #include "platform/GameWindow.h"
+#include "platform/PosixSaveFs.h"
 #include "platform/SdlClock.h"
 #include "platform/SdlMixerAudioDevice.h"
 #include "shell/FormMain.h"
@@ -37,6 +38,8 @@ int main(int, char**) {
   TStderrLogSink logSink;
   deps.Log = &logSink;
   deps.Folders = startup.Folders;
+  TPosixSaveFs saveFs(startup.Folders.Save);
+  deps.SaveFs = &saveFs;
   int exitCode = 0;
   {
     TFormMain form(deps);

@@ -286,8 +286,40 @@ void AddFrontEnd(ordered_json& j, const TFormMain& form) {
                   {"FullScreen", o.FullScreen},  {"WideScreenBorders", o.WideScreenBorders},
                   {"TutorialOn", o.TutorialOn},  {"SoundVolume", o.SoundVolume},
                   {"MusicVolume", o.MusicVolume}};
-  j["cheatMode"] = form.Floor() != nullptr && form.Floor()->Day.CheatMode;
+  j["cheatMode"] = form.CheatMode() || (form.Floor() != nullptr && form.Floor()->Day.CheatMode);
   j["volumes"] = {{"sound", form.Sounds().Volume()}, {"music", form.Music().Volume()}};
+}
+
+// The profiles: the listed names and the selected one ("" when none), and the live progress
+// record field by field (its option fields are the options, written by "options").
+void AddProfiles(ordered_json& j, const TFormMain& form) {
+  j["profiles"] = {{"names", form.Profiles().Names()}, {"selected", form.CurrentPlayerName()}};
+  const TProgressRec& p = form.Progress();
+  auto bools = [](const auto& flags) {
+    ordered_json out = ordered_json::array();
+    for (bool b : flags) out.push_back(b);
+    return out;
+  };
+  ordered_json best = ordered_json::array(), boutiques = ordered_json::array();
+  for (const auto& city : p.BestEarnings) best.push_back(city);
+  for (const auto& city : p.BoutiqueOpen) boutiques.push_back(bools(city));
+  j["progress"] = {{"openingStoryTold", p.OpeningStoryTold},
+                   {"bestEarnings", std::move(best)},
+                   {"jasmineSales", p.JasmineSales},
+                   {"rivalSales", p.RivalSales},
+                   {"boutiqueOpen", std::move(boutiques)},
+                   {"cityWon", bools(p.CityWon)},
+                   {"shopItems", p.ShopItems},
+                   {"tokens", p.Tokens},
+                   {"modelKindIntroduced", bools(p.ModelKindIntroduced)},
+                   {"conceptIntroduced", bools(p.ConceptIntroduced)},
+                   {"tutorialShown", bools(p.TutorialShown)},
+                   {"countryTrophies", bools(p.CountryTrophies)},
+                   {"customerTrophies", bools(p.CustomerTrophies)},
+                   {"flowerTrophies", bools(p.FlowerTrophies)},
+                   {"moneyTrophies", bools(p.MoneyTrophies)},
+                   {"happyCustomerCount", p.HappyCustomerCount},
+                   {"stagedCustomerCount", p.StagedCustomerCount}};
 }
 
 }  // namespace
@@ -313,6 +345,7 @@ ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   j["missingPictures"] = {{"draws", form.Images().MissedDraws()}, {"names", form.Images().MissedNames()}};
   j["soundsPlayed"] = SoundsPlayedJson(form.Sounds());
   j["log"] = LogJson(form.Failures());
+  AddProfiles(j, form);
   return j;
 }
 

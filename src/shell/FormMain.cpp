@@ -17,6 +17,7 @@
 #include "shell/CreditsScene.h"
 #include "shell/OptionsScene.h"
 #include "shell/PlaceholderScenes.h"
+#include "shell/ProfileScenes.h"
 
 namespace karvo {
 
@@ -55,6 +56,7 @@ void TFormMain::FormCreate() {
   StartFullScreen = StartWideBorders = StartFullScreenDone = false;
   ProgressLoaded = false;
   AskInitialPlayer = false;
+  CheatModeOn = false;
   CurrentProgress = TProgressRec{};
   InGameMenuReturnScene = CloseQueryReturnScene = CreditsReturnScene = gsMainGame;
 
@@ -91,10 +93,12 @@ void TFormMain::FormCreate() {
   // No profile is loaded yet: everything is silent until the menu loads one.
   ApplyOptions();
 
-  // The profile list and the start-up screen options arrive with the profiles; until
-  // then the default record decides.
-  StartFullScreen = DefaultProgress.FullScreen;
-  StartWideBorders = DefaultProgress.WideScreenBorders;
+  // The profile list, and whether the first start must ask for a name; the selected profile's
+  // screen options decide how the game starts.
+  Profiles_->LoadList();
+  const TProgressRec startup = Profiles_->ReadStartupRecord();
+  StartFullScreen = startup.FullScreen;
+  StartWideBorders = startup.WideScreenBorders;
   if (!Deps_.Window->DesktopFitsWindow()) StartFullScreen = true;
 
   // The scene already is the logos, so no change event fires.
@@ -226,6 +230,8 @@ void TFormMain::WireMainGame() {
   LevelEnd->Install();
   InGameMenu = std::make_unique<TInGameMenuScene>(*this);
   InGameMenu->Install();
+  Profiles_ = std::make_unique<TProfileScenes>(*this);
+  Profiles_->Install();
 }
 
 void TFormMain::PreloadFont() {
@@ -301,6 +307,7 @@ void TFormMain::FormClose() {
   MusicBox.StopAll();
   SFXPlayer.StopAll();
   if (ProgressLoaded && OnSaveProgress) OnSaveProgress();
+  if (Profiles_) Profiles_->SaveList();
   OmegaTimer1.SetEnabled(false);
 }
 

@@ -17,7 +17,9 @@
 #include "audio/SFXPlayer.h"
 #include "common/Log.h"
 #include "minigames/MiniGameFrame.h"
+#include "profiles/NameList.h"
 #include "profiles/ProgressRec.h"
+#include "profiles/SaveFolderFs.h"
 #include "render/AssetLoader.h"
 #include "render/GlobalGameText.h"
 #include "render/GraphicsDevice.h"
@@ -53,6 +55,7 @@ class TMenuScene;
 class TOptionsScene;
 class TCreditsScene;
 class TConfirmAnswers;
+class TProfileScenes;
 
 // The music kind of a level: the special levels have their own track, city 1 starts calm.
 int LevelMusicKind(int city, int level);
@@ -66,6 +69,8 @@ struct TFormDeps {
   IGraphicsDevice* Graphics = nullptr;
   IAudioDevice* Audio = nullptr;
   ILogSink* Log = nullptr;  // where the failure log's lines go; nullptr: they are only counted
+  // The save folder the profiles live in; nullptr: no profiles, nothing is read or saved.
+  ISaveFolderFs* SaveFs = nullptr;
   TGameFolders Folders;
 };
 
@@ -178,6 +183,12 @@ class TFormMain {
   const TProgressRec& Progress() const { return CurrentProgress; }
   // The scene the quit question was opened from.
   TGameSceneValue CloseQueryReturn() const { return CloseQueryReturnScene; }
+  // The profiles: the list, and the name of the profile in play ("" when there is none).
+  const TNameList& Profiles() const { return NameList; }
+  std::string CurrentPlayerName() const { return NameList.SelName(); }
+  const TProfileScenes* ProfileScenes() const { return Profiles_.get(); }
+  // The hidden cheat mode was switched on by its access code (for the rest of the run).
+  bool CheatMode() const { return CheatModeOn; }
 
  private:
   // The scene objects are the form's own parts: they wire and use its components directly.
@@ -189,6 +200,7 @@ class TFormMain {
   friend class TOptionsScene;
   friend class TCreditsScene;
   friend class TConfirmAnswers;
+  friend class TProfileScenes;
   friend TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene);
   // White-box access for the shell's own tests (tests/shell/FormTestAccess.h).
   friend struct TFormTestAccess;
@@ -250,6 +262,9 @@ class TFormMain {
   std::unique_ptr<TMenuScene> Menu;
   std::unique_ptr<TOptionsScene> Options;
   std::unique_ptr<TCreditsScene> Credits;
+  // The profile list ("Players.dat") and the profile window and name entry over the menu.
+  TNameList NameList;
+  std::unique_ptr<TProfileScenes> Profiles_;
 
   // ---- form state
   bool ResumeOnActivate = true;
@@ -259,6 +274,7 @@ class TFormMain {
   bool StartFullScreenDone = false;
   bool ProgressLoaded = false;
   bool AskInitialPlayer = false;
+  bool CheatModeOn = false;
   int OSNoticeAlpha = 0, OSNoticeTargetAlpha = 255;
   TProgressRec CurrentProgress;
   TProgressRec DefaultProgress;

@@ -136,6 +136,8 @@ void TFormMain::StartLevelDirectly(int city, int level) {
     return;
   }
   AssetLoader.OnPictureLoaded = std::move(onLoaded);
+  // The front end is skipped, and with it the first start's question for a name.
+  AskInitialPlayer = false;
   if (!ProgressLoaded) LoadSelectedProgress();
   SelectedCity = city;
   CurrentLevel = level;

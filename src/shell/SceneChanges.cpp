@@ -57,6 +57,8 @@ constexpr TSceneStep kSteps[] = {
     {gsMenu, kEnter, K::LoadFolder, afMenu, {}, kMenuLoadsFrom},
     {gsMenu, kEnter, K::Music, 0, {}, kMenuLoadsFrom},
     {gsMenu, kEnter, K::SceneObject, 0, {}, kAnyScene & ~kOverTheMenu},
+    // The profile window comes in over the menu (not when a window over it goes).
+    {gsPlayerSelect, kEnter, K::SceneObject, 0, {}, Scenes({gsMenu})},
     {gsTrophies, kEnter, K::LoadFolder, afTrophies, {}, kAnyScene},
     {gsOpeningStory, kEnter, K::LoadFolder, afStory, {}, kAnyScene},
     {gsOpeningStory, kEnter, K::Music, 1, {}, kAnyScene},

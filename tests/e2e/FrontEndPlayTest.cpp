@@ -7,6 +7,7 @@
 
 #include "PlayFixture.h"
 #include "Process.h"
+#include "SaveFolderSeed.h"
 
 namespace karvo::e2e {
 namespace {
@@ -20,8 +21,10 @@ class FrontEndPlay : public TPlayTest {
   int Run(const std::string& name, std::vector<std::string> args, const std::string& script,
           std::string* err = nullptr) {
     std::ofstream(Dir / (name + ".script")) << script;
-    args.insert(args.end(), {"--seed", "5", "--script", (Dir / (name + ".script")).string(), "--out",
-                             (Dir / "out").string()});
+    // A returning player's folder: the menu comes straight after the logos.
+    const fs::path save = SeedSaveFolder(Dir / ("save-" + name));
+    args.insert(args.end(), {"--seed", "5", "--save-dir", save.string(), "--script",
+                             (Dir / (name + ".script")).string(), "--out", (Dir / "out").string()});
     TChild child(GameProgram("karvo-play"), args, Dir, name);
     const int code = child.Wait(std::chrono::seconds(120));
     if (err) *err = child.Err();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Process.h"
+#include "SaveFolderSeed.h"
 #include "common/BinaryIO.h"
 #include "render/Picture.h"
 
@@ -63,9 +64,10 @@ constexpr const char* kTour =
 TEST_F(HarnessFixture, ScriptedRunWritesScreenshotsStatesAndASummary) {
   const fs::path script = Script("tour.txt", kTour);
   std::string out, err;
-  ASSERT_EQ(
-      Play({"--script", script.string(), "--out", (dir / "out").string(), "--seed", "7"}, "tour", &out, &err),
-      0)
+  ASSERT_EQ(Play({"--script", script.string(), "--out", (dir / "out").string(), "--seed", "7", "--save-dir",
+                  SeedSaveFolder(dir / "save").string()},
+                 "tour", &out, &err),
+            0)
       << err;
 
   for (const char* shot : {"logos", "world"}) {

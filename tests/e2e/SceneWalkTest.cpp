@@ -11,6 +11,7 @@
 
 #include "PlayFixture.h"
 #include "Process.h"
+#include "SaveFolderSeed.h"
 
 namespace karvo::e2e {
 namespace {
@@ -74,7 +75,8 @@ class SceneWalk : public TPlayTest {
 TEST_F(SceneWalk, EveryReachableSceneFindsEveryPictureItDraws) {
   // The front end: logos, the menu before and after its main set, Play to the world map.
   const int play = 450;
-  Run("front", {"--ticks", "560"}, Click(play, kPlay), 555);
+  Run("front", {"--ticks", "560", "--save-dir", SeedSaveFolder(Dir / "save").string()}, Click(play, kPlay),
+      555);
   EXPECT_EQ(State("front", play - 4)["scene"], "gsMenu");
   EXPECT_TRUE(State("front", play - 4)["loadingBar"]["finished"].get<bool>());
   EXPECT_EQ(State("front", 551)["scene"], "gsWorldMap");

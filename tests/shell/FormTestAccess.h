@@ -7,6 +7,7 @@
 #include "shell/LevelEndScenes.h"
 #include "shell/MenuScene.h"
 #include "shell/OptionsScene.h"
+#include "shell/ProfileScenes.h"
 
 namespace karvo {
 
@@ -22,6 +23,10 @@ struct TFormTestAccess {
   static std::function<std::string()>& OnCurrentPlayerName(TFormMain& f) { return f.OnCurrentPlayerName; }
   static std::function<void()>& OnDeleteSelectedPlayer(TFormMain& f) { return f.OnDeleteSelectedPlayer; }
   static std::function<void()>& OnReopenNameEntry(TFormMain& f) { return f.OnReopenNameEntry; }
+  static TProfileScenes& Profiles(TFormMain& f) { return *f.Profiles_; }
+  static TNameList& NameList(TFormMain& f) { return f.NameList; }
+  static TLoadingBar& LoadingBar(TFormMain& f) { return f.LoadingBar; }
+  static bool AskInitialPlayer(const TFormMain& f) { return f.AskInitialPlayer; }
   static THandPointer& HandPointer(TFormMain& f) { return f.HandPointer; }
   static TCompanyLogos& CompanyLogos(TFormMain& f) { return f.CompanyLogos; }
   static TAssetLoader& Assets(TFormMain& f) { return f.AssetLoader; }
