@@ -168,6 +168,8 @@ void TFormMain::CreateComponents() {
 }
 
 void TFormMain::WireFrontEnd() {
+  // The menu greets the selected profile.
+  OnCurrentPlayerName = [this] { return CurrentPlayerName(); };
   Menu = std::make_unique<TMenuScene>(*this);
   Menu->OnDrawSplashLogo = [this] { SplashLogo.Draw(); };
   Menu->Install();

@@ -292,7 +292,7 @@ class TFormMain {
   std::function<void()> OnLoadProgress;              // default: the default record, options applied
   std::function<void()> OnSaveProgress;              // default: nothing is written
   std::function<void()> OnPrepareLevel;              // loads the level's customer and bouquet groups
-  std::function<std::string()> OnCurrentPlayerName;  // the menu's welcome; default: no name
+  std::function<std::string()> OnCurrentPlayerName;  // the menu's welcome; default: the profile's
   std::function<void()> OnDeleteSelectedPlayer;      // Yes to the delete question; default: nothing
   std::function<void()> OnReopenNameEntry;           // OK to the name-exists question; default: nothing
 

@@ -84,5 +84,53 @@ TEST_F(ProfilesPlay, TheFirstStartAsksForANameAndTheNextStartGreetsHerWithHerPro
   EXPECT_EQ(floor["progress"]["tokens"], 77);
 }
 
+// A player's whole round through the front end, as she would click it: her name on the first
+// start, the music off and the sound down to 40, Quit; the next start greets her with her
+// options; deleting her, the only profile, and OK leaves the game with "PLAYER".
+TEST_F(ProfilesPlay, NameOptionsQuitThenBackAndDeleteLeavesPlayer) {
+  fs::create_directories(Save());
+  const json first = Run("first", {"--ticks", "700"},
+                         TypeName(340, "anna") +
+                             "400 state menu\n"
+                             "401 click OptionsButton\n"
+                             "430 click CheckBoxMusic\n"
+                             "432 click VolumeMinusButton 1\n"
+                             "434 click VolumeMinusButton 1\n"
+                             "436 click VolumeMinusButton 1\n"
+                             "440 click WindowOKButton\n"
+                             "480 state options\n"
+                             "481 click QuitButton\n"
+                             "520 click WindowOKButton\n");
+  EXPECT_LT(first["ticks"].get<int>(), 700) << "Quit and OK end the game";
+  const json menu = State("first", "menu");
+  EXPECT_EQ(menu["profiles"]["selected"], "ANNA");
+  const json options = State("first", "options");
+  EXPECT_EQ(options["scene"], "gsMenu");
+  EXPECT_EQ(options["options"]["MusicOn"], false);
+  EXPECT_EQ(options["options"]["SoundVolume"], 40);
+
+  Run("second", {"--ticks", "560"},
+      "290 state menu\n"
+      "291 click ChangePlayerLink\n"
+      "340 state list\n"
+      "341 click NameListDeleteButton\n"
+      "380 click WindowYesButton\n"
+      "430 state deleted\n"
+      "431 click WindowOKButton\n"
+      "500 state after\n");
+  const json again = State("second", "menu");
+  EXPECT_EQ(again["scene"], "gsMenu");
+  EXPECT_EQ(again["profiles"]["selected"], "ANNA");
+  EXPECT_EQ(again["options"]["MusicOn"], false) << "her options are kept with her";
+  EXPECT_EQ(again["options"]["SoundVolume"], 40);
+  EXPECT_EQ(State("second", "list")["scene"], "gsPlayerSelect");
+  EXPECT_TRUE(State("second", "deleted")["profiles"]["names"].empty());
+  EXPECT_FALSE(fs::exists(Save() / "ANNA.sav"));
+  const json after = State("second", "after");
+  EXPECT_EQ(after["profiles"]["names"], json::array({"PLAYER"}));
+  EXPECT_EQ(after["profiles"]["selected"], "PLAYER");
+  EXPECT_EQ(after["log"]["save"], 0);
+}
+
 }  // namespace
 }  // namespace karvo::e2e

@@ -84,6 +84,9 @@ TEST_F(FrontEnd, EveryMenuButtonLeadsWhereItShould) {
 }
 
 TEST_F(FrontEnd, TheWelcomeAsksTheProfilesForTheName) {
+  // Out of the box the welcome is the selected profile's name.
+  ASSERT_TRUE(TFormTestAccess::OnCurrentPlayerName(*form));
+  EXPECT_EQ(TFormTestAccess::OnCurrentPlayerName(*form)(), form->CurrentPlayerName());
   int asked = 0;
   TFormTestAccess::OnCurrentPlayerName(*form) = [&] {
     ++asked;
