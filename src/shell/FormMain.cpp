@@ -10,11 +10,11 @@
 #include "floor/MainGameScene.h"
 #include "render/Picture.h"
 #include "shell/ConfirmAnswers.h"
+#include "shell/CreditsScene.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/InGameMenuScene.h"
 #include "shell/LevelEndScenes.h"
 #include "shell/MenuScene.h"
-#include "shell/CreditsScene.h"
 #include "shell/OptionsScene.h"
 #include "shell/PlaceholderScenes.h"
 #include "shell/ProfileScenes.h"
@@ -281,9 +281,8 @@ void TFormMain::FormShow() {
 void TFormMain::EndWithError(const std::string& text) {
   if (ExitCode_ != 0) return;
   ExitCode_ = 1;
-  OmegaTimer1.SetEnabled(false);
-  MusicBox.StopAll();
-  SFXPlayer.StopAll();
+  // The game closes as it would at the player's wish: sound stops, the profile is kept.
+  FormClose();
   Deps_.MessageBox->Show(text, "Error");
   CloseRequested_ = true;
   Deps_.Window->Close();

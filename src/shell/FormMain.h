@@ -101,8 +101,8 @@ class TFormMain {
   int MsUntilNextWork();
   bool CloseRequested() const { return CloseRequested_; }
   // A failure the game cannot go on after (a texture the device refuses): the text in a message
-  // box captioned "Error", then no more ticks or sound and the window closes. Only the first
-  // error is told. The program then ends with ExitCode.
+  // box captioned "Error", then no more ticks or sound, the profile is saved and the window closes. Only the
+  // first error is told. The program then ends with ExitCode.
   void EndWithError(const std::string& text);
   // What the process returns: 0, or 1 once the game has ended on an error.
   int ExitCode() const { return ExitCode_; }

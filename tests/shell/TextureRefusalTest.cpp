@@ -12,6 +12,9 @@
 
 #include "FakeClock.h"
 #include "FormTestAccess.h"
+#include "profiles/MemorySaveFs.h"
+#include "profiles/PlayersFileRec.h"
+#include "profiles/ProgressRec.h"
 #include "render/NullGraphicsDevice.h"
 #include "render/Picture.h"
 #include "shell/FormMain.h"
@@ -77,7 +80,15 @@ TEST(TextureRefusal, EndsTheGameWithItsMessageInsteadOfGoingOn) {
     TNullGameWindow window;
     TRecordingMessageBox messages;
     NullGraphicsDevice device;
+    // A returning player's folder: the game ends as at her wish, with what she has kept.
+    TMemorySaveFs saves;
+    TPlayersFileRec list;
+    list.Names[0].Assign("ANNA");
+    list.SelName.Assign("ANNA");
+    saves.Files["Players.dat"] = EncodePlayers(list);
+    saves.Files["ANNA.sav"] = EncodeProgress(DefaultProgressRec());
     TFormDeps deps;
+    deps.SaveFs = &saves;
     deps.Window = &window;
     deps.MessageBox = &messages;
     deps.Clock = &clock;
@@ -99,6 +110,7 @@ TEST(TextureRefusal, EndsTheGameWithItsMessageInsteadOfGoingOn) {
     EXPECT_TRUE(form.CloseRequested());
     EXPECT_FALSE(form.FrameTimerEnabled());
     EXPECT_EQ(form.ExitCode(), 1);
+    EXPECT_TRUE(saves.Files.contains("Players.dat.bak")) << "the profile list is written once more";
     EXPECT_EQ(device.TextureRequests - requestsBefore, c.TextureRequests)
         << "a refused picture is not tried again, and the load it ended does not go on";
     fs::remove_all(program);
