@@ -137,8 +137,8 @@ void TOmegaScreen::SubmitQuad(TTextureHandle texture, const TQuadCorner (&corner
     return;
   }
 
-  // The keep-out in the quad's parameters, then the pieces around it: the strips before and
-  // after it along s, and what lies before and after it along t between them.
+  // The keep-out in the quad's parameters, then the pieces around it: the strip before it along
+  // s, what lies before and after it along t, the strip after it along s.
   const TQuadCorner& o = corners[0];
   const float ax = corners[1].X - o.X, ay = corners[1].Y - o.Y;
   const float bx = corners[3].X - o.X, by = corners[3].Y - o.Y;
@@ -156,9 +156,9 @@ void TOmegaScreen::SubmitQuad(TTextureHandle texture, const TQuadCorner (&corner
   bool drawn = false, any = false;
   if (cut) {
     const TParamRect pieces[4] = {{0, 0, hole.S0, 1},
-                                  {hole.S1, 0, 1, 1},
                                   {hole.S0, 0, hole.S1, hole.T0},
-                                  {hole.S0, hole.T1, hole.S1, 1}};
+                                  {hole.S0, hole.T1, hole.S1, 1},
+                                  {hole.S1, 0, 1, 1}};
     for (const TParamRect& p : pieces) {
       if (p.Empty()) continue;
       const TQuadCorner piece[4] = {QuadPoint(corners, p.S0, p.T0), QuadPoint(corners, p.S1, p.T0),
