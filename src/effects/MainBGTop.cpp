@@ -82,39 +82,12 @@ void TMainBGTop::DrawSky() {
   // The pictures face left; a car driving right is mirrored. The direction is kept from the
   // start, so the arrival frame does not flip the car.
   const bool mirrored = CarDrivesRight();
-  DrawCarFrame(car, CarColour_ - 1, mirrored);
-  if (CarKind_ != 3 && seqFrame == 0) DrawCarFrame(car, kCarLightFrame, mirrored);
-}
-
-void TMainBGTop::DrawCarFrame(TImageListItem* car, int frame, bool mirrored) {
-  if (car == nullptr) {
-    OmgImgList->DrawEx(car, CarX_, CarY_, 0, 0.5f, 0.5f, 1, 1, 0xFFFFFFFF, false, mirrored, frame, 0);
-    return;
-  }
-  const int w = car->TileWidth, h = car->TileHeight;
-  const TRect& hole = kStageOpening;
-  const int holeLeft = std::max(CarX_, hole.Left), holeRight = std::min(CarX_ + w, hole.Right);
-  const int holeTop = std::max(CarY_, hole.Top), holeBottom = std::min(CarY_ + h, hole.Bottom);
-  if (holeLeft >= holeRight || holeTop >= holeBottom) {
-    OmgImgList->DrawEx(car, CarX_, CarY_, 0, 0.5f, 0.5f, 1, 1, 0xFFFFFFFF, false, mirrored, frame, 0);
-    return;
-  }
-  // Around the door: the columns left and right of it, and what is above and below it.
-  const int f = std::clamp(frame, 0, car->FrameCount() - 1);
-  const int frameLeft = (f % car->Columns) * w, frameTop = (f / car->Columns) * h;
-  auto piece = [&](int left, int top, int right, int bottom) {
-    if (left >= right || top >= bottom) return;
-    // The picture faces left; mirrored, its columns run from the right.
-    const int u0 = mirrored ? CarX_ + w - right : left - CarX_;
-    const TRect source{frameLeft + u0, frameTop + top - CarY_, frameLeft + u0 + (right - left),
-                       frameTop + bottom - CarY_};
-    OmgImgList->DrawRect(car, source, left, top, 0, 0.5f, 0.5f, 1, 1, 255, 255, 255, 255, false, mirrored, 0,
-                         0);
-  };
-  piece(CarX_, CarY_, holeLeft, CarY_ + h);
-  piece(holeLeft, CarY_, holeRight, holeTop);
-  piece(holeLeft, holeBottom, holeRight, CarY_ + h);
-  piece(holeRight, CarY_, CarX_ + w, CarY_ + h);
+  // Seen through the windows only, never inside the stage door.
+  const TKeepOutScope door(OmgImgList->OmegaScreen, kStageOpening);
+  OmgImgList->DrawEx(car, CarX_, CarY_, 0, 0.5f, 0.5f, 1, 1, 0xFFFFFFFF, false, mirrored, CarColour_ - 1, 0);
+  if (CarKind_ != 3 && seqFrame == 0)
+    OmgImgList->DrawEx(car, CarX_, CarY_, 0, 0.5f, 0.5f, 1, 1, 0xFFFFFFFF, false, mirrored, kCarLightFrame,
+                       0);
 }
 
 void TMainBGTop::DrawGlass() {

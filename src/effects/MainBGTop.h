@@ -2,10 +2,10 @@
 // TMainBGTop: the street seen through the shop window. The sky picture follows the time of day
 // (one frame each for day, afternoon and evening) and now and then a car drives past, left to
 // right or right to left. DrawSky paints the street behind the passers-by, DrawGlass the window
-// glass in front of them. The street is seen through the windows only: the stage door in the
-// shop front is left clear in both pictures so that the customers leaving over the stage, drawn
-// before the street, show through it, and so nothing of a car, its lights included, is drawn
-// inside that door.
+// glass in front of them. The stage door in the shop front (kStageOpening) shows the customers
+// leaving over the stage, drawn before the street: the street pictures leave the doorway clear,
+// and what moves in the street, the car with its lamps as the floor's passers-by, is drawn with
+// that opening kept out of the screen, so nothing of it shows inside the door.
 #include <cstdint>
 #include <functional>
 
@@ -48,8 +48,6 @@ class TMainBGTop {
  private:
   void StartCar();
   static int NewCarTimerLimit();
-  // One frame of the car picture at the car's place, all of it but what falls in the stage door.
-  void DrawCarFrame(TImageListItem* car, int frame, bool mirrored);
 
   // The headlight flicker: "111222" looped shows frame 0 on three ticks out of five (a looped
   // sequence never shows its last character).

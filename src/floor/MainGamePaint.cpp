@@ -100,7 +100,12 @@ void TMainGameScene::DrawBackground() {
   if (Deps_.Assets != nullptr) Deps_.Assets->DrawLazy(MainBGName_, 0, kMainBGTop[city - 1], true);
   // The flower field joins here.
   MainBGTop.DrawSky();
-  WalkingCustomers.DrawAll();
+  {
+    // Passers-by, like the cars, are seen through the windows but never inside the stage door,
+    // where the customers leaving over the stage show.
+    const TKeepOutScope door(images != nullptr ? images->OmegaScreen : nullptr, TMainBGTop::kStageOpening);
+    WalkingCustomers.DrawAll();
+  }
   MainBGTop.DrawGlass();
   // The exit door is the register's open state; it has no picture of its own.
   ExitDoor.Update();

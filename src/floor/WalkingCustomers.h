@@ -2,7 +2,8 @@
 // TWalkingCustomers: paid customers strolling past outside the shop window with what they bought.
 // Each one steps out of the street door, picks a direction (mostly away from the door's near
 // edge of the screen) and a pace, bobs along and disappears past the edge. Drawn in the
-// background layer, between the street and the window glass.
+// background layer, between the street and the window glass, and like the rest of the street
+// never inside the stage door (the floor keeps its opening out of the screen meanwhile).
 #include <array>
 #include <bitset>
 #include <cstdint>

@@ -25,6 +25,57 @@ bool SameColor(const TVertex& a, const TVertex& b) {
   return a.R == b.R && a.G == b.G && a.B == b.B && a.A == b.A;
 }
 
+// A rectangle of a quad's parameters (s along top-left -> top-right, t along top-left ->
+// bottom-left).
+struct TParamRect {
+  float S0 = 0, T0 = 0, S1 = 1, T1 = 1;
+  bool Empty() const { return S1 <= S0 || T1 <= T0; }
+};
+
+// The point of a quad at (s, t): place and texture are affine over the parallelogram; differing
+// corner colours are blended bilinearly.
+TQuadCorner QuadPoint(const TQuadCorner (&c)[4], float s, float t) {
+  TQuadCorner p = c[0];
+  p.X = c[0].X + s * (c[1].X - c[0].X) + t * (c[3].X - c[0].X);
+  p.Y = c[0].Y + s * (c[1].Y - c[0].Y) + t * (c[3].Y - c[0].Y);
+  p.U = c[0].U + s * (c[1].U - c[0].U) + t * (c[3].U - c[0].U);
+  p.V = c[0].V + s * (c[1].V - c[0].V) + t * (c[3].V - c[0].V);
+  if (c[0].Color == c[1].Color && c[0].Color == c[2].Color && c[0].Color == c[3].Color) return p;
+  p.Color = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    auto channel = [&](int i) { return static_cast<float>((c[i].Color >> shift) & 0xFF); };
+    const float top = channel(0) + s * (channel(1) - channel(0));
+    const float bottom = channel(3) + s * (channel(2) - channel(3));
+    const auto value = static_cast<uint32_t>(std::clamp(std::lround(top + t * (bottom - top)), 0L, 255L));
+    p.Color |= value << shift;
+  }
+  return p;
+}
+
+// The part of a quad's trim that falls in one of its pieces, in the piece's own parameters.
+TQuadTrim TrimOfPiece(const TQuadTrim& trim, const TParamRect& piece) {
+  const float ws = piece.S1 - piece.S0, wt = piece.T1 - piece.T0;
+  TQuadTrim out;
+  out.S0 = std::clamp((trim.S0 - piece.S0) / ws, 0.0f, 1.0f);
+  out.S1 = std::clamp((trim.S1 - piece.S0) / ws, 0.0f, 1.0f);
+  out.T0 = std::clamp((trim.T0 - piece.T0) / wt, 0.0f, 1.0f);
+  out.T1 = std::clamp((trim.T1 - piece.T0) / wt, 0.0f, 1.0f);
+  out.Empty = trim.Empty || out.S1 <= out.S0 || out.T1 <= out.T0;
+  return out;
+}
+
+// The span of parameters, clamped to 0..1, over which a quad edge running from `origin` by
+// `extent` lies between lo and hi.
+void ParamSpan(float lo, float hi, float origin, float extent, float& from, float& to) {
+  float a = (lo - origin) / extent, b = (hi - origin) / extent;
+  if (a > b) std::swap(a, b);
+  from = std::clamp(a, 0.0f, 1.0f);
+  to = std::clamp(b, 0.0f, 1.0f);
+}
+
+// An edge that runs along an axis, allowing for the rounding of a quarter turn.
+bool Along(float across, float along) { return std::abs(across) <= 1e-3f && std::abs(along) > 1e-3f; }
+
 }  // namespace
 
 TOmegaScreen::TOmegaScreen() { vertices_.reserve(4 * 4096); }
@@ -73,6 +124,56 @@ void TOmegaScreen::SubmitQuad(TTextureHandle texture, const TQuadCorner (&corner
   ++stats_.QuadsSubmitted;
   if (Discarding()) return;
 
+  float minX = corners[0].X, maxX = corners[0].X, minY = corners[0].Y, maxY = corners[0].Y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, corners[i].X), maxX = std::max(maxX, corners[i].X);
+    minY = std::min(minY, corners[i].Y), maxY = std::max(maxY, corners[i].Y);
+  }
+  const TRect& k = KeepOut;
+  const bool meetsKeepOut =
+      k.Width() > 0 && k.Height() > 0 && minX < k.Right && maxX > k.Left && minY < k.Bottom && maxY > k.Top;
+  if (!meetsKeepOut) {
+    if (!SubmitPiece(texture, corners, source, trim, false)) ++stats_.QuadsSkipped;
+    return;
+  }
+
+  // The keep-out in the quad's parameters, then the pieces around it: the strip before it along
+  // s, what lies before and after it along t, the strip after it along s.
+  const TQuadCorner& o = corners[0];
+  const float ax = corners[1].X - o.X, ay = corners[1].Y - o.Y;
+  const float bx = corners[3].X - o.X, by = corners[3].Y - o.Y;
+  TParamRect hole;
+  bool cut = true;
+  if (Along(ay, ax) && Along(bx, by)) {
+    ParamSpan(static_cast<float>(k.Left), static_cast<float>(k.Right), o.X, ax, hole.S0, hole.S1);
+    ParamSpan(static_cast<float>(k.Top), static_cast<float>(k.Bottom), o.Y, by, hole.T0, hole.T1);
+  } else if (Along(ax, ay) && Along(by, bx)) {
+    ParamSpan(static_cast<float>(k.Top), static_cast<float>(k.Bottom), o.Y, ay, hole.S0, hole.S1);
+    ParamSpan(static_cast<float>(k.Left), static_cast<float>(k.Right), o.X, bx, hole.T0, hole.T1);
+  } else {
+    cut = false;  // turned: left out
+  }
+  bool drawn = false, any = false;
+  if (cut) {
+    const TParamRect pieces[4] = {{0, 0, hole.S0, 1},
+                                  {hole.S0, 0, hole.S1, hole.T0},
+                                  {hole.S0, hole.T1, hole.S1, 1},
+                                  {hole.S1, 0, 1, 1}};
+    for (const TParamRect& p : pieces) {
+      if (p.Empty()) continue;
+      const TQuadCorner piece[4] = {QuadPoint(corners, p.S0, p.T0), QuadPoint(corners, p.S1, p.T0),
+                                    QuadPoint(corners, p.S1, p.T1), QuadPoint(corners, p.S0, p.T1)};
+      any = true;
+      drawn = SubmitPiece(texture, piece, source, TrimOfPiece(trim, p), false) || drawn;
+    }
+  }
+  // A quad wholly kept out is still reported, as skipped.
+  if (!any) SubmitPiece(texture, corners, source, trim, true);
+  if (!drawn) ++stats_.QuadsSkipped;
+}
+
+bool TOmegaScreen::SubmitPiece(TTextureHandle texture, const TQuadCorner (&corners)[4],
+                               const TQuadSource& source, const TQuadTrim& trim, bool keptOut) {
   TVertex v[4];
   const bool transformed = ScaleX != 1 || ScaleY != 1 || Rotation != 0;
   float cosR = 1, sinR = 0;
@@ -103,7 +204,8 @@ void TOmegaScreen::SubmitQuad(TTextureHandle texture, const TQuadCorner (&corner
   // Quads that cannot change a pixel: no visible texel, or no alpha, under a mode that keeps the
   // destination for a transparent source.
   const bool canCut = SkipInvisible && BlendModeIgnoresTransparent(blendMode_);
-  bool invisible = canCut && (trim.Empty || (v[0].A == 0 && v[1].A == 0 && v[2].A == 0 && v[3].A == 0));
+  bool invisible =
+      keptOut || (canCut && (trim.Empty || (v[0].A == 0 && v[1].A == 0 && v[2].A == 0 && v[3].A == 0)));
   // Quads wholly off the surface reach no pixel centre whatever the mode (a pixel of margin for
   // the edge rules).
   if (SkipInvisible && !invisible) {
@@ -124,10 +226,7 @@ void TOmegaScreen::SubmitQuad(TTextureHandle texture, const TQuadCorner (&corner
     quad.Skipped = invisible;
     OnQuadSubmitted(quad);
   }
-  if (invisible) {
-    ++stats_.QuadsSkipped;
-    return;
-  }
+  if (invisible) return false;
 
   // The tight quad: the part of the quad that holds every visible texel (plus a texel of margin,
   // added by the image list). The quad is a parallelogram with texture coordinates affine over it,
@@ -147,6 +246,7 @@ void TOmegaScreen::SubmitQuad(TTextureHandle texture, const TQuadCorner (&corner
   FlushIfKeyChanges(texture);
   vertices_.insert(vertices_.end(), v, v + 4);
   if (OneCallPerQuad) Flush();
+  return true;
 }
 
 void TOmegaScreen::FlushIfKeyChanges(TTextureHandle texture) {

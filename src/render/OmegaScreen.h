@@ -3,7 +3,7 @@
 // pixels (SubmitQuad, from the image list); the screen applies the global colour and transform,
 // drops quads that cannot change a pixel, cuts quads down to their frame's visible texels, and
 // batches runs of equal texture, blend mode and filter into one device draw call each, keeping
-// painter's order exactly.
+// painter's order exactly. While a keep-out rectangle is set, quads are drawn around it.
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -49,7 +49,8 @@ struct TFrameStats {
 };
 
 // A quad as it was submitted, after the global colour and transform (corners in device pixels,
-// colours scaled), before trimming. Reported to OnQuadSubmitted for quad dumps.
+// colours scaled), before trimming. Reported to OnQuadSubmitted for quad dumps. A quad cut around
+// the keep-out is reported piece by piece, each piece with the whole quad's source.
 struct TSubmittedQuad {
   TQuadSource Source;
   TVertex Corners[4];
@@ -76,6 +77,13 @@ class TOmegaScreen {
   // surface) and draw frames as their tight quads. Off only for comparisons; the picture is the
   // same either way.
   bool SkipInvisible = true;
+
+  // A rectangle of the game picture (game pixels, before the global transform) that nothing is
+  // drawn in while it is set, for a layer seen only around an opening. A quad whose edges run
+  // along the axes (mirrored, flipped, scaled or quarter-turned) and that meets it is cut into
+  // the up to four pieces around it, which draw exactly the pixels the whole quad would there;
+  // any other turned quad that meets it is left out. Empty: nothing is kept out.
+  TRect KeepOut;
 
   // Frames nobody will look at (headless runs between screenshots): quads are counted but
   // neither transformed nor batched, and the device sees only the frame's begin and end. Every
@@ -123,6 +131,10 @@ class TOmegaScreen {
   TPicture ReadGamePicture();
 
  private:
+  // A quad or a piece of one past the keep-out: transformed, reported, then skipped (always when
+  // kept out) or trimmed and queued. False when it was skipped.
+  bool SubmitPiece(TTextureHandle texture, const TQuadCorner (&corners)[4], const TQuadSource& source,
+                   const TQuadTrim& trim, bool keptOut);
   void FlushIfKeyChanges(TTextureHandle texture);
 
   IGraphicsDevice* device_ = nullptr;
@@ -138,6 +150,26 @@ class TOmegaScreen {
   TTextureFilter batchFilter_ = TTextureFilter::Point;
 
   TFrameStats stats_, lastStats_;
+};
+
+// Sets a screen's keep-out for its own lifetime and then puts back the one before; a null screen
+// is left alone.
+class TKeepOutScope {
+ public:
+  TKeepOutScope(TOmegaScreen* screen, const TRect& keepOut) : screen_(screen) {
+    if (!screen_) return;
+    before_ = screen_->KeepOut;
+    screen_->KeepOut = keepOut;
+  }
+  ~TKeepOutScope() {
+    if (screen_) screen_->KeepOut = before_;
+  }
+  TKeepOutScope(const TKeepOutScope&) = delete;
+  TKeepOutScope& operator=(const TKeepOutScope&) = delete;
+
+ private:
+  TOmegaScreen* screen_ = nullptr;
+  TRect before_;
 };
 
 }  // namespace karvo

@@ -3,12 +3,14 @@
 // and a customer held by the pointer is drawn over everything on the floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "FloorTestSupport.h"
 #include "common/Random.h"
 #include "floor/MainGameScene.h"
+#include "floor/WalkingCustomers.h"
 
 namespace karvo {
 namespace {
@@ -169,6 +171,72 @@ TEST(MainGamePaint, VisitingOnlyOccupiedLinesPaintsExactlyWhatSweepingEveryLineD
   ASSERT_GT(sweep.size(), 100'000u) << "the day should keep the floor busy";
   ASSERT_EQ(quick.size(), sweep.size());
   for (size_t i = 0; i < sweep.size(); ++i) ASSERT_EQ(quick[i], sweep[i]) << "quad " << i;
+}
+
+// The street is seen through the shop window but never through the stage door, where the
+// customers leaving over the stage show: a passer-by walking past the door, bouquet in hand,
+// draws nothing inside its opening, in any city, and what is left of her is all of her but that.
+TEST(MainGamePaint, APasserByWalkingPastTheStageDoorDrawsNothingInsideIt) {
+  const TRect door = TMainBGTop::kStageOpening;
+  RandomSeed(3);
+  for (int city = 1; city <= kCityCount; ++city) {
+    SCOPED_TRACE(testing::Message() << "city " << city);
+    test::TFloorSurface surface;
+    const std::string c = std::to_string(city);
+    surface.Images.AddBySize("MainBGTopTiming" + c, 1024, 3 * 250, 1, 3);
+    surface.Images.AddBySize("MainBGTopGlass" + c, 1024, 250);
+    for (int kind = 1; kind <= kModelKindCount; ++kind) {
+      const std::string n = std::to_string(kind);
+      surface.Images.AddBySize("CustBody" + n, 70 * 4, 175, 4, 1);
+      surface.Images.AddBySize("CustHead" + n, 70 * 4, 175, 4, 1);
+    }
+    surface.Images.AddBySize("FlowerSetSC12", 2 * 60, 80, 2, 1);
+    TMainGameDeps deps;
+    deps.Images = &surface.Images;
+    THandPointer hand;
+    deps.HandPointer = &hand;
+    auto scene = std::make_unique<TMainGameScene>();
+    scene->Create(deps);
+    scene->PrepareLevel(city, 1);
+    for (int i = 0; i < 4; ++i) scene->WalkingCustomers.AddWalker(1 + 4 * i, 12, {}, 2);
+    int atTheDoor = 0, walkerQuads = 0;
+    for (int frame = 0; frame < 1100 && scene->WalkingCustomers.ActiveCount() > 0; ++frame) {
+      surface.Take();
+      scene->Frame();
+      const std::vector<test::TDrawnQuad> quads = surface.Take();
+      // The street's moving part: after the sky, before the glass.
+      size_t from = quads.size(), to = quads.size();
+      for (size_t i = 0; i < quads.size(); ++i) {
+        if (quads[i].Name.rfind("MainBGTopTiming", 0) == 0) from = i + 1;
+        if (quads[i].Name.rfind("MainBGTopGlass", 0) == 0) to = i;
+      }
+      ASSERT_LE(from, to);
+      walkerQuads += static_cast<int>(to - from);
+      bool meets = false;
+      for (size_t i = from; i < to; ++i) {
+        const test::TDrawnQuad& q = quads[i];
+        if (q.Skipped) continue;
+        // A pixel is drawn when its centre lies inside the quad.
+        float x0 = q.Corners[0].X, x1 = x0, y0 = q.Corners[0].Y, y1 = y0;
+        for (const TVertex& v : q.Corners) {
+          x0 = std::min(x0, v.X), x1 = std::max(x1, v.X);
+          y0 = std::min(y0, v.Y), y1 = std::max(y1, v.Y);
+        }
+        const bool inside = x0 < door.Right - 0.5f && x1 > door.Left + 0.5f && y0 < door.Bottom - 0.5f &&
+                            y1 > door.Top + 0.5f;
+        EXPECT_FALSE(inside) << "frame " << frame << ": " << q.Name << " at " << x0 << ".." << x1 << " x "
+                             << y0 << ".." << y1;
+        meets = meets || (x0 < door.Right && x1 > door.Left);
+      }
+      for (int i = 0; i < TWalkingCustomers::kWalkerCount; ++i) {
+        const TWalker& w = scene->WalkingCustomers.Walker(i);
+        if (w.Active && w.X < door.Right && w.X + 70 > door.Left) ++atTheDoor;
+      }
+      if (HasFailure()) return;
+    }
+    EXPECT_GT(atTheDoor, 50) << "passers-by should have walked past the door";
+    EXPECT_GT(walkerQuads, 1000);
+  }
 }
 
 }  // namespace
