@@ -7,6 +7,7 @@
 
 #include "FakeClock.h"
 #include "FormTestAccess.h"
+#include "NullFormRig.h"
 #include "render/NullGraphicsDevice.h"
 #include "shell/KeyCodes.h"
 
@@ -14,24 +15,10 @@ namespace karvo {
 namespace {
 
 // A form on the null surface with an empty program folder: no pictures, no sounds.
-struct FormFixture : ::testing::Test {
-  test::TFakeClock clock;
-  TNullGameWindow window;
-  TRecordingMessageBox messages;
-  NullGraphicsDevice device;
+struct FormFixture : ::testing::Test, test::TNullFormRig {
   std::unique_ptr<TFormMain> form;
 
-  void SetUp() override {
-    TFormDeps deps;
-    deps.Window = &window;
-    deps.MessageBox = &messages;
-    deps.Clock = &clock;
-    deps.Graphics = &device;
-    deps.Folders.Program = ::testing::TempDir() + "/karvo-no-content";
-    form = std::make_unique<TFormMain>(deps);
-    form->FormCreate();
-    form->FormShow();
-  }
+  void SetUp() override { form = StartForm(); }
   void Go(TGameSceneValue scene) { form->SetScene(scene); }
 };
 

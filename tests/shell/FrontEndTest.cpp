@@ -7,6 +7,7 @@
 
 #include "FakeClock.h"
 #include "FormTestAccess.h"
+#include "NullFormRig.h"
 #include "render/NullGraphicsDevice.h"
 #include "shell/ConfirmAnswers.h"
 #include "shell/FormMain.h"
@@ -15,24 +16,12 @@
 namespace karvo {
 namespace {
 
-struct FrontEnd : ::testing::Test {
-  test::TFakeClock clock;
-  TNullGameWindow window;
-  TRecordingMessageBox messages;
-  NullGraphicsDevice device;
+struct FrontEnd : ::testing::Test, test::TNullFormRig {
   std::unique_ptr<TFormMain> form;
   int saves = 0;
 
   void SetUp() override {
-    TFormDeps deps;
-    deps.Window = &window;
-    deps.MessageBox = &messages;
-    deps.Clock = &clock;
-    deps.Graphics = &device;
-    deps.Folders.Program = ::testing::TempDir() + "/karvo-no-content";
-    form = std::make_unique<TFormMain>(deps);
-    form->FormCreate();
-    form->FormShow();
+    form = StartForm();
     TFormTestAccess::OnSaveProgress(*form) = [this] { ++saves; };
     // Past the logos onto the menu, with the defaults loaded and the main set (nothing) in.
     form->SetScene(gsMenu);

@@ -6,6 +6,7 @@
 
 #include "FakeClock.h"
 #include "FormTestAccess.h"
+#include "NullFormRig.h"
 #include "floor/MainGameScene.h"
 #include "render/NullGraphicsDevice.h"
 #include "shell/FlowerMiniGameScene.h"
@@ -17,24 +18,12 @@
 namespace karvo {
 namespace {
 
-struct LevelWindows : ::testing::Test {
-  test::TFakeClock clock;
-  TNullGameWindow window;
-  TRecordingMessageBox messages;
-  NullGraphicsDevice device;
+struct LevelWindows : ::testing::Test, test::TNullFormRig {
   std::unique_ptr<TFormMain> form;
   TMainGameScene* floor = nullptr;
 
   void SetUp() override {
-    TFormDeps deps;
-    deps.Window = &window;
-    deps.MessageBox = &messages;
-    deps.Clock = &clock;
-    deps.Graphics = &device;
-    deps.Folders.Program = ::testing::TempDir() + "/karvo-no-content";
-    form = std::make_unique<TFormMain>(deps);
-    form->FormCreate();
-    form->FormShow();
+    form = StartForm();
     form->StartLevelDirectly(1, 1);
     floor = form->Floor();
   }

@@ -7,6 +7,7 @@
 
 #include "FakeClock.h"
 #include "FormTestAccess.h"
+#include "NullFormRig.h"
 #include "SoundRecorder.h"
 #include "floor/MainGameScene.h"
 #include "profiles/MemorySaveFs.h"
@@ -18,11 +19,7 @@
 namespace karvo {
 namespace {
 
-struct ProfileScenes : ::testing::Test {
-  test::TFakeClock clock;
-  TNullGameWindow window;
-  TRecordingMessageBox messages;
-  NullGraphicsDevice device;
+struct ProfileScenes : ::testing::Test, test::TNullFormRig {
   TMemorySaveFs fs;
   std::unique_ptr<TFormMain> form;
 
@@ -35,16 +32,7 @@ struct ProfileScenes : ::testing::Test {
     for (const std::string& n : names) fs.Files[n + ".sav"] = EncodeProgress(DefaultProgressRec());
   }
   void Start() {
-    TFormDeps deps;
-    deps.Window = &window;
-    deps.MessageBox = &messages;
-    deps.Clock = &clock;
-    deps.Graphics = &device;
-    deps.SaveFs = &fs;
-    deps.Folders.Program = ::testing::TempDir() + "/karvo-no-content";
-    form = std::make_unique<TFormMain>(deps);
-    form->FormCreate();
-    form->FormShow();
+    form = StartForm(&fs);
     messages.Messages.clear();  // the missing level table's
   }
   // Past the logos into the menu, its loading done.
