@@ -10,25 +10,7 @@ namespace {
 int HoldCity(int city) { return std::clamp(city, 1, kCityCount); }
 int HoldLevel(int level) { return std::clamp(level, 1, kLevelsPerCity); }
 
-// num / den rounded to the nearest integer, halves to the even one (num >= 0, den > 0).
-int64_t DivideHalfEven(int64_t num, int64_t den) {
-  const int64_t q = num / den, twice = 2 * (num % den);
-  if (twice > den || (twice == den && q % 2 != 0)) return q + 1;
-  return q;
-}
-
 }  // namespace
-
-int BonusTokensFor(int city, int level, bool expertGoalReached) {
-  static constexpr std::array<int, kLevelsPerCity / 2> kBaseByPair{6, 10, 15, 20, 25};
-  city = HoldCity(city);
-  const int64_t base = kBaseByPair[(HoldLevel(level) - 1) / 2];
-  // 1.275 = 51/40, 0.925 = 37/40, 1.2 = 6/5: whole-number ratios, so a product that lands on
-  // a half is seen as one, as it would be on paper.
-  int64_t tokens = DivideHalfEven(city * base * (expertGoalReached ? 51 : 37), 40);
-  if (city == 1) tokens = DivideHalfEven(tokens * 6, 5);
-  return static_cast<int>(tokens);
-}
 
 int32_t RivalShare(int32_t bestEarning, double rivalFactor) {
   return RoundHalfEven(static_cast<double>(bestEarning) * rivalFactor);

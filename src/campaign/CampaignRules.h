@@ -1,6 +1,6 @@
 #pragma once
 // The rules of the campaign, as plain functions over a profile's progress record and the level
-// table: the tokens a won level grants, the money of the two rivalry bars, the three objectives
+// table: the money of the two rivalry bars, the three objectives
 // of a city and the moment a city is won, which level dots are open, which cities of the world
 // map are open. The city map and the world map keep no rule of their own: they ask these.
 //
@@ -13,17 +13,13 @@
 #include "common/FloorTypes.h"
 #include "common/records/LevelRec.h"
 #include "profiles/ProgressRec.h"
+#include "rules/LevelEnd.h"  // BonusTokensFor: the tokens a won level grants
 #include "rules/LevelManager.h"
 
 namespace karvo {
 
 // The level whose first win opens the rival's second boutique (slot 4) in every city.
 inline constexpr int kRivalBoutiqueLevel = 5;
-
-// Tokens for winning (city, level): by pairs of levels 6, 10, 15, 20, 25, times the city number,
-// times 1.275 when the expert goal was reached (0.925 otherwise), and in the first city times 1.2
-// again; each product rounded on its own, exactly as a decimal.
-int BonusTokensFor(int city, int level, bool expertGoalReached);
 
 // The rival's money from one level: the player's best earning there times the level's factor.
 int32_t RivalShare(int32_t bestEarning, double rivalFactor);

@@ -11,38 +11,6 @@ namespace {
 // Every level: silver from 250, gold from 300, the rival at 0.85 of the player, bars full at 5000.
 TLevelManager DefaultLevels() { return TLevelManager(); }
 
-TEST(BonusTokensFor, ScalesByLevelPairCityAndGoal) {
-  struct Case {
-    int city, level;
-    bool expert;
-    int tokens;
-  };
-  const std::vector<Case> cases{
-      {1, 1, false, 7},
-      {1, 1, true, 10},
-      {1, 2, true, 10},  // 6 -> 6 or 8, then x1.2
-      {3, 10, false, 69},
-      {3, 10, true, 96},  // 75 x 0.925 = 69.375, x 1.275 = 95.625
-      {1, 10, false, 28},
-      {1, 10, true, 38},  // 23.125 -> 23 -> 27.6; 31.875 -> 32 -> 38.4
-      {6, 9, false, 139},
-      {6, 9, true, 191},
-      // Products landing on a half go to the even neighbour: 20 x 0.925 = 18.5, 20 x 1.275 = 25.5,
-      // 60 x 0.925 = 55.5, 60 x 1.275 = 76.5.
-      {2, 3, false, 18},
-      {2, 4, true, 26},
-      {3, 7, false, 56},
-      {3, 8, true, 76},
-      {6, 3, true, 76},
-      // Numbers out of range are held to the nearest city and level.
-      {0, 0, false, 7},
-      {9, 12, true, 191},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(BonusTokensFor(c.city, c.level, c.expert), c.tokens)
-        << "city " << c.city << " level " << c.level << (c.expert ? " expert" : " normal");
-}
-
 TEST(RivalryTotals, AddBestEarningsSalesAndTheRivalsEvenRoundedShares) {
   TLevelTable table{};
   for (auto& rec : table) rec.RivalFactor = 0.5;
