@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "FlowerSetsJson.h"
+#include "LeavesJson.h"
 #include "LevelsJson.h"
 #include "common/BinaryIO.h"
 
@@ -18,17 +19,20 @@ void Build(const fs::path& contentDir, const fs::path& outDir) {
   const auto levels = LevelsFromJson(ParseFile(levelsPath), kLevelsSource);
   const auto sets = FlowerSetsFromJson(ParseFile(setsPath), kFlowerSetsSource);
   const auto small = FlowerSetsSCFromJson(ParseFile(scPath), kFlowerSetsSCSource, *sets);
+  const auto leaves = LeavesFromJson(ParseFile((contentDir / kLeavesSource).string()), kLeavesSource);
 
   fs::create_directories(outDir);
   WriteFileAtomic((outDir / "Levels.dat").string(), karvo::WriteLevelTable(levels));
   WriteFileAtomic((outDir / "FlowerSets.dat").string(), karvo::WriteFlowerSetTable(*sets));
   WriteFileAtomic((outDir / "FlowerSetsSC.dat").string(), karvo::WriteFlowerSetSCTable(*small));
+  WriteFileAtomic((outDir / "Leaves.dat").string(), karvo::WriteLeaves(leaves));
 }
 
 json Dump(const fs::path& file) {
   const std::vector<uint8_t> bytes = karvo::ReadWholeFile(file.string());
   std::string name = file.filename().string();
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (name == "leaves.dat") return LeavesToJson(karvo::ReadLeaves(bytes));
   if (name == "levels.dat" ||
       (name.find(".dat") == std::string::npos && bytes.size() == karvo::kLevelsFileSize))
     return LevelsToJson(karvo::ReadLevelTable(bytes));
@@ -42,9 +46,11 @@ json Dump(const fs::path& file) {
     karvo::ReadFlowerSetTable(bytes, *table);
     return FlowerSetsToJson(*table);
   }
+  if (bytes.size() == karvo::TLeavesRec::kSize) return LeavesToJson(karvo::ReadLeaves(bytes));
   if (bytes.size() == karvo::kLevelsFileSize) return LevelsToJson(karvo::ReadLevelTable(bytes));
-  throw ContentError(file.string() +
-                     ": not a table datagen knows (Levels.dat, FlowerSets.dat, FlowerSetsSC.dat)");
+  throw ContentError(
+      file.string() +
+      ": not a table datagen knows (Levels.dat, FlowerSets.dat, FlowerSetsSC.dat, Leaves.dat)");
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // datagen: compiles the readable content sources into the game's table files and prints
 // table files back as JSON.
 //
-//   datagen build CONTENT_DIR DATA_DIR   write DATA_DIR/Levels.dat, FlowerSets.dat, FlowerSetsSC.dat
+//   datagen build CONTENT_DIR DATA_DIR   write DATA_DIR/Levels.dat, FlowerSets.dat, FlowerSetsSC.dat,
+//                                        Leaves.dat
 //   datagen dump FILE                    print FILE as the JSON its source uses
 //   datagen generate-flowersets CONTENT_DIR
 //                                        rewrite flowersets.json and flowersets_sc.json

@@ -1,0 +1,45 @@
+#include "common/records/LeavesRec.h"
+
+#include <string>
+
+namespace karvo {
+
+void TLeavesRec::Read(ByteReader& r) {
+  for (auto& path : Paths)
+    for (auto& p : path) {
+      p.X = r.I32();
+      p.Y = r.I32();
+    }
+}
+
+void TLeavesRec::Write(ByteWriter& w) const {
+  for (const auto& path : Paths)
+    for (const auto& p : path) {
+      w.I32(p.X);
+      w.I32(p.Y);
+    }
+}
+
+int LeafPathLength(const TLeafPath& path) {
+  int n = 0;
+  while (n < kLeafPathPoints && !path[n].EndsPath()) ++n;
+  return n;
+}
+
+TLeavesRec ReadLeaves(std::span<const uint8_t> bytes) {
+  if (bytes.size() < TLeavesRec::kSize)
+    throw BinaryFormatError("leaf paths hold " + std::to_string(bytes.size()) + " bytes, need " +
+                            std::to_string(TLeavesRec::kSize));
+  ByteReader r(bytes.first(TLeavesRec::kSize));
+  TLeavesRec rec;
+  rec.Read(r);
+  return rec;
+}
+
+std::vector<uint8_t> WriteLeaves(const TLeavesRec& rec) {
+  ByteWriter w;
+  rec.Write(w);
+  return w.Take();
+}
+
+}  // namespace karvo
