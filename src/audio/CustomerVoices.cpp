@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 #include "audio/Sound.h"
@@ -19,6 +20,14 @@ constexpr bool EveryIdFits() {
 }
 static_assert(EveryIdFits());
 }  // namespace
+
+void PlayCustomerVoice(bool male, std::string_view suffix) {
+  const int voice = 1 + Random(male ? kMaleVoiceCount : kFemaleVoiceCount);
+  char id[32];
+  const int n = std::snprintf(id, sizeof id, "%s%d%.*s", male ? "custmale" : "custfemale", voice,
+                              static_cast<int>(suffix.size()), suffix.data());
+  if (n > 0 && static_cast<size_t>(n) < sizeof id) PlaySound(std::string_view(id, static_cast<size_t>(n)));
+}
 
 void TCustomerVoices::Speak(bool female) {
   if (SpokenCount_ >= MaxCustVoicesPerQueue) return;

@@ -6,6 +6,12 @@
 
 namespace karvo {
 
+// The customers' own sounds, "custmale<n><suffix>" or "custfemale<n><suffix>" ("hihi", "hm",
+// "ough"): one of the 5 male or 7 female voices at random. Built in place, so a floor frame that
+// plays one allocates nothing; a suffix too long for any sound id plays nothing.
+inline constexpr int kMaleVoiceCount = 5, kFemaleVoiceCount = 7;
+void PlayCustomerVoice(bool male, std::string_view suffix);
+
 class TCustomerVoices {
  public:
   static constexpr std::array<std::string_view, 12> kPhrases = {"amazing", "awesome", "excellent", "fabulous",

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "audio/CustomerVoices.h"
 #include "audio/Sound.h"
 #include "common/GameTime.h"
 #include "common/Random.h"
@@ -462,13 +463,7 @@ void TModel::GainHeart() {
   if (OnOneHeartInc) OnOneHeartInc(*this, RoundHalfEven(Pos_.X), RoundHalfEven(Pos_.Y));
 }
 
-void TModel::PlayVoice(const char* suffix) const {
-  const bool male = IsMaleModelKind(Kind_);
-  std::string id = male ? "custmale" : "custfemale";
-  id += std::to_string(1 + Random(male ? 5 : 7));
-  id += suffix;
-  PlaySound(id);
-}
+void TModel::PlayVoice(const char* suffix) const { PlayCustomerVoice(IsMaleModelKind(Kind_), suffix); }
 
 // ---- mouse -------------------------------------------------------------------------------
 
