@@ -9,6 +9,12 @@
 
 namespace karvo {
 
+void NeedBytes(std::span<const uint8_t> bytes, std::size_t size, std::string_view what) {
+  if (bytes.size() < size)
+    throw BinaryFormatError(std::string(what) + " holds " + std::to_string(bytes.size()) + " bytes, needs " +
+                            std::to_string(size));
+}
+
 void ByteReader::Need(std::size_t count) const {
   if (count > bytes_.size() - pos_) throw BinaryFormatError("record file is shorter than its layout");
 }

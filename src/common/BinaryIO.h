@@ -1,6 +1,7 @@
 #pragma once
 // Little-endian readers and writers for the game's fixed-size record files. Every field
 // is encoded explicitly; no struct is ever copied to or from bytes as a whole.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -68,6 +69,53 @@ class ByteWriter {
  private:
   std::vector<uint8_t> out_;
 };
+
+// Throws BinaryFormatError ("<what> holds N bytes, needs M") when `bytes` are fewer than `size`.
+void NeedBytes(std::span<const uint8_t> bytes, std::size_t size, std::string_view what);
+
+// A record of a fixed-size file, TRec::kSize bytes read field by field by its Read(ByteReader&)
+// from the start of `bytes` (what follows is not looked at); fewer bytes throw as NeedBytes.
+template <class TRec>
+TRec ReadRecord(std::span<const uint8_t> bytes, std::string_view what) {
+  NeedBytes(bytes, TRec::kSize, what);
+  ByteReader r(bytes.first(TRec::kSize));
+  TRec rec;
+  rec.Read(r);
+  return rec;
+}
+// The bytes of a record, written field by field by its Write(ByteWriter&).
+template <class TRec>
+std::vector<uint8_t> WriteRecord(const TRec& rec) {
+  ByteWriter w;
+  rec.Write(w);
+  return w.Take();
+}
+
+// Every element of a fixed array, in order: bytes, one-byte Booleans or 32-bit integers.
+template <std::size_t N>
+void ReadArray(ByteReader& r, std::array<uint8_t, N>& values) {
+  for (auto& v : values) v = r.U8();
+}
+template <std::size_t N>
+void ReadArray(ByteReader& r, std::array<bool, N>& values) {
+  for (auto& v : values) v = r.Bool();
+}
+template <std::size_t N>
+void ReadArray(ByteReader& r, std::array<int32_t, N>& values) {
+  for (auto& v : values) v = r.I32();
+}
+template <std::size_t N>
+void WriteArray(ByteWriter& w, const std::array<uint8_t, N>& values) {
+  for (uint8_t v : values) w.U8(v);
+}
+template <std::size_t N>
+void WriteArray(ByteWriter& w, const std::array<bool, N>& values) {
+  for (bool v : values) w.Bool(v);
+}
+template <std::size_t N>
+void WriteArray(ByteWriter& w, const std::array<int32_t, N>& values) {
+  for (int32_t v : values) w.I32(v);
+}
 
 // A file larger than its reader allows; nothing of it was read.
 struct FileTooLargeError : std::runtime_error {

@@ -1,26 +1,6 @@
 #include "common/records/FlowerSetRec.h"
 
-#include <string>
-
 namespace karvo {
-namespace {
-
-template <std::size_t N>
-void ReadBytes(ByteReader& r, std::array<uint8_t, N>& a) {
-  for (auto& b : a) b = r.U8();
-}
-template <std::size_t N>
-void WriteBytes(ByteWriter& w, const std::array<uint8_t, N>& a) {
-  for (auto b : a) w.U8(b);
-}
-
-void NeedBlock(std::span<const uint8_t> bytes, std::size_t size, const char* what) {
-  if (bytes.size() < size)
-    throw BinaryFormatError(std::string(what) + " holds " + std::to_string(bytes.size()) + " bytes, needs " +
-                            std::to_string(size));
-}
-
-}  // namespace
 
 void TFlowerSetVaseRec::Read(ByteReader& r) {
   VaseId = r.U8();
@@ -28,13 +8,13 @@ void TFlowerSetVaseRec::Read(ByteReader& r) {
   Y = r.I32();
   BackX = r.I32();
   BackY = r.I32();
-  ReadBytes(r, Unused17);
+  ReadArray(r, Unused17);
   WidthPercent = r.I32();
   HeightPercent = r.I32();
   Alpha = r.I32();
   TargetAlpha = r.I32();
   Layer = r.U8();
-  ReadBytes(r, Unused37);
+  ReadArray(r, Unused37);
 }
 
 void TFlowerSetVaseRec::Write(ByteWriter& w) const {
@@ -43,13 +23,13 @@ void TFlowerSetVaseRec::Write(ByteWriter& w) const {
   w.I32(Y);
   w.I32(BackX);
   w.I32(BackY);
-  WriteBytes(w, Unused17);
+  WriteArray(w, Unused17);
   w.I32(WidthPercent);
   w.I32(HeightPercent);
   w.I32(Alpha);
   w.I32(TargetAlpha);
   w.U8(Layer);
-  WriteBytes(w, Unused37);
+  WriteArray(w, Unused37);
 }
 
 void TFlowerSetPartRec::Read(ByteReader& r) {
@@ -58,16 +38,16 @@ void TFlowerSetPartRec::Read(ByteReader& r) {
   FramePlus1 = r.U8();
   X = r.I32();
   Y = r.I32();
-  ReadBytes(r, Unused11);
+  ReadArray(r, Unused11);
   WidthPercent = r.I32();
   HeightPercent = r.I32();
   Angle = r.I32();
   Mirrored = r.U8();
-  ReadBytes(r, Unused25);
+  ReadArray(r, Unused25);
   Alpha = r.I32();
   TargetAlpha = r.I32();
   BuildGroup = r.U8();
-  ReadBytes(r, Unused37);
+  ReadArray(r, Unused37);
 }
 
 void TFlowerSetPartRec::Write(ByteWriter& w) const {
@@ -76,35 +56,35 @@ void TFlowerSetPartRec::Write(ByteWriter& w) const {
   w.U8(FramePlus1);
   w.I32(X);
   w.I32(Y);
-  WriteBytes(w, Unused11);
+  WriteArray(w, Unused11);
   w.I32(WidthPercent);
   w.I32(HeightPercent);
   w.I32(Angle);
   w.U8(Mirrored);
-  WriteBytes(w, Unused25);
+  WriteArray(w, Unused25);
   w.I32(Alpha);
   w.I32(TargetAlpha);
   w.U8(BuildGroup);
-  WriteBytes(w, Unused37);
+  WriteArray(w, Unused37);
 }
 
 void TFlowerSetAccssRec::Read(ByteReader& r) {
   AccssId = r.U8();
   X = r.I32();
   Y = r.I32();
-  ReadBytes(r, Unused9);
+  ReadArray(r, Unused9);
   WidthPercent = r.I32();
   HeightPercent = r.I32();
   Angle = r.I32();
   Mirrored = r.U8();
   NoSway = r.U8();
-  ReadBytes(r, Unused26);
+  ReadArray(r, Unused26);
   Alpha = r.I32();
   TargetAlpha = r.I32();
   Layer = r.U8();
   Slot = r.U8();
   Placed = r.U8();
-  ReadBytes(r, Unused39);
+  ReadArray(r, Unused39);
   PosX = r.F64();
   PosY = r.F64();
   VelX = r.F64();
@@ -119,19 +99,19 @@ void TFlowerSetAccssRec::Write(ByteWriter& w) const {
   w.U8(AccssId);
   w.I32(X);
   w.I32(Y);
-  WriteBytes(w, Unused9);
+  WriteArray(w, Unused9);
   w.I32(WidthPercent);
   w.I32(HeightPercent);
   w.I32(Angle);
   w.U8(Mirrored);
   w.U8(NoSway);
-  WriteBytes(w, Unused26);
+  WriteArray(w, Unused26);
   w.I32(Alpha);
   w.I32(TargetAlpha);
   w.U8(Layer);
   w.U8(Slot);
   w.U8(Placed);
-  WriteBytes(w, Unused39);
+  WriteArray(w, Unused39);
   w.F64(PosX);
   w.F64(PosY);
   w.F64(VelX);
@@ -169,7 +149,7 @@ void TFlowerSetSCRec::Read(ByteReader& r) {
     v.VaseId = r.U8();
     v.X = r.I32();
     v.Y = r.I32();
-    ReadBytes(r, v.Unused9);
+    ReadArray(r, v.Unused9);
     v.WidthPercent = r.I32();
     v.HeightPercent = r.I32();
   }
@@ -177,12 +157,12 @@ void TFlowerSetSCRec::Read(ByteReader& r) {
     a.AccssId = r.U8();
     a.X = r.I32();
     a.Y = r.I32();
-    ReadBytes(r, a.Unused9);
+    ReadArray(r, a.Unused9);
     a.WidthPercent = r.I32();
     a.HeightPercent = r.I32();
     a.Angle = r.I32();
     a.Mirrored = r.U8();
-    ReadBytes(r, a.Unused25);
+    ReadArray(r, a.Unused25);
   }
 }
 
@@ -193,7 +173,7 @@ void TFlowerSetSCRec::Write(ByteWriter& w) const {
     w.U8(v.VaseId);
     w.I32(v.X);
     w.I32(v.Y);
-    WriteBytes(w, v.Unused9);
+    WriteArray(w, v.Unused9);
     w.I32(v.WidthPercent);
     w.I32(v.HeightPercent);
   }
@@ -201,17 +181,17 @@ void TFlowerSetSCRec::Write(ByteWriter& w) const {
     w.U8(a.AccssId);
     w.I32(a.X);
     w.I32(a.Y);
-    WriteBytes(w, a.Unused9);
+    WriteArray(w, a.Unused9);
     w.I32(a.WidthPercent);
     w.I32(a.HeightPercent);
     w.I32(a.Angle);
     w.U8(a.Mirrored);
-    WriteBytes(w, a.Unused25);
+    WriteArray(w, a.Unused25);
   }
 }
 
 void ReadFlowerSetTable(std::span<const uint8_t> bytes, TFlowerSetTable& out) {
-  NeedBlock(bytes, kFlowerSetsFileSize, "flower set table");
+  NeedBytes(bytes, kFlowerSetsFileSize, "flower set table");
   ByteReader r(bytes.first(kFlowerSetsFileSize));
   for (auto& rec : out) rec.Read(r);
 }
@@ -223,7 +203,7 @@ std::vector<uint8_t> WriteFlowerSetTable(const TFlowerSetTable& table) {
 }
 
 void ReadFlowerSetSCTable(std::span<const uint8_t> bytes, TFlowerSetSCTable& out) {
-  NeedBlock(bytes, kFlowerSetsSCFileSize, "small bouquet table");
+  NeedBytes(bytes, kFlowerSetsSCFileSize, "small bouquet table");
   ByteReader r(bytes.first(kFlowerSetsSCFileSize));
   for (auto& rec : out) rec.Read(r);
 }

@@ -1,7 +1,5 @@
 #include "common/records/LeavesRec.h"
 
-#include <string>
-
 namespace karvo {
 
 void TLeavesRec::Read(ByteReader& r) {
@@ -26,20 +24,8 @@ int LeafPathLength(const TLeafPath& path) {
   return n;
 }
 
-TLeavesRec ReadLeaves(std::span<const uint8_t> bytes) {
-  if (bytes.size() < TLeavesRec::kSize)
-    throw BinaryFormatError("leaf paths hold " + std::to_string(bytes.size()) + " bytes, need " +
-                            std::to_string(TLeavesRec::kSize));
-  ByteReader r(bytes.first(TLeavesRec::kSize));
-  TLeavesRec rec;
-  rec.Read(r);
-  return rec;
-}
+TLeavesRec ReadLeaves(std::span<const uint8_t> bytes) { return ReadRecord<TLeavesRec>(bytes, "leaf paths"); }
 
-std::vector<uint8_t> WriteLeaves(const TLeavesRec& rec) {
-  ByteWriter w;
-  rec.Write(w);
-  return w.Take();
-}
+std::vector<uint8_t> WriteLeaves(const TLeavesRec& rec) { return WriteRecord(rec); }
 
 }  // namespace karvo

@@ -1,7 +1,5 @@
 #include "common/records/LevelRec.h"
 
-#include <string>
-
 namespace karvo {
 
 void TLevelRec::Read(ByteReader& r) {
@@ -37,9 +35,7 @@ void TLevelRec::Write(ByteWriter& w) const {
 }
 
 TLevelTable ReadLevelTable(std::span<const uint8_t> bytes) {
-  if (bytes.size() < kLevelsFileSize)
-    throw BinaryFormatError("level table holds " + std::to_string(bytes.size()) + " bytes, needs " +
-                            std::to_string(kLevelsFileSize));
+  NeedBytes(bytes, kLevelsFileSize, "level table");
   ByteReader r(bytes.first(kLevelsFileSize));
   TLevelTable table;
   for (auto& rec : table) rec.Read(r);
