@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int point = 1; point <= length + 1; ++point) {
       const TLeafPoint p = paths.Point(path, point);
       if (p.EndsPath() != (point > length)) __builtin_trap();
-      if (!p.EndsPath()) sum += p.X + (p.Y - 20);
+      if (!p.EndsPath()) sum = sum + p.X + (p.Y - 20);
     }
   }
   (void)messages;
