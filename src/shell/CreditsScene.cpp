@@ -47,11 +47,7 @@ void TCreditsScene::Install() {
     if (TakesInput()) DoneButton.MouseUp(x, y, button);
   };
 
-  std::function<void()> bindOthers = std::move(Form.OnBindPictures);
-  Form.OnBindPictures = [this, bindOthers] {
-    if (bindOthers) bindOthers();
-    DoneButton.BindPictures();
-  };
+  Form.AddPictureBinder([this] { DoneButton.BindPictures(); });
 }
 
 void TCreditsScene::Open() {

@@ -219,11 +219,7 @@ void TFormMain::WireMainGame() {
     MainGame->PrepareLevel(SelectedCity, CurrentLevel);
     GlobalGameText.RefreshFontIndex();  // releasing moved the font's position
   };
-  std::function<void()> bindOthers = std::move(OnBindPictures);
-  OnBindPictures = [this, bindOthers] {
-    if (bindOthers) bindOthers();
-    MainGame->BindPictures();
-  };
+  AddPictureBinder([this] { MainGame->BindPictures(); });
 
   MiniGameFrame.SetImages(&OmegaImageList1);
   FlowerMiniGame = std::make_unique<TFlowerMiniGameScene>(*this);
@@ -341,7 +337,7 @@ void TFormMain::BindMainSetPictures() {
   GlobalGameText.RefreshFontIndex();
   LoadingBar.BindPictures();
   ConfirmWindow.BindPictures();
-  if (OnBindPictures) OnBindPictures();
+  for (const auto& bind : PictureBinders) bind();
 }
 
 void TFormMain::PauseAll() {

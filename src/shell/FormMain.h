@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/AudioDevice.h"
 #include "audio/MusicBox.h"
@@ -210,7 +211,9 @@ class TFormMain {
   // After the main picture set has loaded: every component reads the sizes and frame counts
   // of its pictures once.
   void BindMainSetPictures();
-  std::function<void()> OnBindPictures;  // scene objects bind theirs here
+  // Run in order once the main set is in: each scene object binds its widgets' pictures.
+  std::vector<std::function<void()>> PictureBinders;
+  void AddPictureBinder(std::function<void()> bind) { PictureBinders.push_back(std::move(bind)); }
   void PauseAll();
   void ResumeAll();
   // Reseeds the game's random generator from the platform clock (deterministic in the harness).

@@ -70,11 +70,7 @@ void TInGameMenuScene::Install() {
   };
   // No key closes the window: only its buttons do.
 
-  std::function<void()> bindOthers = std::move(Form.OnBindPictures);
-  Form.OnBindPictures = [this, bindOthers] {
-    if (bindOthers) bindOthers();
-    BindPictures();
-  };
+  Form.AddPictureBinder([this] { BindPictures(); });
 }
 
 void TInGameMenuScene::BindPictures() {

@@ -38,11 +38,7 @@ void TLevelEndScenes::Install() {
       Form.MainGame->Day.CheatEndLevel(Form.MainGame->FloorPaused);
   };
 
-  std::function<void()> bindOthers = std::move(Form.OnBindPictures);
-  Form.OnBindPictures = [this, bindOthers] {
-    if (bindOthers) bindOthers();
-    WinWindow.BindPictures();
-  };
+  Form.AddPictureBinder([this] { WinWindow.BindPictures(); });
 
   Form.SceneTick(gsLevelWin) = [this] { Tick(); };
   TSceneInput& input = Form.SceneInput(gsLevelWin);

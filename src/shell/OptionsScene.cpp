@@ -91,11 +91,7 @@ void TOptionsScene::Install() {
     };
   }
 
-  std::function<void()> bindOthers = std::move(Form.OnBindPictures);
-  Form.OnBindPictures = [this, bindOthers] {
-    if (bindOthers) bindOthers();
-    BindPictures();
-  };
+  Form.AddPictureBinder([this] { BindPictures(); });
 }
 
 void TOptionsScene::BindPictures() {

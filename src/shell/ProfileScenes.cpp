@@ -134,11 +134,7 @@ void TProfileScenes::Install() {
     };
   }
 
-  std::function<void()> bindOthers = std::move(Form.OnBindPictures);
-  Form.OnBindPictures = [this, bindOthers] {
-    if (bindOthers) bindOthers();
-    BindPictures();
-  };
+  Form.AddPictureBinder([this] { BindPictures(); });
 }
 
 void TProfileScenes::BindPictures() {
