@@ -21,6 +21,9 @@ namespace karvo {
 // The level whose first win opens the rival's second boutique (slot 4) in every city.
 inline constexpr int kRivalBoutiqueLevel = 5;
 
+// The two bars of the rivalry panel: the player's (the heroine's) and the rival's.
+enum TRivalBarKind : uint8_t { rbJasmine, rbRival };
+
 // The rival's money from one level: the player's best earning there times the level's factor.
 int32_t RivalShare(int32_t bestEarning, double rivalFactor);
 
