@@ -16,6 +16,7 @@
 #include "audio/AudioDevice.h"
 #include "audio/MusicBox.h"
 #include "audio/SFXPlayer.h"
+#include "campaign/CampaignRules.h"
 #include "common/Log.h"
 #include "minigames/MiniGameFrame.h"
 #include "profiles/NameList.h"
@@ -298,6 +299,15 @@ class TFormMain {
   std::function<std::string()> OnCurrentPlayerName;  // the menu's welcome; default: the profile's
   std::function<void()> OnDeleteSelectedPlayer;      // Yes to the delete question; default: nothing
   std::function<void()> OnReopenNameEntry;           // OK to the name-exists question; default: nothing
+  // The campaign maps' hand-overs, set by their scene objects.
+  // The world map's Go: every city-dependent component follows the city; then the city map.
+  std::function<void(int city)> OnCityChosen;
+  // The medals the level dots show, every city (the world map's dots); default: the record's.
+  std::function<TCampaignMedals()> OnCampaignMedals;
+  // The victory banner of a won city has shown its time: the portrait comes.
+  std::function<void(int city)> OnCityVictoryBannerDone;
+  // A profile's progress has just been loaded into CurrentProgress: each owner takes its part.
+  std::function<void()> OnProgressLoaded;
 
   void CreateComponents();
   void WireMainGame();
