@@ -7,12 +7,14 @@
 #include "common/GameTime.h"
 #include "floor/MainGameScene.h"
 #include "platform/GlGraphicsDevice.h"
+#include "shell/CityVictoryScene.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/InGameMenuScene.h"
 #include "shell/KeyCodes.h"
 #include "shell/LevelEndScenes.h"
 #include "shell/PlaceholderScenes.h"
+#include "shell/WorldMapScene.h"
 
 namespace karvo::bench {
 
@@ -60,6 +62,14 @@ std::string Expect(const TFormMain& form, TGameSceneValue scene) {
 
 std::string Stay(FloorStage&) { return {}; }
 
+// Settled in a scene: written and the iris gone.
+bool Settled(const TFormMain& form, TGameSceneValue scene) {
+  return form.Scene() == scene && !form.Transition().Running();
+}
+
+// Where the opening story's skip link is clicked.
+constexpr TPoint kSkipLink{911 + 70, 722 + 15};
+
 // Every frame of one iris: closing, opening and the rim fading.
 constexpr int kIrisFrames = 59;
 // The company logos show for this many ticks at least: the third hands over to the menu at its
@@ -95,6 +105,46 @@ const std::vector<BenchScene>& BenchScenes() {
              Ticks(s, 40, nullptr);
              PointAt(form, {298, 548});
              return Expect(form, gsMenu);
+           },
+       .Keep = nullptr,
+       .Leave = Stay},
+      // Play from the menu (through the opening story a new profile is told), the world map in,
+      // the new city's pop over, the pointer on city 1.
+      {.Name = "world_map",
+       .Scene = gsWorldMap,
+       .FrontEnd = true,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             ClickAt(form, {298, 548});
+             TickUntil(s, 200, nullptr,
+                       [&] { return Settled(form, gsOpeningStory) || Settled(form, gsWorldMap); });
+             if (form.Scene() == gsOpeningStory) ClickAt(form, kSkipLink);
+             if (!TickUntil(s, 200, nullptr, [&] { return Settled(form, gsWorldMap); }))
+               return Expect(form, gsWorldMap);
+             Ticks(s, 80, nullptr);
+             PointAt(form, {100, 300});
+             return std::string();
+           },
+       .Keep = nullptr,
+       .Leave = Stay},
+      // Go to city 1's map, the city won there: the portrait faded in over the map, the pointer on
+      // the next link.
+      {.Name = "city_victory",
+       .Scene = gsCityVictoryPortrait,
+       .FrontEnd = true,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             const TWorldMapScene* map = form.WorldMapScene();
+             ClickAt(form, Middle(map->Buttons[TWorldMapScene::biGo]));
+             if (!TickUntil(s, 200, nullptr, [&] { return Settled(form, gsCityMap); }))
+               return Expect(form, gsCityMap);
+             form.CityVictoryScene()->Begin(1);
+             if (std::string why = Expect(form, gsCityVictoryPortrait); !why.empty()) return why;
+             Ticks(s, 40, nullptr);
+             PointAt(form, Middle(form.CityVictoryScene()->NextLink));
+             return std::string();
            },
        .Keep = nullptr,
        .Leave = Stay},

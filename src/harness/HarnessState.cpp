@@ -2,10 +2,12 @@
 
 #include "floor/FloorSpots.h"
 #include "floor/MainGameScene.h"
+#include "shell/CityVictoryScene.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/InGameMenuScene.h"
 #include "shell/LevelEndScenes.h"
+#include "shell/WorldMapScene.h"
 
 namespace karvo {
 
@@ -322,6 +324,35 @@ void AddProfiles(ordered_json& j, const TFormMain& form) {
                    {"stagedCustomerCount", p.StagedCustomerCount}};
 }
 
+const char* MedalName(TMedalKind medal) {
+  return medal == mkGold ? "mkGold" : medal == mkSilver ? "mkSilver" : "mkNone";
+}
+
+// The world map's cities as it last rebuilt them (kept while other scenes show), and the won
+// city while its portrait shows.
+void AddCampaign(ordered_json& j, const TFormMain& form) {
+  ordered_json unlocked = ordered_json::array(), medals = ordered_json::array();
+  int selected = 1, hover = 0;
+  if (const TWorldMapScene* map = form.WorldMapScene()) {
+    const TWorldMapCities& cities = map->Cities;
+    for (int city = 1; city <= kCityCount; ++city) {
+      unlocked.push_back(cities.IsUnlocked(city));
+      ordered_json row = ordered_json::array();
+      for (int level = 1; level <= kLevelsPerCity; ++level)
+        row.push_back(MedalName(cities.Medal(city, level)));
+      medals.push_back(std::move(row));
+    }
+    selected = cities.SelCityIdx;
+    hover = cities.HoverCityIdx;
+  }
+  j["worldMap"] = {{"unlocked", std::move(unlocked)},
+                   {"selected", selected},
+                   {"hover", hover},
+                   {"medals", std::move(medals)}};
+  if (form.Scene() == gsCityVictoryPortrait && form.CityVictoryScene())
+    j["victory"] = {{"city", form.CityVictoryScene()->City()}};
+}
+
 }  // namespace
 
 ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
@@ -342,6 +373,7 @@ ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   j["miniGame"] = form.Floor() ? MainGameMiniGameName(form.Floor()->MiniGame) : "none";
   AddWindows(j, form);
   AddFrontEnd(j, form);
+  AddCampaign(j, form);
   j["missingPictures"] = {{"draws", form.Images().MissedDraws()}, {"names", form.Images().MissedNames()}};
   j["soundsPlayed"] = SoundsPlayedJson(form.Sounds());
   j["log"] = LogJson(form.Failures());

@@ -9,6 +9,7 @@
 #include "common/Random.h"
 #include "floor/MainGameScene.h"
 #include "render/Picture.h"
+#include "shell/CityVictoryScene.h"
 #include "shell/ConfirmAnswers.h"
 #include "shell/CreditsScene.h"
 #include "shell/FlowerMiniGameScene.h"
@@ -18,6 +19,7 @@
 #include "shell/OptionsScene.h"
 #include "shell/PlaceholderScenes.h"
 #include "shell/ProfileScenes.h"
+#include "shell/WorldMapScene.h"
 
 namespace karvo {
 
@@ -178,6 +180,10 @@ void TFormMain::WireFrontEnd() {
   Credits = std::make_unique<TCreditsScene>(*this);
   Credits->Install();
   Options->OnCredits = [this] { Credits->Open(); };
+  WorldMap = std::make_unique<TWorldMapScene>(*this);
+  WorldMap->Install();
+  CityVictory = std::make_unique<TCityVictoryScene>(*this);
+  CityVictory->Install();
   TConfirmAnswers::Wire(*this);
 }
 

@@ -58,6 +58,8 @@ class TOptionsScene;
 class TCreditsScene;
 class TConfirmAnswers;
 class TProfileScenes;
+class TWorldMapScene;
+class TCityVictoryScene;
 
 // The music kind of a level: the special levels have their own track, city 1 starts calm.
 int LevelMusicKind(int city, int level);
@@ -189,6 +191,9 @@ class TFormMain {
   const TNameList& Profiles() const { return NameList; }
   std::string CurrentPlayerName() const { return NameList.SelName(); }
   const TProfileScenes* ProfileScenes() const { return Profiles_.get(); }
+  // The campaign maps' scene objects; null only before FormCreate.
+  const TWorldMapScene* WorldMapScene() const { return WorldMap.get(); }
+  TCityVictoryScene* CityVictoryScene() const { return CityVictory.get(); }
   // The hidden cheat mode was switched on by its access code (for the rest of the run).
   bool CheatMode() const { return CheatModeOn; }
 
@@ -203,6 +208,8 @@ class TFormMain {
   friend class TCreditsScene;
   friend class TConfirmAnswers;
   friend class TProfileScenes;
+  friend class TWorldMapScene;
+  friend class TCityVictoryScene;
   friend TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene);
   // White-box access for the shell's own tests (tests/shell/FormTestAccess.h).
   friend struct TFormTestAccess;
@@ -269,6 +276,9 @@ class TFormMain {
   // The profile list ("Players.dat") and the profile window and name entry over the menu.
   TNameList NameList;
   std::unique_ptr<TProfileScenes> Profiles_;
+  // The campaign: the world map, and the portrait of a won city.
+  std::unique_ptr<TWorldMapScene> WorldMap;
+  std::unique_ptr<TCityVictoryScene> CityVictory;
 
   // ---- form state
   bool ResumeOnActivate = true;

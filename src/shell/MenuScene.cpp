@@ -99,7 +99,16 @@ void TMenuScene::PlaceLowerButtons(TPoint pos) {
 void TMenuScene::Play() {
   Form.OSNoticeTargetAlpha = 0;
   if (Form.LoadingBar.LoadingFinished() && !Form.LoadingBar.IsHidingOrHidden()) Form.LoadingBar.StartHide();
-  Form.SwitchScene(gsWorldMap);
+  // The story is told once per profile, and that is saved at once: skipping or quitting it
+  // does not bring it back.
+  TProgressRec& progress = Form.Progress();
+  if (progress.OpeningStoryTold) {
+    Form.SwitchScene(gsWorldMap);
+    return;
+  }
+  progress.OpeningStoryTold = true;
+  if (Form.ProgressLoaded && Form.OnSaveProgress) Form.OnSaveProgress();
+  Form.SwitchScene(gsOpeningStory);
 }
 
 void TMenuScene::ChangePlayer() {

@@ -17,7 +17,6 @@ bool IsFullScene(TGameSceneValue scene) {
     case gsMenu:
     case gsTrophies:
     case gsOpeningStory:
-    case gsWorldMap:
     case gsMainGame:
     case gsHelp:
     case gsCutScene:
@@ -32,9 +31,9 @@ bool IsFullScene(TGameSceneValue scene) {
 }
 
 // Windows over a scene that draw it undimmed.
-bool DrawsBelowUndimmed(TGameSceneValue scene) {
-  return scene == gsNewUnlockWindow || scene == gsCityVictoryPortrait;
-}
+bool DrawsBelowUndimmed(TGameSceneValue scene) { return scene == gsNewUnlockWindow; }
+
+constexpr int kSkipX = 911, kSkipY = 722;
 }  // namespace
 
 TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene) {
@@ -82,6 +81,13 @@ TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene) {
 }
 
 void TPlaceholderScenes::Install() {
+  SkipLink_.OmgImgList = &Form.OmegaImageList1;
+  SkipLink_.HandPointer = &Form.HandPointer;
+  SkipLink_.ImageName = "SkipLink";
+  SkipLink_.Left = kSkipX;
+  SkipLink_.Top = kSkipY;
+  SkipLink_.OnClick = [this](TGameButton&) { StoryDone(); };
+  Form.AddPictureBinder([this] { SkipLink_.BindPictures(); });
   for (int i = 0; i < kGameSceneCount; ++i) {
     const auto scene = static_cast<TGameSceneValue>(i);
     auto& tick = Form.SceneTick(scene);
@@ -94,6 +100,19 @@ void TPlaceholderScenes::Install() {
       input.MouseDown = [this](int x, int y, TMouseButton b) { Form.ConfirmWindow.MouseDown(x, y, b); };
       input.MouseMove = [this](int x, int y) { Form.ConfirmWindow.MouseMove(x, y); };
       input.MouseUp = [this](int x, int y, TMouseButton b) { Form.ConfirmWindow.MouseUp(x, y, b); };
+    } else if (scene == gsOpeningStory) {
+      // Until the story is told, its stand-in leads on to the world map as the story would.
+      tick = [this] { StoryTick(); };
+      input = {};
+      input.MouseDown = [this](int x, int y, TMouseButton b) { SkipLink_.MouseDown(x, y, b); };
+      input.MouseMove = [this](int x, int y) { SkipLink_.MouseMove(x, y); };
+      input.MouseUp = [this](int x, int y, TMouseButton b) {
+        if (!Form.SceneTransition.Running()) SkipLink_.MouseUp(x, y, b);
+      };
+      Form.SceneHooks(scene).OnEnter = [this](TGameSceneValue) {
+        StoryTicks_ = 0;
+        SkipLink_.Enabled = true;
+      };
     } else if (IsFullScene(scene)) {
       // A scene that is not built yet shows where the game is and takes no input.
       tick = [this, scene] { FullSceneTick(scene); };
@@ -103,6 +122,17 @@ void TPlaceholderScenes::Install() {
       input = {};
     }
   }
+}
+
+void TPlaceholderScenes::StoryTick() {
+  FullSceneTick(gsOpeningStory);
+  if (SkipLink_.Enabled && ++StoryTicks_ >= kStoryTicks) StoryDone();
+  SkipLink_.DrawOpaque();
+}
+
+void TPlaceholderScenes::StoryDone() {
+  SkipLink_.Enabled = false;
+  Form.SwitchScene(gsWorldMap);
 }
 
 bool TPlaceholderScenes::FontReady() const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shell/GameScene.h"
+#include "ui/GameButton.h"
 
 namespace karvo {
 
@@ -19,6 +20,9 @@ class TPlaceholderScenes {
   explicit TPlaceholderScenes(TFormMain& form) : Form(form) {}
   // Fills every tick and input entry of the form's tables.
   void Install();
+  // The opening story's stand-in moves on to the world map by itself after this many ticks
+  // (about five seconds), or at once by its skip link.
+  static constexpr int kStoryTicks = 165;
 
  private:
   void LogosTick();
@@ -27,6 +31,11 @@ class TPlaceholderScenes {
   void ConfirmTick();
   void DrawTitle(std::string_view text, int y, double size);
   bool FontReady() const;
+  void StoryTick();
+  void StoryDone();
+
+  TGameButton SkipLink_;
+  int StoryTicks_ = 0;
 
   TFormMain& Form;
 };

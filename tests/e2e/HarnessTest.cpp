@@ -61,11 +61,18 @@ constexpr const char* kTour =
     "245 char x\n"
     "249 quit\n";
 
+// A returning player who has been told the opening story: Play goes straight to the world map.
+TProgressRec StoryTold() {
+  TProgressRec rec = DefaultProgressRec();
+  rec.OpeningStoryTold = true;
+  return rec;
+}
+
 TEST_F(HarnessFixture, ScriptedRunWritesScreenshotsStatesAndASummary) {
   const fs::path script = Script("tour.txt", kTour);
   std::string out, err;
   ASSERT_EQ(Play({"--script", script.string(), "--out", (dir / "out").string(), "--seed", "7", "--save-dir",
-                  SeedSaveFolder(dir / "save").string()},
+                  SeedSaveFolder(dir / "save", {"PLAYER"}, "PLAYER", StoryTold()).string()},
                  "tour", &out, &err),
             0)
       << err;

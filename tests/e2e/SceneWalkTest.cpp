@@ -21,6 +21,8 @@ using nlohmann::json;
 
 // The menu's Play button: its picture at (148, 493), 300 x 110 a frame.
 constexpr TXY kPlay{148 + 150, 493 + 55};
+// The opening story's skip link: its picture at (911, 722), 140 x 30 a frame.
+constexpr TXY kSkip{911 + 70, 722 + 15};
 
 class SceneWalk : public TPlayTest {
  protected:
@@ -73,13 +75,15 @@ class SceneWalk : public TPlayTest {
 };
 
 TEST_F(SceneWalk, EveryReachableSceneFindsEveryPictureItDraws) {
-  // The front end: logos, the menu before and after its main set, Play to the world map.
-  const int play = 450;
-  Run("front", {"--ticks", "560", "--save-dir", SeedSaveFolder(Dir / "save").string()}, Click(play, kPlay),
-      555);
+  // The front end: logos, the menu before and after its main set, Play to the opening story
+  // (a new profile), skipped to the world map.
+  const int play = 450, skip = play + 80;
+  Run("front", {"--ticks", "640", "--save-dir", SeedSaveFolder(Dir / "save").string()},
+      Click(play, kPlay) + Click(skip, kSkip), 635);
   EXPECT_EQ(State("front", play - 4)["scene"], "gsMenu");
   EXPECT_TRUE(State("front", play - 4)["loadingBar"]["finished"].get<bool>());
-  EXPECT_EQ(State("front", 551)["scene"], "gsWorldMap");
+  EXPECT_EQ(State("front", skip - 4)["scene"], "gsOpeningStory");
+  EXPECT_EQ(State("front", 631)["scene"], "gsWorldMap");
 
   // A day: the in-game menu opens over the floor and its "to the menu" question is declined;
   // later the menu opens again and is resumed; the bot plays the day through its flower orders
@@ -106,19 +110,20 @@ TEST_F(SceneWalk, EveryReachableSceneFindsEveryPictureItDraws) {
   EXPECT_EQ(played["scene"], "gsCityMap");
   EXPECT_GT(played["miniGames"]["flower"].get<int>(), 0);
 
-  // A day left through the in-game menu for the main menu, and Play again.
+  // A day left through the in-game menu for the main menu, and Play again (the profile has not
+  // been told the story yet).
   const std::string leave = ask + Click(menu + 87, yes) + Click(menu + 300, kPlay);
   Run("leave", {"--level", "1:1", "--ticks", std::to_string(menu + 420)}, leave, menu + 415);
   EXPECT_EQ(State("leave", menu + 291)["scene"], "gsMenu");
-  EXPECT_EQ(State("leave", menu + 411)["scene"], "gsWorldMap");
+  EXPECT_EQ(State("leave", menu + 411)["scene"], "gsOpeningStory");
 
   // A day nobody serves: lost, and its replay question.
   const json lost = Run("lost", {"--level", "1:1"}, "", 12000, 10);
   EXPECT_EQ(lost["result"], "lost");
   EXPECT_EQ(lost["scene"], "gsConfirmWindow");
 
-  for (const char* scene : {"gsCompanyLogos", "gsMenu", "gsWorldMap", "gsMainGame", "gsInGameMenu",
-                            "gsConfirmWindow", "gsFlowerMiniGame", "gsLevelWin", "gsCityMap"})
+  for (const char* scene : {"gsCompanyLogos", "gsMenu", "gsOpeningStory", "gsWorldMap", "gsMainGame",
+                            "gsInGameMenu", "gsConfirmWindow", "gsFlowerMiniGame", "gsLevelWin", "gsCityMap"})
     EXPECT_EQ(Seen.count(scene), 1u) << scene << " was not reached";
 }
 

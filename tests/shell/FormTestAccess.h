@@ -1,6 +1,7 @@
 #pragma once
 // The shell's own tests look inside the main form: its components and state are private to the
 // form and its scene objects, and this friend hands the tests the few they set up or check.
+#include "shell/CityVictoryScene.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/InGameMenuScene.h"
@@ -8,6 +9,7 @@
 #include "shell/MenuScene.h"
 #include "shell/OptionsScene.h"
 #include "shell/ProfileScenes.h"
+#include "shell/WorldMapScene.h"
 
 namespace karvo {
 
@@ -40,6 +42,12 @@ struct TFormTestAccess {
   static std::function<bool()>& IsLevelPaused(TFormMain& f) { return f.IsLevelPaused; }
   static std::function<void(int)>& OnCheatKey(TFormMain& f) { return f.OnCheatKey; }
   static std::function<void(bool)>& SetLevelPaused(TFormMain& f) { return f.SetLevelPaused; }
+  static TWorldMapScene& WorldMap(TFormMain& f) { return *f.WorldMap; }
+  static TCityVictoryScene& CityVictory(TFormMain& f) { return *f.CityVictory; }
+  static int SelectedCity(const TFormMain& f) { return f.SelectedCity; }
+  static std::function<void(int)>& OnCityChosen(TFormMain& f) { return f.OnCityChosen; }
+  static std::function<TCampaignMedals()>& OnCampaignMedals(TFormMain& f) { return f.OnCampaignMedals; }
+  static std::function<void(int)>& OnCityVictoryBannerDone(TFormMain& f) { return f.OnCityVictoryBannerDone; }
 };
 
 }  // namespace karvo

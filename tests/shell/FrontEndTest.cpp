@@ -60,7 +60,7 @@ TEST_F(FrontEnd, EveryMenuButtonLeadsWhereItShould) {
     const char* Widget;
     TGameSceneValue Scene;
   } cases[] = {
-      {"PlayButton", gsWorldMap},     {"OptionsButton", gsOptions},    {"HelpButton", gsHelp},
+      {"PlayButton", gsOpeningStory}, {"OptionsButton", gsOptions},    {"HelpButton", gsHelp},
       {"TrophiesButton", gsTrophies}, {"QuitButton", gsConfirmWindow}, {"ChangePlayerLink", gsPlayerSelect},
   };
   for (const auto& c : cases) {

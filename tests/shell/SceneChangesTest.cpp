@@ -53,7 +53,9 @@ TEST(SceneChanges, EachChangeRunsTheLeavingStepsThenTheEnteringOnesInOrder) {
        gsMenu,
        {"release CompanyLogo1", "release CompanyLogo2", "release CompanyLogo3", "release WhiteRect",
         "progress", "load " + menu, "music 0", "enter object"}},
-      {gsMenu, gsWorldMap, {"release " + menu, "release MenuBG", "load " + worldMap, "music 0"}},
+      {gsMenu,
+       gsWorldMap,
+       {"release " + menu, "release MenuBG", "load " + worldMap, "enter object", "music 0"}},
       // Windows over the menu keep its pictures, and coming back from them loads nothing.
       {gsMenu, gsOptions, {}},
       {gsOptions, gsMenu, {}},
