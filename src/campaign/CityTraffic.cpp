@@ -23,6 +23,11 @@ void TCityTraffic::SetCity(int city) {
   Reset();
 }
 
+void TCityTraffic::SetDecor(const TCityMapDecor* decor) {
+  Decor_ = decor;
+  Reset();
+}
+
 void TCityTraffic::Reset() {
   Cars_.fill(TCar{});
   NewCarTimer_ = 0;
@@ -35,7 +40,7 @@ int TCityTraffic::DirectionOf(double dx, double dy) {
 }
 
 bool TCityTraffic::Launch(int route, int slot, int stopPoint) {
-  const auto routes = CityMapDecor(City_).Routes;
+  const auto routes = Decor().Routes;
   if (route < 0 || route >= static_cast<int>(routes.size()) || routes[static_cast<size_t>(route)].Points.size() < 2)
     return false;
   for (TCar& car : Cars_) {
@@ -58,7 +63,7 @@ bool TCityTraffic::Launch(int route, int slot, int stopPoint) {
 
 bool TCityTraffic::SendCar(int slot) {
   if (slot < 1 || slot > kBoutiqueSlots) return false;
-  const TCityMapDecor& decor = CityMapDecor(City_);
+  const TCityMapDecor& decor = Decor();
   const TCarStop stop = decor.CarStops[static_cast<size_t>(slot - 1)];
   if (stop.Route >= decor.Routes.size()) return false;
   const size_t points = decor.Routes[stop.Route].Points.size();
@@ -68,7 +73,7 @@ bool TCityTraffic::SendCar(int slot) {
 }
 
 void TCityTraffic::Move(TCar& car) {
-  const auto routes = CityMapDecor(City_).Routes;
+  const auto routes = Decor().Routes;
   if (car.Route >= static_cast<int>(routes.size())) {
     car.Active = false;
     return;
@@ -128,7 +133,7 @@ void TCityTraffic::Draw() {
   if (AdvanceTimer(NewCarTimer_, NewCarInterval_)) {
     NewCarTimer_ = 0;
     NewCarInterval_ = RandomInSteps(NewCarMin, NewCarMax, 250);
-    const int routes = static_cast<int>(CityMapDecor(City_).Routes.size());
+    const int routes = static_cast<int>(Decor().Routes.size());
     if (routes > 0) Launch(Random(routes), 0, -1);
   }
   for (TCar& car : Cars_) {

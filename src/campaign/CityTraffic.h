@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "common/CityMapDecor.h"
+
 namespace karvo {
 
 class TOmegaImageList;
@@ -27,6 +29,9 @@ class TCityTraffic {
   std::function<void(int slot, bool& boutiqueFull)> OnCarDropping;
 
   void SetCity(int city);
+  // Streets and stops other than the city's own (nullptr: the city's); they must outlive the
+  // traffic.
+  void SetDecor(const TCityMapDecor* decor);
   // No car on the streets.
   void Reset();
   // Sends a car to stop at the boutique; false when no car can go (no stop, every car out).
@@ -59,7 +64,10 @@ class TCityTraffic {
   void DrawCar(const TCar& car);
   static int DirectionOf(double dx, double dy);
 
+  const TCityMapDecor& Decor() const { return Decor_ ? *Decor_ : CityMapDecor(City_); }
+
   int City_ = 1;
+  const TCityMapDecor* Decor_ = nullptr;
   std::array<TCar, kMaxCars> Cars_{};
   int NewCarTimer_ = 0, NewCarInterval_ = 1200;
 };
