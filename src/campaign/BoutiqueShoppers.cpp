@@ -136,7 +136,7 @@ void TBoutiqueShoppers::Update() {
       OmgImgList->DrawEx(picture, RoundHalfEven(p.X), RoundHalfEven(p.Y), static_cast<float>(bob.Value), -20, 1, 1,
                          1, White(p.Alpha), false, Mirrored(d), p.Kind - 1, 0);
     const bool onTarget = p.X == p.TargetX && p.Y == p.TargetY;
-    if (i == 0 && onTarget && p.AlphaTarget > 0 && AdvanceTimer(p.WaitTimer, p.WaitTime)) p.AlphaTarget = 0;
+    if (i == 0 && p.AlphaTarget > 0 && AdvanceTimer(p.WaitTimer, p.WaitTime)) p.AlphaTarget = 0;
     if (p.Alpha == 0 && p.AlphaTarget == 0 && onTarget) {
       const int kind = p.Kind, amount = p.Amount;
       p = {};

@@ -197,8 +197,11 @@ void TBoutiques::MouseMove(int x, int y) {
       if (HandPointer) HandPointer->Request();
     } else {
       v.Highlighted = false;
-      v.AlphaTarget = NotBoughtAlpha;
-      v.PriceAlphaTarget = 0;
+      // The first-visit hint keeps both prices up for its whole time, wherever the pointer goes.
+      if (!HintOn_) {
+        v.AlphaTarget = NotBoughtAlpha;
+        v.PriceAlphaTarget = 0;
+      }
     }
   }
 }

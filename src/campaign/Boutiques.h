@@ -70,6 +70,8 @@ class TBoutiques {
   void SnapCounters();
   void ResetCounters();
 
+  // No level of the city won yet: both unbought slots light up and show their prices for
+  // PopInfoFirstShowInterval, whatever the pointer does meanwhile.
   void ShowFirstVisitHint();
   bool HintRunning() const { return HintOn_; }
   void ClearHighlights();

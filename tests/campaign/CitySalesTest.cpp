@@ -260,9 +260,19 @@ TEST(CitySales, TheFirstVisitHintShowsThePricesForAWhile) {
   rig.sales.ShowFirstVisitHint();
   EXPECT_EQ(rig.sounds.CountOf("balloonappear"), 1);
   rig.Frames(20);
-  EXPECT_EQ(rig.surface.Of("BoutiquePopInfoA").back().Alpha, test::ShownAlpha(225));
+  // The pointer wandering over the map (and off a boutique) leaves both prices up.
+  const TSalesRect r = BoutiqueSlot(1, 3).HoverRect;
+  rig.sales.MouseMove(r.Left + 2, r.Top + 2);
+  rig.sales.MouseMove(5, 700);
   rig.surface.Quads.clear();
-  rig.Frames(150);  // 4500 ms
+  rig.Frames(10);
+  const auto prices = rig.surface.Of("BoutiquePopInfoA");
+  ASSERT_EQ(prices.size(), 20u);
+  EXPECT_EQ(prices[18].Frame, 0);
+  EXPECT_EQ(prices[18].Alpha, test::ShownAlpha(225));
+  EXPECT_EQ(prices[19].Frame, 1);
+  EXPECT_EQ(prices[19].Alpha, test::ShownAlpha(225));
+  rig.Frames(140);  // past 4500 ms in all, and the fade
   rig.surface.Quads.clear();
   rig.Frames(10);
   EXPECT_TRUE(rig.surface.Of("BoutiquePopInfoA").empty());
