@@ -133,8 +133,8 @@ void TBoutiqueShoppers::Update() {
     }
     StepTowards(p.Alpha, p.AlphaTarget, AlphaStep);
     if (OmgImgList && p.Alpha > 0)
-      OmgImgList->DrawEx(picture, RoundHalfEven(p.X), RoundHalfEven(p.Y), static_cast<float>(bob.Value), -20, 1, 1,
-                         1, White(p.Alpha), false, Mirrored(d), p.Kind - 1, 0);
+      OmgImgList->DrawEx(picture, RoundHalfEven(p.X), RoundHalfEven(p.Y), static_cast<float>(bob.Value), -20,
+                         1, 1, 1, White(p.Alpha), false, Mirrored(d), p.Kind - 1, 0);
     const bool onTarget = p.X == p.TargetX && p.Y == p.TargetY;
     if (i == 0 && p.AlphaTarget > 0 && AdvanceTimer(p.WaitTimer, p.WaitTime)) p.AlphaTarget = 0;
     if (p.Alpha == 0 && p.AlphaTarget == 0 && onTarget) {
@@ -172,10 +172,11 @@ void TBoutiqueShoppers::DrawLastBuy() {
   const int y = RoundHalfEven(d.BuyPopPos.Y - LastPop_.Rise);
   const uint32_t color = White(LastPop_.Alpha);
   TSmoothFilterScope smooth(OmgImgList);
-  OmgImgList->DrawEx(OmgImgList->Find("BoutiqueShoppersCircle"), d.BuyPopPos.X, y, 0, 0.5f, 0.5f, 0.85f * ratio,
-                     0.85f * ratio, color, false, false, IsPlayersSlot(BoutiqueIdx) ? 0 : 1, 0);
-  OmgImgList->DrawEx(OmgImgList->Find("BoutiqueShoppersL"), d.BuyPopPos.X + 15, y + 7, 0, 0.5f, 0.5f, ratio, ratio,
-                     color, false, Mirrored(d), LastKind_ - 1, 0);
+  OmgImgList->DrawEx(OmgImgList->Find("BoutiqueShoppersCircle"), d.BuyPopPos.X, y, 0, 0.5f, 0.5f,
+                     0.85f * ratio, 0.85f * ratio, color, false, false, IsPlayersSlot(BoutiqueIdx) ? 0 : 1,
+                     0);
+  OmgImgList->DrawEx(OmgImgList->Find("BoutiqueShoppersL"), d.BuyPopPos.X + 15, y + 7, 0, 0.5f, 0.5f, ratio,
+                     ratio, color, false, Mirrored(d), LastKind_ - 1, 0);
 }
 
 TBoutiqueCashPoppers::TBoutiqueCashPoppers() {

@@ -232,13 +232,14 @@ void TBoutiques::Draw() {
     if (!players && !st.Open) continue;
     if (!OmgImgList) continue;
     const TBoutiqueSlotData& d = BoutiqueSlot(City_, s);
-    OmgImgList->DrawColor(OmgImgList->Find(ShopNames_[static_cast<size_t>(City_ - 1)][Index(s)]), d.PicturePos.X,
-                          d.PicturePos.Y, 0, 0, 0, 1, 1, 255, 255, 255, Byte(v.Alpha), st.Open ? 0 : 1, 0);
+    OmgImgList->DrawColor(OmgImgList->Find(ShopNames_[static_cast<size_t>(City_ - 1)][Index(s)]),
+                          d.PicturePos.X, d.PicturePos.Y, 0, 0, 0, 1, 1, 255, 255, 255, Byte(v.Alpha),
+                          st.Open ? 0 : 1, 0);
     if (st.Open) {
       TSmoothFilterScope smooth(OmgImgList);
       const float scale = static_cast<float>(d.LogoScale);
-      OmgImgList->DrawColor(OmgImgList->Find("BoutiqueLogos"), d.LogoPos.X, d.LogoPos.Y, 0, 0, 0, scale, scale, 255,
-                            255, 255, Byte(v.Alpha), players ? 0 : City_, 0);
+      OmgImgList->DrawColor(OmgImgList->Find("BoutiqueLogos"), d.LogoPos.X, d.LogoPos.Y, 0, 0, 0, scale,
+                            scale, 255, 255, 255, Byte(v.Alpha), players ? 0 : City_, 0);
     }
   }
 }
@@ -255,10 +256,10 @@ void TBoutiques::DrawScores() {
     const TBoutiqueSlotData& d = BoutiqueSlot(City_, s);
     if (OmgImgList) {
       const int star = s <= 2 ? 0 : s <= 4 ? 1 : 2;
-      OmgImgList->DrawColor(OmgImgList->Find("BoutiqueStar"), d.ScorePos.X - 59, d.ScorePos.Y - 2, angle, -30, 0.55f,
-                            1, 1, 255, 255, 255, Byte(v.Alpha), star, 0);
-      OmgImgList->DrawColor(OmgImgList->Find("BoutiqueSalesText"), d.ScorePos.X, d.ScorePos.Y, angle, -20, 0.5f, 1,
-                            1, 255, 255, 255, Byte(v.Alpha), IsPlayersSlot(s) ? 0 : 1, 0);
+      OmgImgList->DrawColor(OmgImgList->Find("BoutiqueStar"), d.ScorePos.X - 59, d.ScorePos.Y - 2, angle, -30,
+                            0.55f, 1, 1, 255, 255, 255, Byte(v.Alpha), star, 0);
+      OmgImgList->DrawColor(OmgImgList->Find("BoutiqueSalesText"), d.ScorePos.X, d.ScorePos.Y, angle, -20,
+                            0.5f, 1, 1, 255, 255, 255, Byte(v.Alpha), IsPlayersSlot(s) ? 0 : 1, 0);
     }
     Counters_[Index(s)].Draw(d.ScorePos.X + 62, d.ScorePos.Y - 1, angle, -80, 0.5f, v.Alpha / 255.0);
   }
@@ -266,8 +267,8 @@ void TBoutiques::DrawScores() {
 
 void TBoutiques::DrawPrice(int slot, int x, int y, int alpha) {
   if (!GlobGameText || alpha <= 0) return;
-  GlobGameText->DrawText(x, y, PriceTexts_[static_cast<size_t>(City_ - 1)][PriceIndex(slot)], 0.75, 0, 0, 255, 60, 0,
-                         alpha);
+  GlobGameText->DrawText(x, y, PriceTexts_[static_cast<size_t>(City_ - 1)][PriceIndex(slot)], 0.75, 0, 0, 255,
+                         60, 0, alpha);
 }
 
 void TBoutiques::DrawPopUps() {
@@ -279,8 +280,9 @@ void TBoutiques::DrawPopUps() {
     if (State(s).Open || v.PriceAlpha <= 0 || !OmgImgList) continue;
     const TBoutiqueSlotData& d = BoutiqueSlot(City_, s);
     const float scale = static_cast<float>(pop.Ratio);
-    OmgImgList->DrawImageSmoothBlend(OmgImgList->Find("BoutiquePopInfoA"), d.PopInfoPos.X, d.PopInfoPos.Y, 0, 0.5f,
-                                     0.5f, scale, scale, 255, 255, 255, Byte(v.PriceAlpha), s == 3 ? 0 : 1, 0);
+    OmgImgList->DrawImageSmoothBlend(OmgImgList->Find("BoutiquePopInfoA"), d.PopInfoPos.X, d.PopInfoPos.Y, 0,
+                                     0.5f, 0.5f, scale, scale, 255, 255, 255, Byte(v.PriceAlpha),
+                                     s == 3 ? 0 : 1, 0);
     DrawPrice(s, d.PopInfoPos.X + (s == 3 ? 78 : 73), d.PopInfoPos.Y + 20, v.PriceAlpha);
   }
   for (int s = 3; s <= 5; ++s) {
@@ -291,8 +293,8 @@ void TBoutiques::DrawPopUps() {
     if (v.StatusAlpha <= 0 || !OmgImgList) continue;
     const TBoutiqueSlotData& d = BoutiqueSlot(City_, s);
     const float scale = static_cast<float>(pop.Ratio);
-    OmgImgList->DrawImageSmoothBlend(OmgImgList->Find("BoutiquePopInfoB"), d.PopInfoPos.X, d.PopInfoPos.Y, 0, 0.5f,
-                                     0.5f, scale, scale, 255, 255, 255, Byte(v.StatusAlpha), s - 3, 0);
+    OmgImgList->DrawImageSmoothBlend(OmgImgList->Find("BoutiquePopInfoB"), d.PopInfoPos.X, d.PopInfoPos.Y, 0,
+                                     0.5f, 0.5f, scale, scale, 255, 255, 255, Byte(v.StatusAlpha), s - 3, 0);
   }
 }
 

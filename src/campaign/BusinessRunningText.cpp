@@ -50,9 +50,11 @@ void TBusinessRunningText::Draw() {
   const int a1 = std::clamp(RoundHalfEven(Fade_[1] * 255), 0, 255);
   TSmoothFilterScope smooth(OmgImgList);
   if (a0 > 0)
-    OmgImgList->DrawColor(item, Left, Top, angle, -100, 0.5f, 1, 1, 255, 255, 255, static_cast<uint8_t>(a0), 0, 0);
+    OmgImgList->DrawColor(item, Left, Top, angle, -100, 0.5f, 1, 1, 255, 255, 255, static_cast<uint8_t>(a0),
+                          0, 0);
   if (a1 > 0)
-    OmgImgList->DrawColor(item, Left, Top, angle, -100, 0.5f, 1, 1, 255, 255, 255, static_cast<uint8_t>(a1), 1, 0);
+    OmgImgList->DrawColor(item, Left, Top, angle, -100, 0.5f, 1, 1, 255, 255, 255, static_cast<uint8_t>(a1),
+                          1, 0);
 }
 
 }  // namespace karvo

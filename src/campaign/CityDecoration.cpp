@@ -37,8 +37,8 @@ void TCityClouds::Draw() {
     c.X += c.Speed;
     if (c.X > 1024) c.X = -width * c.Scale - Random(240);
     if (item)
-      OmgImgList->DrawColor(item, RoundHalfEven(c.X), RoundHalfEven(c.Y), 0, 0, 0, c.Scale, c.Scale, 255, 255, 255,
-                            Byte(Alpha), c.Frame, 0);
+      OmgImgList->DrawColor(item, RoundHalfEven(c.X), RoundHalfEven(c.Y), 0, 0, 0, c.Scale, c.Scale, 255, 255,
+                            255, Byte(Alpha), c.Frame, 0);
   }
 }
 
@@ -136,7 +136,8 @@ void TCityEffects::Advance() {
     Timer_[i] = 0;
     const int k = std::clamp<int>(e.Effect, 1, kCityEffectKinds);
     const TImageListItem* item =
-        OmgImgList ? OmgImgList->Find(Names_[static_cast<size_t>(City_ - 1)][static_cast<size_t>(k - 1)]) : nullptr;
+        OmgImgList ? OmgImgList->Find(Names_[static_cast<size_t>(City_ - 1)][static_cast<size_t>(k - 1)])
+                   : nullptr;
     const int frames = item ? item->FrameCount() : 1;
     Frame_[i] = (Frame_[i] + 1) % std::max(frames, 1);
   }
@@ -150,8 +151,8 @@ void TCityEffects::DrawLayer(int layer) {
     const TCityEffectPlace& e = effects[i];
     if (e.Layer != layer) continue;
     const int k = std::clamp<int>(e.Effect, 1, kCityEffectKinds);
-    OmgImgList->Draw(OmgImgList->Find(Names_[static_cast<size_t>(City_ - 1)][static_cast<size_t>(k - 1)]), e.Pos.X,
-                     e.Pos.Y, Frame_[i]);
+    OmgImgList->Draw(OmgImgList->Find(Names_[static_cast<size_t>(City_ - 1)][static_cast<size_t>(k - 1)]),
+                     e.Pos.X, e.Pos.Y, Frame_[i]);
   }
 }
 
@@ -182,7 +183,8 @@ void TCityFireworks::Launch() {
   b.Y = 90 + Random(300);
   b.Glow = 255;
   b.Scale = 0.7;
-  constexpr uint8_t kColours[5][3] = {{255, 120, 170}, {255, 210, 80}, {120, 200, 255}, {170, 255, 140}, {255, 160, 90}};
+  constexpr uint8_t kColours[5][3] = {
+      {255, 120, 170}, {255, 210, 80}, {120, 200, 255}, {170, 255, 140}, {255, 160, 90}};
   const auto& c = kColours[Random(5)];
   b.R = c[0];
   b.G = c[1];
@@ -240,8 +242,8 @@ void TCityFireworks::Draw() {
       }
       if (confetti)
         OmgImgList->DrawColor(confetti, RoundHalfEven(p.X - confetti->TileWidth / 2.0),
-                              RoundHalfEven(p.Y - confetti->TileHeight / 2.0), static_cast<float>(p.Angle), 0.5f,
-                              0.5f, 1, 1, 255, 255, 255, Byte(p.Alpha), p.Frame, 0);
+                              RoundHalfEven(p.Y - confetti->TileHeight / 2.0), static_cast<float>(p.Angle),
+                              0.5f, 0.5f, 1, 1, 255, 255, 255, Byte(p.Alpha), p.Frame, 0);
     }
   }
 }

@@ -36,7 +36,7 @@ class TCityZeppelin {
  public:
   static constexpr int kPuffs = 24;
   TOmegaImageList* OmgImgList = nullptr;
-  double Speed = 0.55;      // pixels per frame
+  double Speed = 0.55;       // pixels per frame
   int PauseBetween = 20000;  // ms between two crossings
   int PuffInterval = 240;    // ms
 

@@ -33,12 +33,15 @@ struct TCitySales::TImpl {
   TCityEffects Effects;
   TCityFireworks Fireworks;
 
-  TBoutiqueShoppers& ShoppersOf(int slot) { return Shoppers[static_cast<size_t>(std::clamp(slot, 1, 5) - 1)]; }
+  TBoutiqueShoppers& ShoppersOf(int slot) {
+    return Shoppers[static_cast<size_t>(std::clamp(slot, 1, 5) - 1)];
+  }
   void Play(std::string_view id) {
     if (Deps.Sounds) Deps.Sounds->Play(id);
   }
   bool AllWavesDone() const {
-    return std::all_of(Shoppers.begin(), Shoppers.end(), [](const TBoutiqueShoppers& s) { return s.WaveDone(); });
+    return std::all_of(Shoppers.begin(), Shoppers.end(),
+                       [](const TBoutiqueShoppers& s) { return s.WaveDone(); });
   }
 };
 
@@ -73,7 +76,9 @@ TCitySales::TCitySales(const TCitySalesDeps& deps) : Impl_(new TImpl(deps)) {
     s.OnCarDropRequest = [this](int slot) { Impl_->Traffic.SendCar(slot); };
   }
   m.Traffic.OmgImgList = images;
-  m.Traffic.OnCarDropping = [this](int slot, bool& full) { full = !Impl_->ShoppersOf(slot).AddCarShoppers(); };
+  m.Traffic.OnCarDropping = [this](int slot, bool& full) {
+    full = !Impl_->ShoppersOf(slot).AddCarShoppers();
+  };
 
   m.Cash.OmgImgList = images;
   m.Cash.GlobGameText = deps.Font;
@@ -242,7 +247,8 @@ std::array<TBoutiqueView, 5> TCitySales::Boutiques() const {
   std::array<TBoutiqueView, 5> out{};
   for (int s = 1; s <= kBoutiqueSlots; ++s)
     out[static_cast<size_t>(s - 1)] = {s, m.Boutiques.IsOpen(s), m.Boutiques.IsBuilding(s),
-                                       m.Boutiques.Counter(s).Target(), m.Shoppers[static_cast<size_t>(s - 1)].Queuing()};
+                                       m.Boutiques.Counter(s).Target(),
+                                       m.Shoppers[static_cast<size_t>(s - 1)].Queuing()};
   return out;
 }
 

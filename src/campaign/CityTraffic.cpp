@@ -13,8 +13,8 @@
 namespace karvo {
 namespace {
 
-constexpr std::string_view kCarNames[TCityTraffic::kCarPictures] = {"CityCar1", "CityCar2", "CityCar3", "CityCar4",
-                                                                    "CityCar5"};
+constexpr std::string_view kCarNames[TCityTraffic::kCarPictures] = {"CityCar1", "CityCar2", "CityCar3",
+                                                                    "CityCar4", "CityCar5"};
 
 }  // namespace
 
@@ -41,7 +41,8 @@ int TCityTraffic::DirectionOf(double dx, double dy) {
 
 bool TCityTraffic::Launch(int route, int slot, int stopPoint) {
   const auto routes = Decor().Routes;
-  if (route < 0 || route >= static_cast<int>(routes.size()) || routes[static_cast<size_t>(route)].Points.size() < 2)
+  if (route < 0 || route >= static_cast<int>(routes.size()) ||
+      routes[static_cast<size_t>(route)].Points.size() < 2)
     return false;
   for (TCar& car : Cars_) {
     if (car.Active) continue;
@@ -125,8 +126,8 @@ void TCityTraffic::DrawCar(const TCar& car) {
   if (!OmgImgList) return;
   TImageListItem* item = OmgImgList->Find(kCarNames[car.Picture]);
   if (!item) return;
-  OmgImgList->Draw(item, RoundHalfEven(car.X - item->TileWidth / 2.0), RoundHalfEven(car.Y - item->TileHeight / 2.0),
-                   car.Direction);
+  OmgImgList->Draw(item, RoundHalfEven(car.X - item->TileWidth / 2.0),
+                   RoundHalfEven(car.Y - item->TileHeight / 2.0), car.Direction);
 }
 
 void TCityTraffic::Draw() {

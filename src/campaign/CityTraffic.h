@@ -19,9 +19,9 @@ class TCityTraffic {
   static constexpr int kCarPictures = 5;  // "CityCar1".."CityCar5"
 
   TOmegaImageList* OmgImgList = nullptr;
-  double MoveSpeed = 2.0;     // pixels per frame
-  int DroppingTime = 1000;    // ms a car stands at a boutique
-  int DropAtInterval = 650;   // ms after stopping, the shoppers get out
+  double MoveSpeed = 2.0;                  // pixels per frame
+  int DroppingTime = 1000;                 // ms a car stands at a boutique
+  int DropAtInterval = 650;                // ms after stopping, the shoppers get out
   int NewCarMin = 3000, NewCarMax = 4500;  // ms between two passing cars
 
   // A car stands at the boutique and lets its shoppers out: the answer tells whether the queue

@@ -84,16 +84,16 @@ void TCityWinText::Draw(int frameMs) {
     const int top = FrameHeight_ * row, bottom = FrameHeight_ * (row + 1);
     TSmoothFilterScope smooth(&Images);
     if (Revealed_ > 0)
-      Images.DrawRect(text, {0, top, Revealed_, bottom}, x, Top, 0.015f * sway, -10, 0.5f, 1, 1, 255, 255, 255, 255,
-                      false, false, 0, 0);
+      Images.DrawRect(text, {0, top, Revealed_, bottom}, x, Top, 0.015f * sway, -10, 0.5f, 1, 1, 255, 255,
+                      255, 255, false, false, 0, 0);
     if (Revealed_ < RoundHalfEven(0.95 * FrameWidth_)) {
       for (int m = 0; m <= 40; ++m) {
         const int column = Revealed_ + m;
         const uint8_t r = static_cast<uint8_t>(50 * Random(6)), g = static_cast<uint8_t>(50 * Random(6)),
                       b = static_cast<uint8_t>(50 * Random(6));
         if (column >= FrameWidth_) continue;
-        Images.DrawRect(text, {column, top, column + 1, bottom}, x + column, Top, 5 * sway, -10, 0.5f, 1, 1, r, g, b,
-                        Byte(255 - 6 * m), false, false, 0, 2);
+        Images.DrawRect(text, {column, top, column + 1, bottom}, x + column, Top, 5 * sway, -10, 0.5f, 1, 1,
+                        r, g, b, Byte(255 - 6 * m), false, false, 0, 2);
       }
     }
   }
@@ -105,8 +105,8 @@ void TCityWinText::Draw(int frameMs) {
       Sweeping_ = false;
       ShineX_ = 0;
     } else {
-      Images.DrawImageSmoothBlend(Images.Find("CityWinTextShine"), x + ShineX_, Top + 5, 0, 0, 0, 1, 1, 255, 255,
-                                  255, 70, 0, 2);
+      Images.DrawImageSmoothBlend(Images.Find("CityWinTextShine"), x + ShineX_, Top + 5, 0, 0, 0, 1, 1, 255,
+                                  255, 255, 70, 0, 2);
     }
   } else if (ShineOn_) {
     ShineTimer_ += frameMs;
@@ -163,7 +163,8 @@ void TCityVictoryPortrait::StepRain() {
       f.VX = -0.3 + 0.15 * Random(5);
       f.Angle = Random(360);
       f.Spin = (Random(2) ? 1 : -1) * (0.5 + 0.5 * Random(4));
-      f.Scale = f.Front ? 0.9f + 0.1f * static_cast<float>(Random(4)) : 0.5f + 0.1f * static_cast<float>(Random(3));
+      f.Scale =
+          f.Front ? 0.9f + 0.1f * static_cast<float>(Random(4)) : 0.5f + 0.1f * static_cast<float>(Random(3));
       f.Frame = Random(3);
       break;
     }
@@ -182,8 +183,8 @@ void TCityVictoryPortrait::DrawRain(bool front, int alpha) {
   if (!item || alpha <= 0) return;
   for (const TRainFlower& f : Rain_) {
     if (!f.Active || f.Front != front) continue;
-    Images.DrawColor(item, RoundHalfEven(f.X), RoundHalfEven(f.Y), static_cast<float>(f.Angle), 0.5f, 0.5f, f.Scale,
-                     f.Scale, 255, 255, 255, Byte(alpha), f.Frame, 0);
+    Images.DrawColor(item, RoundHalfEven(f.X), RoundHalfEven(f.Y), static_cast<float>(f.Angle), 0.5f, 0.5f,
+                     f.Scale, f.Scale, 255, 255, 255, Byte(alpha), f.Frame, 0);
   }
 }
 
@@ -209,22 +210,23 @@ void TCityVictoryPortrait::Draw() {
   const uint8_t faint = Byte(RoundHalfEven(Ratio_ * 112));
   for (int i = 0; i < 3; ++i)
     Images.DrawColor(Images.Find(kFlowers[i]), kFlowerPos[i][0], kFlowerPos[i][1],
-                     static_cast<float>(FlowerAngle_[static_cast<size_t>(i)]), 0.5f, 0.5f, 2, 2, 255, 255, 255, faint,
-                     0, 0);
+                     static_cast<float>(FlowerAngle_[static_cast<size_t>(i)]), 0.5f, 0.5f, 2, 2, 255, 255,
+                     255, faint, 0, 0);
 
-  Images.DrawColor(Images.Find("CityVictoryPortrait"), 274, 35, 0, 0, 0, 1, 1, 255, 255, 255, Byte(alpha), 0, 0);
+  Images.DrawColor(Images.Find("CityVictoryPortrait"), 274, 35, 0, 0, 0, 1, 1, 255, 255, 255, Byte(alpha), 0,
+                   0);
   const char blink = kBlink[static_cast<size_t>(BlinkPos_)];
   if (blink >= '1' && blink <= '9')
-    Images.DrawColor(Images.Find("CityVictoryEyes"), 274 + 164, 35 + 125, 0, 0, 0, 1, 1, 255, 255, 255, Byte(alpha),
-                     blink - '1', 0);
-  Images.DrawColor(Images.Find("CityVictoryHand"), 274 + 403, 35 + 131, static_cast<float>(Hand_.Value), 0.27192983f,
-                   0.884058f, 1, 1, 255, 255, 255, Byte(alpha), 0, 0);
+    Images.DrawColor(Images.Find("CityVictoryEyes"), 274 + 164, 35 + 125, 0, 0, 0, 1, 1, 255, 255, 255,
+                     Byte(alpha), blink - '1', 0);
+  Images.DrawColor(Images.Find("CityVictoryHand"), 274 + 403, 35 + 131, static_cast<float>(Hand_.Value),
+                   0.27192983f, 0.884058f, 1, 1, 255, 255, 255, Byte(alpha), 0, 0);
 
   DrawRain(true, alpha);
 
   const float scale = static_cast<float>(Text_.Value);
-  Images.DrawColor(Images.Find("CityVictoryText"), 102, 597, 0, 0.5f, 0.5f, scale, scale, 255, 255, 255, Byte(alpha),
-                   City_ - 1, 0);
+  Images.DrawColor(Images.Find("CityVictoryText"), 102, 597, 0, 0.5f, 0.5f, scale, scale, 255, 255, 255,
+                   Byte(alpha), City_ - 1, 0);
 }
 
 }  // namespace karvo

@@ -53,11 +53,12 @@ void TConstructionBuild::Draw() {
   if (OmgImgList) {
     const uint8_t a = static_cast<uint8_t>(std::clamp(RoundHalfEven(Alpha_ * 255), 0, 255));
     if (a > 0) {
-      OmgImgList->DrawColor(OmgImgList->Find("ConstructionBase"), Left, Top, 0, 0, 0, 1, 1, 255, 255, 255, a, 0, 0);
-      OmgImgList->DrawColor(OmgImgList->Find("ConstructionCrane"), Left + 80, Top - 96, 0, 0, 0, 1, 1, 255, 255,
-                            255, a, kCraneSeq[static_cast<size_t>(CranePos_)] - '1', 0);
-      OmgImgList->DrawColor(OmgImgList->Find("ConstructionBuild"), Left + 3, Top - 43, 0, 0, 0, 1, 1, 255, 255,
-                            255, a, BuildStep_ - 1, 0);
+      OmgImgList->DrawColor(OmgImgList->Find("ConstructionBase"), Left, Top, 0, 0, 0, 1, 1, 255, 255, 255, a,
+                            0, 0);
+      OmgImgList->DrawColor(OmgImgList->Find("ConstructionCrane"), Left + 80, Top - 96, 0, 0, 0, 1, 1, 255,
+                            255, 255, a, kCraneSeq[static_cast<size_t>(CranePos_)] - '1', 0);
+      OmgImgList->DrawColor(OmgImgList->Find("ConstructionBuild"), Left + 3, Top - 43, 0, 0, 0, 1, 1, 255,
+                            255, 255, a, BuildStep_ - 1, 0);
     }
   }
   Dust_.Draw();

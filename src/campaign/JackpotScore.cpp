@@ -90,8 +90,7 @@ void TJackpotScore::Draw(int x, int y, float angle, float relCenterX, float relC
   const double cx = x + relCenterX * DigitWidth;
   const double cy = y + relCenterY * DigitHeight;
   const uint8_t alpha = static_cast<uint8_t>(std::clamp(RoundHalfEven(255 * alphaFactor), 0, 255));
-  const uint8_t blurAlpha =
-      static_cast<uint8_t>(std::clamp(RoundHalfEven(BlurAlpha * alphaFactor), 0, 255));
+  const uint8_t blurAlpha = static_cast<uint8_t>(std::clamp(RoundHalfEven(BlurAlpha * alphaFactor), 0, 255));
   TImageListItem* digits = OmgImgList ? OmgImgList->Find(DigitImg) : nullptr;
   TImageListItem* blur = OmgImgList ? OmgImgList->Find(DigitBlurImg) : nullptr;
   TSmoothFilterScope smooth(OmgImgList);

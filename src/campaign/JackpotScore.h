@@ -27,9 +27,9 @@ class TJackpotScore {
   std::string_view DigitImg = "BoutiqueSalesScoreJ";
   std::string_view DigitBlurImg = "BoutiqueSalesScore_BlurJ";
   int DigitWidth = 15, DigitHeight = 20, BlurHeight = 25;  // frame sizes, from the pictures at bind
-  int DigitWidth_Adj = 0;    // added to the digit width between two digits
+  int DigitWidth_Adj = 0;                                  // added to the digit width between two digits
   int Increment = 2;
-  int DigitMaskCount = 4;    // at least this many digit places
+  int DigitMaskCount = 4;  // at least this many digit places
   bool ShowLeadingZeros = true;
   bool AutoCentered = false;  // true: (x, y) is the middle of the number
   int BlurAlpha = 255;

@@ -70,12 +70,9 @@ constexpr P kDoorPos[kSalesCities][kBoutiqueSlots] = {
 };
 
 constexpr P kQueueStep[kSalesCities][kBoutiqueSlots] = {
-    {{16, 0}, {-16, 0}, {-16, 0}, {-16, -3}, {16, 0}},
-    {{16, 0}, {-16, 0}, {16, 0}, {16, 0}, {16, 0}},
-    {{16, 1}, {16, 0}, {16, 0}, {-16, 0}, {16, -2}},
-    {{16, 1}, {16, 0}, {-16, 1}, {-16, 0}, {16, 0}},
-    {{16, 0}, {-16, 2}, {16, 0}, {16, 0}, {-16, 0}},
-    {{16, 0}, {16, 2}, {16, 0}, {16, 0}, {16, 0}},
+    {{16, 0}, {-16, 0}, {-16, 0}, {-16, -3}, {16, 0}}, {{16, 0}, {-16, 0}, {16, 0}, {16, 0}, {16, 0}},
+    {{16, 1}, {16, 0}, {16, 0}, {-16, 0}, {16, -2}},   {{16, 1}, {16, 0}, {-16, 1}, {-16, 0}, {16, 0}},
+    {{16, 0}, {-16, 2}, {16, 0}, {16, 0}, {-16, 0}},   {{16, 0}, {16, 2}, {16, 0}, {16, 0}, {16, 0}},
 };
 
 constexpr P kBuyPopPos[kSalesCities][kBoutiqueSlots] = {
@@ -108,8 +105,9 @@ constexpr std::array<std::array<TBoutiqueSlotData, kBoutiqueSlots>, kSalesCities
   for (int c = 0; c < kSalesCities; ++c)
     for (int s = 0; s < kBoutiqueSlots; ++s) {
       const TPlacing& p = kPlacing[c][s];
-      out[c][s] = {p.Picture,       p.Logo,          p.LogoScale,      p.PopInfo,    p.Price,      p.Hover,
-                   kScorePos[c][s], kDoorPos[c][s], kQueueStep[c][s], kBuyPopPos[c][s], kCashPos[c][s]};
+      out[c][s] = {p.Picture,        p.Logo,           p.LogoScale,     p.PopInfo,
+                   p.Price,          p.Hover,          kScorePos[c][s], kDoorPos[c][s],
+                   kQueueStep[c][s], kBuyPopPos[c][s], kCashPos[c][s]};
     }
   return out;
 }
@@ -122,7 +120,8 @@ constexpr TShopperSlotSettings kShoppers[kBoutiqueSlots] = {
     {scClassC, 8, 9, 750, 1500, 750, 1750},
 };
 
-constexpr std::string_view kCountries[kSalesCities] = {"US", "France", "Netherlands", "Denmark", "Japan", "NewZealand"};
+constexpr std::string_view kCountries[kSalesCities] = {"US",      "France", "Netherlands",
+                                                       "Denmark", "Japan",  "NewZealand"};
 
 int CityIndex(int city) { return std::clamp(city, 1, kSalesCities) - 1; }
 int SlotIndex(int slot) { return std::clamp(slot, 1, kBoutiqueSlots) - 1; }

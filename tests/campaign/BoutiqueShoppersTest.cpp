@@ -123,10 +123,9 @@ TEST(BoutiqueShoppers, ACarAddsOnlyWhereThereIsRoom) {
     int Slot;
     std::vector<int> QueueAfterEachCar;  // -1: the car brought nobody
   };
-  const std::vector<Case> cases{
-      {1, {2, 4, -1, -1}},     // 4 places: full after two cars
-      {2, {2, 4, 5, -1}},      // 5 places: the third car finds room for one
-      {5, {2, 4, 6, 8, -1}}};  // 8 places, wave of 9: full at 8
+  const std::vector<Case> cases{{1, {2, 4, -1, -1}},     // 4 places: full after two cars
+                                {2, {2, 4, 5, -1}},      // 5 places: the third car finds room for one
+                                {5, {2, 4, 6, 8, -1}}};  // 8 places, wave of 9: full at 8
   for (const Case& c : cases) {
     TQueueRig rig(c.Slot);
     rig.Shoppers.StartWave();
@@ -135,7 +134,8 @@ TEST(BoutiqueShoppers, ACarAddsOnlyWhereThereIsRoom) {
       const bool added = rig.Shoppers.AddCarShoppers();
       const int expected = c.QueueAfterEachCar[i];
       EXPECT_EQ(added, expected >= 0) << "slot " << c.Slot << " car " << i;
-      EXPECT_EQ(rig.Shoppers.Queuing(), expected >= 0 ? expected : before) << "slot " << c.Slot << " car " << i;
+      EXPECT_EQ(rig.Shoppers.Queuing(), expected >= 0 ? expected : before)
+          << "slot " << c.Slot << " car " << i;
     }
   }
   // Slot 1's wave of five: once all five have come, a car finds the queue with room but nobody

@@ -31,7 +31,8 @@ TEST(CitySalesFrame, ABusyVisitAllocatesNothing) {
   images.AddBySize("BoutiqueStar", 44, 132, 1, 3);
   images.AddBySize("BoutiqueSalesText", 110, 52, 1, 2);
   for (const char* n : {"BoutiqueSalesScoreJ", "BoutiqueSalesScoreR"}) images.AddBySize(n, 180, 26, 10, 1);
-  for (const char* n : {"BoutiqueSalesScore_BlurJ", "BoutiqueSalesScore_BlurR"}) images.AddBySize(n, 54, 26, 3, 1);
+  for (const char* n : {"BoutiqueSalesScore_BlurJ", "BoutiqueSalesScore_BlurR"})
+    images.AddBySize(n, 54, 26, 3, 1);
   images.AddBySize("BoutiquePopInfoA", 300, 44, 2, 1);
   images.AddBySize("BoutiquePopInfoB", 450, 40, 3, 1);
   images.AddBySize("BoutiqueShoppers", 17 * 40, 60, 17, 1);

@@ -18,8 +18,8 @@ namespace {
 using test::TEffectRecorder;
 using test::TRecordingSurface;
 
-const std::vector<std::string> kSounds{"scorecount", "saleoccurs", "shopbuilding", "shopfinished", "balloonappear",
-                                       "businessopen", "businessclose", "click"};
+const std::vector<std::string> kSounds{"scorecount",    "saleoccurs",   "shopbuilding",  "shopfinished",
+                                       "balloonappear", "businessopen", "businessclose", "click"};
 
 // The city map's business on the null surface, with what it tells the map written down.
 struct TSalesRig {
@@ -138,7 +138,7 @@ TEST(CitySales, FinishingEverythingAtOnceAddsTheRestOfEveryWave) {
   RandomSeed(21);
   TSalesRig rig(1);
   rig.sales.StartSales();
-  rig.sales.OfferMoney(9000);   // slots 3 and 5 rise
+  rig.sales.OfferMoney(9000);  // slots 3 and 5 rise
   rig.sales.StartRivalBuilding();
   rig.Frames(90);  // a few purchases, the sites half way
   ASSERT_TRUE(rig.sales.AnyBuilding());
@@ -225,8 +225,8 @@ TEST(CitySales, DrawsTheShownCitysShopsAtTheirPlaces) {
     bool Drawn;
     int Frame, Alpha;
   };
-  for (const Case& c : std::vector<Case>{{1, true, 0, 255}, {2, true, 0, 255}, {3, true, 1, 140},
-                                         {4, false, 0, 0}, {5, true, 1, 140}}) {
+  for (const Case& c : std::vector<Case>{
+           {1, true, 0, 255}, {2, true, 0, 255}, {3, true, 1, 140}, {4, false, 0, 0}, {5, true, 1, 140}}) {
     const auto quads = rig.surface.Of("Shop_France_" + std::to_string(c.Slot));
     ASSERT_EQ(quads.size(), c.Drawn ? 1u : 0u) << c.Slot;
     if (!c.Drawn) continue;
