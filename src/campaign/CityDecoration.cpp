@@ -122,13 +122,18 @@ void TCityEffects::SetCity(int city) {
   Reset();
 }
 
+void TCityEffects::SetDecor(const TCityMapDecor* decor) {
+  Decor_ = decor;
+  Reset();
+}
+
 void TCityEffects::Reset() {
   Frame_.fill(0);
   Timer_.fill(0);
 }
 
 void TCityEffects::Advance() {
-  const auto effects = CityMapDecor(City_).Effects;
+  const auto effects = Decor().Effects;
   const size_t n = std::min(effects.size(), Frame_.size());
   for (size_t i = 0; i < n; ++i) {
     const TCityEffectPlace& e = effects[i];
@@ -145,7 +150,7 @@ void TCityEffects::Advance() {
 
 void TCityEffects::DrawLayer(int layer) {
   if (!OmgImgList) return;
-  const auto effects = CityMapDecor(City_).Effects;
+  const auto effects = Decor().Effects;
   const size_t n = std::min(effects.size(), Frame_.size());
   for (size_t i = 0; i < n; ++i) {
     const TCityEffectPlace& e = effects[i];

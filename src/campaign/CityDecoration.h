@@ -60,6 +60,8 @@ class TCityEffects {
   TCityEffects();
   TOmegaImageList* OmgImgList = nullptr;
   void SetCity(int city);
+  // Places other than the city's own (nullptr: the city's); they must outlive the effects.
+  void SetDecor(const TCityMapDecor* decor);
   void Reset();
   // Advances every effect of the city by one frame (call once a frame, before the layers).
   void Advance();
@@ -68,7 +70,9 @@ class TCityEffects {
 
  private:
   static constexpr int kMaxEffects = 32;
+  const TCityMapDecor& Decor() const { return Decor_ ? *Decor_ : CityMapDecor(City_); }
   int City_ = 1;
+  const TCityMapDecor* Decor_ = nullptr;
   std::array<int, kMaxEffects> Frame_{};
   std::array<int, kMaxEffects> Timer_{};
   // "City<n>Effect<k>", made once.

@@ -253,6 +253,43 @@ TEST(CitySales, DrawsTheShownCitysShopsAtTheirPlaces) {
   EXPECT_EQ(rig.surface.Of("BoutiqueLogos").size(), 3u);
 }
 
+// The city map's layers: building sites under the shops, then the stars and counters, then the
+// queues, then the money popping up.
+TEST(CitySales, DrawsItsLayersInTheMapsOrder) {
+  RandomSeed(2);
+  TSalesRig rig;
+  rig.font.OmgImgList = &rig.surface.Images;
+  rig.surface.Images.AddBySize("GlobalFontWhite", 28 * 19, 3 * 24, 28, 3);
+  rig.font.BindPictures();
+  rig.font.RefreshFontIndex();
+  rig.surface.Images.AddBySize("ConstructionBase", 180, 60);
+  rig.surface.Images.AddBySize("Shop_US_1", 150, 140);
+  rig.surface.Images.AddBySize("BoutiqueStar", 44, 132, 1, 3);
+  rig.surface.Images.AddBySize("BoutiqueShoppers", 17 * 40, 60, 17, 1);
+  rig.sales.StartBuilding(3);
+  rig.sales.StartSales();
+  bool checked = false;
+  for (int i = 0; i < 400 && !checked; ++i) {
+    rig.surface.Quads.clear();
+    rig.Frames(1);
+    const auto names = rig.surface.Names();
+    auto first = [&](const std::string& n) {
+      for (size_t k = 0; k < names.size(); ++k)
+        if (names[k] == n) return static_cast<int>(k);
+      return -1;
+    };
+    const int site = first("ConstructionBase"), shop = first("Shop_US_1"), star = first("BoutiqueStar"),
+              shopper = first("BoutiqueShoppers"), cash = first("GlobalFontWhite");
+    if (site < 0 || shopper < 0 || cash < 0) continue;
+    EXPECT_LT(site, shop);
+    EXPECT_LT(shop, star);
+    EXPECT_LT(star, shopper);
+    EXPECT_LT(shopper, cash);
+    checked = true;
+  }
+  EXPECT_TRUE(checked);
+}
+
 // No level won yet: the two buyable boutiques show their prices, then go back to rest.
 TEST(CitySales, TheFirstVisitHintShowsThePricesForAWhile) {
   TSalesRig rig;
