@@ -53,12 +53,12 @@ TEST(CityWinText, RevealsTheCitysRowFromItsOffset) {
     banner.BindPictures();
     banner.Start(c.City);
     banner.Draw(30);
-    const auto* part = &surface.Of("CityWinText").front();
-    EXPECT_EQ(part->Source, (TRect{0, 90 * c.Row, 9, 90 * (c.Row + 1)})) << c.City;
-    EXPECT_NEAR(part->X, 90 + c.Offset - 0.5f, 0.5f) << c.City;
-    EXPECT_EQ(part->BlendMode, 0);
-    // The glowing edge: 41 one-pixel columns just past the revealed part, fading.
     const auto all = surface.Of("CityWinText");
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0].Source, (TRect{0, 90 * c.Row, 9, 90 * (c.Row + 1)})) << c.City;
+    EXPECT_NEAR(all[0].X, 90 + c.Offset - 0.5f, 0.5f) << c.City;
+    EXPECT_EQ(all[0].BlendMode, 0);
+    // The glowing edge: 41 one-pixel columns just past the revealed part, fading.
     ASSERT_EQ(all.size(), 42u) << c.City;
     EXPECT_EQ(all[1].Source, (TRect{9, 90 * c.Row, 10, 90 * (c.Row + 1)}));
     EXPECT_EQ(all[1].BlendMode, 2);
