@@ -9,7 +9,11 @@
 //
 // Only the open flags of slots 3..5 outlive a visit (the progress record keeps them); waves,
 // counters and building sites live while the city map shows. Every draw call also advances its
-// part by one frame.
+// part by one frame of the game's fixed step.
+//
+// A purchase adds to its boutique's counter and to its side of the rivalry (OnSales): slots 1, 3
+// and 5 are the player's, 2 and 4 the rival's. A wave cut short (FinishAllNow) adds the rest of
+// its money at once, the shoppers that had not come yet at random kinds of their class.
 #include <array>
 #include <functional>
 
@@ -76,6 +80,9 @@ class TCitySales {
   void StartSales();
   // The rival's second boutique (slot 4) starts rising.
   void StartRivalBuilding();
+  // A boutique of the shown city (slot 3..5, not open) starts rising now: what OfferMoney does
+  // for an affordable one and StartRivalBuilding for slot 4.
+  void StartBuilding(int slot);
   // The rival unlock noted during a win, consumed on the next entry to the city map.
   bool RivalBuildPending = false;
   // Finishes every building site and wave at once, adding the rest of the money.
