@@ -4,13 +4,14 @@
 //   artgen-icons --out DIR --name NAME
 //
 // writes DIR/<N>x<N>/apps/NAME.png for N = 16, 32, 48, 64, 128, 256, 512. Each size is drawn
-// at its own size, not scaled down from the largest: the small ones drop the badge's dashes
-// and the blossom and thicken the rim, so the letter stays readable at 16 px.
+// at its own size, not scaled down from the largest: below 64 px the badge loses its dashes,
+// and at 16 px the blossom and the letter's outline go too, so the letter stays readable.
 //
 // This file is a program of its own (built as artgen-icons with ARTGEN_ICONS_PROGRAM); the
 // artgen_ui library, which globs the folder, compiles it to nothing.
 #ifdef ARTGEN_ICONS_PROGRAM
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
