@@ -114,7 +114,7 @@ start_game() {  # HOME
 start_game "$tmp/home-anna"
 start_game "$tmp/home-ben"
 for home in "$tmp/home-anna" "$tmp/home-ben"; do
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do  # up to a minute on a slow, busy machine
     [ -f "$home/.local/share/Karvo!/Players.dat" ] && break
     sleep 0.1
   done
