@@ -13,6 +13,7 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libfuzzer-14-dev
+  desktop-file-utils appstream groff-base
 )
 
 missing=()

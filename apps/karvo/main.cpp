@@ -1,8 +1,10 @@
 // The game.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
+#include "CommandLine.h"
 #include "common/Log.h"
 #include "common/Random.h"
 #include "platform/GameLoop.h"
@@ -13,10 +15,31 @@
 #include "platform/SdlMixerAudioDevice.h"
 #include "shell/FormMain.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
   using namespace karvo;
+  const TKarvoArgs args = ParseKarvoArgs(std::vector<std::string>(argv + 1, argv + argc));
+  switch (args.Action) {
+    case TKarvoArgs::TAction::ShowHelp:
+      std::fputs(kKarvoUsage, stdout);
+      return 0;
+    case TKarvoArgs::TAction::ShowVersion:
+      std::printf("Karvo! %s\n", KARVO_VERSION);
+      return 0;
+    case TKarvoArgs::TAction::Refuse:
+      std::fprintf(stderr, "karvo: %s\n%s", args.Error.c_str(), kKarvoUsage);
+      return 2;
+    case TKarvoArgs::TAction::Play:
+      break;
+  }
+
+  TStartupOptions startupOptions;
+  if (args.SaveDir) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(*args.SaveDir, ec);
+    startupOptions.SaveDir = ec ? *args.SaveDir : absolute;
+  }
   TGameStartup startup;
-  if (auto exitCode = startup.Run({})) return *exitCode;
+  if (auto exitCode = startup.Run(startupOptions)) return *exitCode;
 
   std::unique_ptr<TSdlGameWindow> window;
   try {
@@ -38,6 +61,7 @@ int main(int, char**) {
   TStderrLogSink logSink;
   deps.Log = &logSink;
   deps.Folders = startup.Folders;
+  deps.FullScreenThisRun = args.FullScreen;
   TPosixSaveFs saveFs(startup.Folders.Save);
   deps.SaveFs = &saveFs;
   int exitCode = 0;

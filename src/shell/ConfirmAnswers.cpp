@@ -59,6 +59,7 @@ void TConfirmAnswers::Run(TFormMain& form, TConfirmAction action, int kind) {
       break;
     case A::ApplyScreenMode:
       form.ResumeOnActivate = true;
+      form.KeepStoredFullScreen = false;  // the player's own choice from now on
       form.SetFullScreen(form.CurrentProgress.FullScreen, true);
       break;
     case A::KeepScreenMode:

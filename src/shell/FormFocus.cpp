@@ -33,6 +33,7 @@ void TFormMain::SetFullScreen(bool fullScreen, bool storeOption) {
 
 void TFormMain::ToggleFullScreen() {
   const bool on = !IsFullScreen();
+  KeepStoredFullScreen = false;  // the player's own choice from now on
   CurrentProgress.FullScreen = on;  // first, so the surface width follows the new option
   SetFullScreen(on, true);
 }

@@ -102,6 +102,12 @@ void TFormMain::FormCreate() {
   StartFullScreen = startup.FullScreen;
   StartWideBorders = startup.WideScreenBorders;
   if (!Deps_.Window->DesktopFitsWindow()) StartFullScreen = true;
+  // A mode asked for on the command line is the player's word for this run, even on a small
+  // desktop; the profile's stored mode is left as it is.
+  if (Deps_.FullScreenThisRun) {
+    StartFullScreen = *Deps_.FullScreenThisRun;
+    KeepStoredFullScreen = true;
+  }
 
   // The scene already is the logos, so no change event fires.
   GameScene.SetValue(gsCompanyLogos);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ struct TFormDeps {
   // The save folder the profiles live in; nullptr: no profiles, nothing is read or saved.
   ISaveFolderFs* SaveFs = nullptr;
   TGameFolders Folders;
+  // The screen mode asked for on the command line (--fullscreen / --windowed): this run starts
+  // in it, and the profile keeps its own stored mode until the player switches the mode herself.
+  std::optional<bool> FullScreenThisRun;
 };
 
 class TFormMain {
@@ -286,6 +290,10 @@ class TFormMain {
   bool StartFullScreen = false;
   bool StartWideBorders = false;
   bool StartFullScreenDone = false;
+  // While true (a screen mode from the command line, not yet changed by the player), a saved
+  // profile keeps StoredFullScreen, the mode its file held when it was loaded.
+  bool KeepStoredFullScreen = false;
+  bool StoredFullScreen = true;
   bool ProgressLoaded = false;
   bool AskInitialPlayer = false;
   bool CheatModeOn = false;

@@ -176,6 +176,7 @@ TProgressRec TProfileScenes::ReadStartupRecord() {
 
 void TProfileScenes::LoadProgress() {
   Form.CurrentProgress = ReadStartupRecord();
+  Form.StoredFullScreen = Form.CurrentProgress.FullScreen;
   // The screen mode is the one the game runs in; a profile's stored mode counts only at start-up.
   Form.CurrentProgress.FullScreen = Form.IsFullScreen();
   Form.ProgressLoaded = true;
@@ -186,7 +187,9 @@ void TProfileScenes::SaveProgress() {
   const std::string name = Form.NameList.SelName();
   if (Form.Deps_.SaveFs == nullptr || name.empty()) return;
   Form.CurrentProgress.FullScreen = Form.IsFullScreen();
-  const TFsResult saved = SaveProgressFile(*Form.Deps_.SaveFs, name, Form.CurrentProgress);
+  TProgressRec record = Form.CurrentProgress;
+  if (Form.KeepStoredFullScreen) record.FullScreen = Form.StoredFullScreen;
+  const TFsResult saved = SaveProgressFile(*Form.Deps_.SaveFs, name, record);
   if (!saved.Ok) ReportSaveFailure(SaveFailureMessage(name, saved.Reason));
 }
 
