@@ -9,6 +9,7 @@
 #include "common/Random.h"
 #include "floor/MainGameScene.h"
 #include "render/Picture.h"
+#include "shell/CityMapScene.h"
 #include "shell/ConfirmAnswers.h"
 #include "shell/CreditsScene.h"
 #include "shell/FlowerMiniGameScene.h"
@@ -179,6 +180,8 @@ void TFormMain::WireFrontEnd() {
   Credits->Install();
   Options->OnCredits = [this] { Credits->Open(); };
   TConfirmAnswers::Wire(*this);
+  CityMap = std::make_unique<TCityMapScene>(*this);
+  CityMap->Install();
 }
 
 void TFormMain::WireMainGame() {

@@ -58,6 +58,7 @@ class TOptionsScene;
 class TCreditsScene;
 class TConfirmAnswers;
 class TProfileScenes;
+class TCityMapScene;
 
 // The music kind of a level: the special levels have their own track, city 1 starts calm.
 int LevelMusicKind(int city, int level);
@@ -189,6 +190,7 @@ class TFormMain {
   const TNameList& Profiles() const { return NameList; }
   std::string CurrentPlayerName() const { return NameList.SelName(); }
   const TProfileScenes* ProfileScenes() const { return Profiles_.get(); }
+  const TCityMapScene* CityMapScene() const { return CityMap.get(); }
   // The hidden cheat mode was switched on by its access code (for the rest of the run).
   bool CheatMode() const { return CheatModeOn; }
 
@@ -203,6 +205,7 @@ class TFormMain {
   friend class TCreditsScene;
   friend class TConfirmAnswers;
   friend class TProfileScenes;
+  friend class TCityMapScene;
   friend TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene);
   // White-box access for the shell's own tests (tests/shell/FormTestAccess.h).
   friend struct TFormTestAccess;
@@ -225,6 +228,9 @@ class TFormMain {
   void DimScreen(uint8_t alpha = 128);
   // Loads the selected profile's progress (through OnLoadProgress), or the defaults.
   void LoadSelectedProgress();
+  // Into the day of SelectedCity, CurrentLevel at once, without the iris: the city's pictures,
+  // the floor prepared, the level's music, the day begun.
+  void EnterLevelNow();
   // F2 and F3 (hidden cheat mode); unset does nothing.
   std::function<void(int key)> OnCheatKey;
   void Timer1Timer();
@@ -269,6 +275,8 @@ class TFormMain {
   // The profile list ("Players.dat") and the profile window and name entry over the menu.
   TNameList NameList;
   std::unique_ptr<TProfileScenes> Profiles_;
+  // The city map, its level dots and rivalry, and the way into a level.
+  std::unique_ptr<TCityMapScene> CityMap;
 
   // ---- form state
   bool ResumeOnActivate = true;
@@ -308,6 +316,9 @@ class TFormMain {
   std::function<void(int city)> OnCityVictoryBannerDone;
   // A profile's progress has just been loaded into CurrentProgress: each owner takes its part.
   std::function<void()> OnProgressLoaded;
+  // (city, level) begins through the level start chain, as the city map's Start does; unset,
+  // the day begins at once.
+  std::function<void(int city, int level)> OnBeginLevel;
 
   void CreateComponents();
   void WireMainGame();
