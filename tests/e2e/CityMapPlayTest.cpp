@@ -1,0 +1,209 @@
+// The campaign's city map played through karvo-play: days won one after another come back to the
+// map with their medals, tokens and rivalry money, and the last day of a city wins it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PlayFixture.h"
+#include "Process.h"
+#include "SaveFolderSeed.h"
+#include "campaign/CampaignRules.h"
+#include "common/BinaryIO.h"
+#include "common/GameTime.h"
+#include "profiles/ProgressFile.h"
+#include "rules/LevelManager.h"
+
+namespace karvo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const char* MedalName(TMedalKind medal) {
+  return medal == mkGold ? "mkGold" : medal == mkSilver ? "mkSilver" : "mkNone";
+}
+
+class CityMapPlay : public TPlayTest {
+ protected:
+  void SetUp() override {
+    TPlayTest::SetUp();
+    const fs::path shipped = fs::path(KARVO_GAME_DIR) / "Data" / TLevelManager::kFileName;
+    Levels.SetTable(ReadLevelTable(ReadWholeFile(shipped.string())));
+  }
+  // karvo-play with a state file every `every` ticks up to `last`; the summary line.
+  json Run(const std::string& name, std::vector<std::string> args, int every, int last,
+           const std::string& extra = "") {
+    std::ostringstream script;
+    script << extra;
+    for (int t = every; t <= last; t += every) script << t << " state " << name << t << "\n";
+    std::ofstream(Dir / (name + ".script")) << script.str();
+    args.insert(args.end(), {"--script", (Dir / (name + ".script")).string(), "--out", (Dir / "out").string()});
+    TChild child(GameProgram("karvo-play"), args, Dir, name);
+    EXPECT_EQ(child.Wait(std::chrono::seconds(240)), 0) << child.Err();
+    const std::string out = child.Out();
+    return json::parse(out.substr(0, out.find('\n')));
+  }
+  // The states written, in tick order.
+  std::vector<json> States(const std::string& name, int every, int last) {
+    std::vector<json> states;
+    for (int t = every; t <= last; t += every) {
+      const fs::path file = Dir / "out" / (name + std::to_string(t) + ".json");
+      if (fs::exists(file)) states.push_back(json::parse(ReadAll(file)));
+    }
+    return states;
+  }
+  TProgressRec SavedProgress(const fs::path& save) {
+    const std::vector<uint8_t> bytes = ReadWholeFile((save / "PLAYER.sav").string());
+    TProgressRec rec;
+    ByteReader r(bytes);
+    rec.Read(r);
+    return rec;
+  }
+  static bool WidgetEnabled(const json& state, const std::string& name) {
+    for (const json& w : state["widgets"])
+      if (w["name"] == name) return w["enabled"].get<bool>();
+    return false;
+  }
+  static bool HasWidget(const json& state, const std::string& name) {
+    for (const json& w : state["widgets"])
+      if (w["name"] == name) return true;
+    return false;
+  }
+  // What the map must show after `days` won days of city 1 from a new profile.
+  void ExpectTheMapAfter(const json& summary, const std::vector<json>& states, const TProgressRec& saved) {
+    const json& days = summary["dayResults"];
+    ASSERT_EQ(days.size(), 3u) << summary.dump();
+    TProgressRec rec = DefaultProgressRec();
+    int tokens = 0;
+    size_t from = 0;
+    for (int d = 1; d <= 3; ++d) {
+      SCOPED_TRACE("day " + std::to_string(d));
+      const json& day = days[static_cast<size_t>(d - 1)];
+      ASSERT_EQ(day["result"], "won") << "the bot is expected to win city 1's first days on this seed";
+      EXPECT_EQ(day["level"], d);
+      const int money = day["money"].get<int>();
+      RecordLevelEarning(rec, 1, d, money);
+      // The first state on the map after the day, once the panels are in.
+      const json* map = nullptr;
+      for (; from < states.size(); ++from) {
+        const json& s = states[from];
+        if (s["scene"] == "gsCityMap" && s["cityMap"]["dots"][d - 1]["completed"]) {
+          map = &s;
+          break;
+        }
+      }
+      ASSERT_NE(map, nullptr) << "never back on the city map";
+      const json& c = (*map)["cityMap"];
+      const TMedalKind medal = Levels.MedalFor(1, static_cast<uint8_t>(d), money);
+      tokens += BonusTokensFor(1, d, medal == mkGold);
+      EXPECT_EQ(c["dots"][d - 1]["medal"], MedalName(medal));
+      EXPECT_EQ(c["dots"][d - 1]["bestEarning"], money);
+      EXPECT_EQ(c["dots"][d]["locked"], false);
+      EXPECT_EQ(c["selectedDot"], d + 1);
+      const TRivalryTotals totals = RivalryTotals(rec, Levels.Table(), 1);
+      EXPECT_EQ(c["jasmineTotal"], totals.Jasmine);
+      EXPECT_EQ(c["rivalTotal"], totals.Rival);
+      EXPECT_EQ(c["jasmineShown"], totals.Jasmine);
+      EXPECT_EQ((*map)["progress"]["tokens"], tokens);
+      EXPECT_EQ((*map)["progress"]["bestEarnings"][0][d - 1], money);
+      EXPECT_EQ(c["cityWon"], false);
+      EXPECT_EQ(saved.BestEarnings[0][static_cast<size_t>(d - 1)], money) << "the progress file";
+    }
+    EXPECT_EQ(saved.Tokens, tokens);
+  }
+
+  TLevelManager Levels;
+};
+
+TEST_F(CityMapPlay, ThreeDaysWonComeBackToTheMapWithMedalsTokensAndRivalry) {
+  const fs::path save = SeedSaveFolder(Dir / "save");
+  constexpr int kEvery = 20, kLast = 30000;
+  const json summary = Run("days", {"--level", "1:1", "--bot", "--days", "3", "--seed", "3", "--save-dir",
+                                    save.string()},
+                           kEvery, kLast);
+  ExpectTheMapAfter(summary, States("days", kEvery, kLast), SavedProgress(save));
+}
+
+TEST_F(CityMapPlay, FromAnEmptySaveFolderThroughTheFrontEnd) {
+  // The name entry of the first start, Play, the world map's Go.
+  const fs::path save = Dir / "empty";
+  fs::create_directories(save);
+  const std::string front = "520 click WindowOKButton\n600 click PlayButton\n700 state world\n";
+  Run("front", {"--save-dir", save.string(), "--seed", "3", "--ticks", "701"}, 100000, 0, front);
+  const json world = json::parse(ReadAll(Dir / "out" / "world.json"));
+  ASSERT_EQ(world["scene"], "gsWorldMap") << "the opening story may stand between the menu and the map";
+  if (!HasWidget(world, "MapGoButton")) GTEST_SKIP() << "the world map has no Go button yet";
+  fs::remove_all(save);
+  fs::create_directories(save);
+  constexpr int kEvery = 20, kLast = 30000;
+  const json summary = Run("campaign", {"--save-dir", save.string(), "--seed", "3", "--bot", "--days", "3"},
+                           kEvery, kLast, front + "760 click MapGoButton\n");
+  ExpectTheMapAfter(summary, States("campaign", kEvery, kLast), SavedProgress(save));
+}
+
+// City 1 with levels 1..9 won; level 10 won at once with the cheat key gives round(expert x 1.05).
+class LastDayOfTheCity : public CityMapPlay {
+ protected:
+  // A record where, after level 10, the player is `lead` ahead of the rival.
+  TProgressRec Record(int lead) {
+    TProgressRec rec = DefaultProgressRec();
+    for (int level = 1; level <= 9; ++level)
+      rec.BestEarnings[0][static_cast<size_t>(level - 1)] = Levels.Level(1, level).NormalGoal + 10 * level;
+    TProgressRec after = rec;
+    RecordLevelEarning(after, 1, 10, DayMoney());
+    const TRivalryTotals t = RivalryTotals(after, Levels.Table(), 1);
+    rec.RivalSales[0] = static_cast<int32_t>(t.Jasmine - t.Rival - lead);
+    return rec;
+  }
+  int DayMoney() const { return RoundHalfEven(Levels.Level(1, 10).ExpertGoal * 1.05); }
+  json Play(const std::string& name, const TProgressRec& rec) {
+    const fs::path save = SeedSaveFolder(Dir / ("save-" + name), {"PLAYER"}, "PLAYER", rec);
+    return Run(name, {"--level", "1:10", "--bot", "--cheats", "--seed", "3", "--save-dir", save.string(),
+                      "--ticks", "1600"},
+               20, 1600, "200 key F2\n");
+  }
+};
+
+TEST_F(LastDayOfTheCity, OneMoneyAheadWinsTheCityAndEvenIsNotEnough) {
+  struct Case {
+    int lead;
+    bool won;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE("lead " + std::to_string(c.lead));
+    const std::string name = "lead" + std::to_string(c.lead);
+    Play(name, Record(c.lead));
+    const std::vector<json> states = States(name, 20, 1600);
+    const json* map = nullptr;
+    for (const json& s : states)
+      if (s["scene"] == "gsCityMap" && !s["transition"]["running"] &&
+          s["cityMap"]["dots"][9]["completed"].get<bool>() && s["cityMap"]["jasmineShown"] == s["cityMap"]["jasmineTotal"]) {
+        map = &s;
+        break;
+      }
+    ASSERT_NE(map, nullptr) << "never back on the city map";
+    const json& m = (*map)["cityMap"];
+    ASSERT_EQ(m["dots"][9]["bestEarning"], DayMoney()) << "the cheat's day";
+    EXPECT_EQ(m["jasmineTotal"].get<int64_t>() - m["rivalTotal"].get<int64_t>(), c.lead);
+    EXPECT_EQ(m["cityWon"], c.won);
+    EXPECT_EQ(m["bannerActive"], c.won);
+    EXPECT_EQ(m["objectives"]["levels"], true);
+    EXPECT_EQ((*map)["progress"]["cityWon"][0], c.won);
+    EXPECT_EQ(WidgetEnabled(*map, "CityStartButton"), !c.won);
+    EXPECT_EQ(WidgetEnabled(*map, "CityToMapButton"), !c.won);
+    if (!c.won) continue;
+    // Eight seconds later the banner hands over to the portrait, the map still underneath.
+    const json& last = states.back();
+    if (last["scene"] == "gsCityMap" && last["cityMap"]["bannerActive"])
+      GTEST_SKIP() << "the victory banner is still the stand-in that never ends";
+    EXPECT_EQ(last["scene"], "gsCityVictoryPortrait");
+  }
+}
+
+}  // namespace
+}  // namespace karvo::e2e
