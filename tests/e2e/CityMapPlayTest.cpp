@@ -112,6 +112,7 @@ class CityMapPlay : public TPlayTest {
       EXPECT_EQ((*map)["progress"]["tokens"], tokens);
       EXPECT_EQ((*map)["progress"]["bestEarnings"][0][d - 1], money);
       EXPECT_EQ(c["cityWon"], false);
+      EXPECT_EQ((*map)["missingPictures"]["draws"], 0) << (*map)["missingPictures"].dump();
       EXPECT_EQ(saved.BestEarnings[0][static_cast<size_t>(d - 1)], money) << "the progress file";
     }
     EXPECT_EQ(saved.Tokens, tokens);
@@ -161,12 +162,23 @@ class LastDayOfTheCity : public CityMapPlay {
     return rec;
   }
   int DayMoney() const { return RoundHalfEven(Levels.Level(1, 10).ExpertGoal * 1.05); }
-  json Play(const std::string& name, const TProgressRec& rec) {
+  // Level 10 played (F2 early in the day) and answered; the states, and `map` at the first one
+  // back on the city map with the bars counted.
+  const std::vector<json>& Play(const std::string& name, const TProgressRec& rec, const json*& map) {
     const fs::path save = SeedSaveFolder(Dir / ("save-" + name), {"PLAYER"}, "PLAYER", rec);
-    return Run(name, {"--level", "1:10", "--bot", "--cheats", "--seed", "3", "--save-dir", save.string(),
-                      "--ticks", "1600"},
-               20, 1600, "200 key F2\n");
+    Run(name, {"--level", "1:10", "--bot", "--cheats", "--seed", "3", "--save-dir", save.string(), "--ticks", "1600"},
+        20, 1600, "200 key F2\n");
+    States_ = States(name, 20, 1600);
+    map = nullptr;
+    for (const json& s : States_)
+      if (s["scene"] == "gsCityMap" && !s["transition"]["running"] && s["cityMap"]["dots"][9]["completed"] &&
+          s["cityMap"]["jasmineShown"] == s["cityMap"]["jasmineTotal"]) {
+        map = &s;
+        break;
+      }
+    return States_;
   }
+  std::vector<json> States_;
 };
 
 TEST_F(LastDayOfTheCity, OneMoneyAheadWinsTheCityAndEvenIsNotEnough) {
@@ -177,15 +189,8 @@ TEST_F(LastDayOfTheCity, OneMoneyAheadWinsTheCityAndEvenIsNotEnough) {
   for (const Case c : {Case{0, false}, Case{1, true}}) {
     SCOPED_TRACE("lead " + std::to_string(c.lead));
     const std::string name = "lead" + std::to_string(c.lead);
-    Play(name, Record(c.lead));
-    const std::vector<json> states = States(name, 20, 1600);
     const json* map = nullptr;
-    for (const json& s : states)
-      if (s["scene"] == "gsCityMap" && !s["transition"]["running"] &&
-          s["cityMap"]["dots"][9]["completed"].get<bool>() && s["cityMap"]["jasmineShown"] == s["cityMap"]["jasmineTotal"]) {
-        map = &s;
-        break;
-      }
+    Play(name, Record(c.lead), map);
     ASSERT_NE(map, nullptr) << "never back on the city map";
     const json& m = (*map)["cityMap"];
     ASSERT_EQ(m["dots"][9]["bestEarning"], DayMoney()) << "the cheat's day";
@@ -196,13 +201,21 @@ TEST_F(LastDayOfTheCity, OneMoneyAheadWinsTheCityAndEvenIsNotEnough) {
     EXPECT_EQ((*map)["progress"]["cityWon"][0], c.won);
     EXPECT_EQ(WidgetEnabled(*map, "CityStartButton"), !c.won);
     EXPECT_EQ(WidgetEnabled(*map, "CityToMapButton"), !c.won);
-    if (!c.won) continue;
-    // Eight seconds later the banner hands over to the portrait, the map still underneath.
-    const json& last = states.back();
-    if (last["scene"] == "gsCityMap" && last["cityMap"]["bannerActive"])
-      GTEST_SKIP() << "the victory banner is still the stand-in that never ends";
-    EXPECT_EQ(last["scene"], "gsCityVictoryPortrait");
+    EXPECT_EQ((*map)["missingPictures"]["draws"], 0) << (*map)["missingPictures"].dump();
   }
+}
+
+TEST_F(LastDayOfTheCity, TheBannerHandsOverToThePortraitOverTheMap) {
+  const json* map = nullptr;
+  const std::vector<json>& states = Play("won", Record(1), map);
+  ASSERT_NE(map, nullptr) << "never back on the city map";
+  ASSERT_EQ((*map)["cityMap"]["bannerActive"], true);
+  // Eight seconds (267 frames) of banner, then the portrait with the map still underneath.
+  const json& last = states.back();
+  if (last["scene"] == "gsCityMap" && last["cityMap"]["bannerActive"])
+    GTEST_SKIP() << "the victory banner is still the stand-in that never ends";
+  EXPECT_EQ(last["scene"], "gsCityVictoryPortrait");
+  EXPECT_EQ(last["cityMap"]["cityWon"], true);
 }
 
 }  // namespace
