@@ -48,7 +48,8 @@ void TLevelDots::ResetProgress() {
 }
 
 void TLevelDots::LoadFromBestEarnings(const TProgressRec& rec, const TLevelManager& levels) {
-  for (int city = 1; city <= kCityCount; ++city) Dots_[static_cast<size_t>(city - 1)] = DotsOf(rec, levels, city);
+  for (int city = 1; city <= kCityCount; ++city)
+    Dots_[static_cast<size_t>(city - 1)] = DotsOf(rec, levels, city);
   RefreshEnabled();
 }
 
@@ -78,7 +79,10 @@ void TLevelDots::Select(int level) {
 }
 
 bool TLevelDots::RecordWin(TMedalKind medal, int money) {
-  const TWinResult result = karvo::RecordWin(Dots_[static_cast<size_t>(CityIdx_ - 1)], SelDotIdx_, medal, money);
+  TCityDots& dots = Dots_[static_cast<size_t>(CityIdx_ - 1)];
+  // A level started without its dot (the harness's direct start) is open once it is won.
+  dots[static_cast<size_t>(SelDotIdx_ - 1)].Locked = false;
+  const TWinResult result = karvo::RecordWin(dots, SelDotIdx_, medal, money);
   if (result.UnlocksRivalBoutique && OnUnlockRivalBoutique) OnUnlockRivalBoutique();
   RefreshEnabled();
   return result.FirstWin;
@@ -121,7 +125,8 @@ void TLevelDots::Draw() {
     box.Draw();
   }
   DrawNumber(PanelLeft + 164, PanelTop + 82, false, SelDotIdx_, 1.0);
-  DrawNumber(PanelLeft + 155, PanelTop + 148, true, dots[static_cast<size_t>(SelDotIdx_ - 1)].BestEarning, 0.78);
+  DrawNumber(PanelLeft + 155, PanelTop + 148, true, dots[static_cast<size_t>(SelDotIdx_ - 1)].BestEarning,
+             0.78);
 }
 
 void TLevelDots::DrawNumber(int x, int y, bool dollar, int value, double size) {
@@ -130,7 +135,8 @@ void TLevelDots::DrawNumber(int x, int y, bool dollar, int value, double size) {
   size_t n = 0;
   if (dollar) buffer[n++] = '$';
   const auto result = std::to_chars(buffer.data() + n, buffer.data() + buffer.size(), value);
-  GlobGameText->DrawText(x, y, std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data())),
+  GlobGameText->DrawText(x, y,
+                         std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data())),
                          size, 0, 0, 255, 180, 0, 255);
 }
 

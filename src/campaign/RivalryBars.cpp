@@ -86,16 +86,16 @@ void TRivalryBars::DrawBar(int left, int top, int64_t shown) {
   if (OmgImgList) {
     const int length = BarLength(shown);
     if (length > 0)
-      OmgImgList->DrawRect(OmgImgList->Find("RivalryBarGreen"), TRect{0, 0, length, BarHeight_}, left, top, 0, 0,
-                           0, 1, 1, 255, 255, 255, 255, false, false, 0, 0);
+      OmgImgList->DrawRect(OmgImgList->Find("RivalryBarGreen"), TRect{0, 0, length, BarHeight_}, left, top, 0,
+                           0, 0, 1, 1, 255, 255, 255, 255, false, false, 0, 0);
     OmgImgList->Draw(OmgImgList->Find("RivalryBarGlass"), left, top, 0);
   }
   if (!GlobGameText) return;
   std::array<char, 24> buffer{'$'};
   const auto result = std::to_chars(buffer.data() + 1, buffer.data() + buffer.size(), shown);
   GlobGameText->DrawText(left + 10, top - 26,
-                         std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data())), 0.75, 0,
-                         0, 255, 240, 0, 255);
+                         std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data())),
+                         0.75, 0, 0, 255, 240, 0, 255);
 }
 
 }  // namespace karvo

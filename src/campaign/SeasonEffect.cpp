@@ -12,14 +12,14 @@ namespace karvo {
 
 namespace {
 
-struct TRaySpec {
+struct TRayLook {
   int X, Y;
   float ScaleX, ScaleY;
   double BaseAngle;
   double AngleMin, AngleMax, AngleInc, AngleDec;
   double AlphaMin, AlphaMax, AlphaInc, AlphaDec;
 };
-constexpr TRaySpec kRays[2] = {
+constexpr TRayLook kRays[2] = {
     {820, 10, 2.85f, 2.85f, 50, 0, 2.4, 0.01, 0.011, 25, 100, 2.3, 0.5},
     {890, 15, 2.35f, 2.1f, 25, 0, 2.5, 0.011, 0.009, 20, 110, 2.5, 0.45},
 };
@@ -55,7 +55,7 @@ int SeasonNumber(TSeasonType season) {
 
 void TSeasonEffect::Reset() {
   for (size_t i = 0; i < Rays_.size(); ++i) {
-    const TRaySpec& s = kRays[i];
+    const TRayLook& s = kRays[i];
     Rays_[i].Angle.Setup(s.AngleMin, s.AngleMax, s.AngleInc, s.AngleDec);
     Rays_[i].Alpha.Setup(s.AlphaMin, s.AlphaMax, s.AlphaInc, s.AlphaDec);
     Rays_[i].Alpha.SetRangeMin(kRayAlphaLow);
@@ -69,11 +69,13 @@ void TSeasonEffect::Reset() {
 }
 
 int TSeasonEffect::LeafCount() const {
-  return static_cast<int>(std::count_if(Leaves_.begin(), Leaves_.end(), [](const TLeaf& l) { return l.Active; }));
+  return static_cast<int>(
+      std::count_if(Leaves_.begin(), Leaves_.end(), [](const TLeaf& l) { return l.Active; }));
 }
 
 int TSeasonEffect::FlakeCount() const {
-  return static_cast<int>(std::count_if(Flakes_.begin(), Flakes_.end(), [](const TFlake& f) { return f.Active; }));
+  return static_cast<int>(
+      std::count_if(Flakes_.begin(), Flakes_.end(), [](const TFlake& f) { return f.Active; }));
 }
 
 void TSeasonEffect::Draw() {
@@ -100,10 +102,10 @@ void TSeasonEffect::DrawRays() {
     ray.Angle.Step();
     ray.Alpha.Step();
     if (!OmgImgList) continue;
-    const TRaySpec& s = kRays[i];
+    const TRayLook& s = kRays[i];
     const double alpha = std::clamp(ray.Alpha.Value, kRayAlphaLow, kRayAlphaHigh);
-    OmgImgList->DrawImageSmoothBlend(shine, s.X, s.Y, static_cast<float>(s.BaseAngle + ray.Angle.Value), 0.5f, 0,
-                                     s.ScaleX, s.ScaleY, 255, 255, 255,
+    OmgImgList->DrawImageSmoothBlend(shine, s.X, s.Y, static_cast<float>(s.BaseAngle + ray.Angle.Value), 0.5f,
+                                     0, s.ScaleX, s.ScaleY, 255, 255, 255,
                                      static_cast<uint8_t>(RoundHalfEven(alpha)), 0, 0);
   }
 }
@@ -134,8 +136,8 @@ void TSeasonEffect::AdvanceLeaves(bool draw) {
     l.Angle = WrapAngle(l.Angle + l.Spin);
     if (draw && OmgImgList) {
       const float scale = static_cast<float>(l.Scale);
-      OmgImgList->DrawImageSmoothBlend(picture, at.X, at.Y + LeavesYAdj, static_cast<float>(l.Angle), 0.45f, 0.55f,
-                                       scale, scale, 255, 255, 255, 255, l.Frame, 0);
+      OmgImgList->DrawImageSmoothBlend(picture, at.X, at.Y + LeavesYAdj, static_cast<float>(l.Angle), 0.45f,
+                                       0.55f, scale, scale, 255, 255, 255, 255, l.Frame, 0);
     }
     ++l.Point;
     if (l.Point > kLeafPathPoints || Leaves->Point(l.Path, l.Point).EndsPath()) l.Active = false;
@@ -169,8 +171,9 @@ void TSeasonEffect::AdvanceFlakes(bool draw) {
     }
     if (draw && OmgImgList) {
       const float scale = static_cast<float>(f.Scale);
-      OmgImgList->DrawImageSmoothBlend(picture, RoundHalfEven(f.X), RoundHalfEven(f.Y), static_cast<float>(f.Angle),
-                                       0.45f, 0.55f, scale, scale, 255, 255, 255, 255, 0, 0);
+      OmgImgList->DrawImageSmoothBlend(picture, RoundHalfEven(f.X), RoundHalfEven(f.Y),
+                                       static_cast<float>(f.Angle), 0.45f, 0.55f, scale, scale, 255, 255, 255,
+                                       255, 0, 0);
     }
   }
 }

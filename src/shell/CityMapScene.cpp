@@ -206,9 +206,7 @@ void TCityMapScene::UpdateBackgroundName() {
   std::snprintf(BgName_.data(), BgName_.size(), "CityMapBG%d-%d", City(), Season.SeasonNumber());
 }
 
-void TCityMapScene::SetButtonsEnabled(bool enabled) {
-  ToMapButton.Enabled = StartButton.Enabled = enabled;
-}
+void TCityMapScene::SetButtonsEnabled(bool enabled) { ToMapButton.Enabled = StartButton.Enabled = enabled; }
 
 void TCityMapScene::RefreshObjectives() {
   Objectives.SetLevelsObjective(Dots.AllCompleted());

@@ -16,8 +16,8 @@
 // - Every city-dependent part follows the city chosen on the world map (SetCity).
 #include <array>
 
-#include "campaign/CitySales.h"
 #include "campaign/CityObjectivesPanel.h"
+#include "campaign/CitySales.h"
 #include "campaign/CityVictory.h"
 #include "campaign/LeafPaths.h"
 #include "campaign/LevelDots.h"

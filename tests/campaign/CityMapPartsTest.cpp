@@ -71,6 +71,12 @@ TEST_F(DotsFixture, TheNextPlayableLevelIsSelectedAndItsBoxAloneIsChecked) {
   dots.SelectNextPlayable();
   EXPECT_EQ(dots.SelDotIdx(), 4);
   EXPECT_TRUE(dots.AllCompleted());
+  // A level won without its dot being open (started directly) is open from then on.
+  dots.SetCity(3);
+  Win(6, mkSilver, 250);
+  EXPECT_TRUE(dots.Box(6).Enabled());
+  EXPECT_TRUE(dots.Box(7).Enabled());
+  EXPECT_FALSE(dots.Box(5).Enabled());
   // Another city starts at its first level, which is all it has open.
   dots.SetCity(2);
   EXPECT_EQ(dots.SelDotIdx(), 1);
@@ -100,7 +106,8 @@ TEST_F(DotsFixture, AClickOnAnOpenDotSelectsItAndALockedOneDoesNothing) {
 
 TEST_F(DotsFixture, EachDotShowsThePictureOfItsMedal) {
   test::TRecordingSurface surface;
-  for (const char* name : {"LevelDot", "LevelDotSilver", "LevelDotGold"}) surface.Images.AddBySize(name, 220, 45, 5);
+  for (const char* name : {"LevelDot", "LevelDotSilver", "LevelDotGold"})
+    surface.Images.AddBySize(name, 220, 45, 5);
   dots.OmgImgList = &surface.Images;
   dots.CreateDots();
   Win(1, mkGold, 300);
@@ -182,7 +189,8 @@ TEST(SeasonEffect, AResetMapStartsFullOfLeavesOrSnowAndLeavesFollowTheirPaths) {
   RandomSeed(11);
   TLeavesRec paths{};
   for (int p = 0; p < TSeasonEffect::kLeafPathsUsed; ++p)
-    for (int i = 0; i < 300; ++i) paths.Paths[static_cast<size_t>(p)][static_cast<size_t>(i)] = {100 + i, 50 + p};
+    for (int i = 0; i < 300; ++i)
+      paths.Paths[static_cast<size_t>(p)][static_cast<size_t>(i)] = {100 + i, 50 + p};
   TLeafPaths leaves;
   leaves.SetRec(paths);
   TSeasonEffect season;

@@ -42,7 +42,8 @@ class CityMapPlay : public TPlayTest {
     script << extra;
     for (int t = every; t <= last; t += every) script << t << " state " << name << t << "\n";
     std::ofstream(Dir / (name + ".script")) << script.str();
-    args.insert(args.end(), {"--script", (Dir / (name + ".script")).string(), "--out", (Dir / "out").string()});
+    args.insert(args.end(),
+                {"--script", (Dir / (name + ".script")).string(), "--out", (Dir / "out").string()});
     TChild child(GameProgram("karvo-play"), args, Dir, name);
     EXPECT_EQ(child.Wait(std::chrono::seconds(240)), 0) << child.Err();
     const std::string out = child.Out();
@@ -124,9 +125,9 @@ class CityMapPlay : public TPlayTest {
 TEST_F(CityMapPlay, ThreeDaysWonComeBackToTheMapWithMedalsTokensAndRivalry) {
   const fs::path save = SeedSaveFolder(Dir / "save");
   constexpr int kEvery = 20, kLast = 30000;
-  const json summary = Run("days", {"--level", "1:1", "--bot", "--days", "3", "--seed", "3", "--save-dir",
-                                    save.string()},
-                           kEvery, kLast);
+  const json summary =
+      Run("days", {"--level", "1:1", "--bot", "--days", "3", "--seed", "3", "--save-dir", save.string()},
+          kEvery, kLast);
   ExpectTheMapAfter(summary, States("days", kEvery, kLast), SavedProgress(save));
 }
 
@@ -166,7 +167,9 @@ class LastDayOfTheCity : public CityMapPlay {
   // back on the city map with the bars counted.
   const std::vector<json>& Play(const std::string& name, const TProgressRec& rec, const json*& map) {
     const fs::path save = SeedSaveFolder(Dir / ("save-" + name), {"PLAYER"}, "PLAYER", rec);
-    Run(name, {"--level", "1:10", "--bot", "--cheats", "--seed", "3", "--save-dir", save.string(), "--ticks", "1600"},
+    Run(name,
+        {"--level", "1:10", "--bot", "--cheats", "--seed", "3", "--save-dir", save.string(), "--ticks",
+         "1600"},
         20, 1600, "200 key F2\n");
     States_ = States(name, 20, 1600);
     map = nullptr;

@@ -107,8 +107,8 @@ TEST_F(CityMap, OnlyTheCampaignsFirstLevelSkipsTheShopStep) {
     bool shopSet;
     bool throughShop;
   };
-  for (const Case c : {Case{1, 1, true, false}, Case{1, 2, true, true}, Case{3, 1, true, true},
-                       Case{2, 5, false, false}}) {
+  for (const Case c :
+       {Case{1, 1, true, false}, Case{1, 2, true, true}, Case{3, 1, true, true}, Case{2, 5, false, false}}) {
     SCOPED_TRACE(std::to_string(c.city) + ":" + std::to_string(c.level) + (c.shopSet ? " shop" : " no shop"));
     SetUp();
     LoadAndEnter(DefaultProgressRec(), c.city);
@@ -142,8 +142,8 @@ TEST_F(CityMap, AStartedLevelGoesThroughTheSameChainAsTheMap) {
 
 TEST_F(CityMap, ALoadedLevelFiveWinOpensTheRivalsSecondBoutique) {
   TProgressRec rec = DefaultProgressRec();
-  rec.BestEarnings[2][4] = 300;  // city 3, level 5
-  rec.BestEarnings[0][3] = 300;  // city 1, level 4 only
+  rec.BestEarnings[2][4] = 300;   // city 3, level 5
+  rec.BestEarnings[0][3] = 300;   // city 1, level 4 only
   rec.BoutiqueOpen[4][2] = true;  // city 5's boutique 5 was bought
   LoadAndEnter(rec, 3);
   const TProgressRec& loaded = form->Progress();
