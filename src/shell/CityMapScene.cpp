@@ -193,13 +193,21 @@ void TCityMapScene::BeginLevel(int city, int level) {
 }
 
 void TCityMapScene::EnterFloor() {
-  // From the map the iris takes the player in (the scene table prepares the floor, its entry
-  // starts the day); anywhere else (a level started directly) the day begins at once.
-  if (Form.GameScene.Value() == gsCityMap) {
-    Form.SwitchScene(gsMainGame);
-    return;
+  // From the map or the shop the iris takes the player in (the scene table prepares the floor,
+  // the floor's entry starts the day); the new customer's window over the prepared floor gives
+  // way to it; anywhere else (a level started directly) the day begins at once.
+  switch (Form.GameScene.Value()) {
+    case gsCityMap:
+    case gsUpgradeShop:
+      Form.SwitchScene(gsMainGame);
+      break;
+    case gsNewModelInfo:
+      Form.GameScene.SetValue(gsMainGame);
+      break;
+    default:
+      Form.EnterLevelNow();
+      break;
   }
-  Form.EnterLevelNow();
 }
 
 void TCityMapScene::UpdateBackgroundName() {
@@ -258,11 +266,13 @@ void TCityMapScene::Entered(TGameSceneValue previous) {
 }
 
 void TCityMapScene::Left(TGameSceneValue next) {
+  // Boutiques open only here: the record has them before any save, whoever makes it.
+  Sales.FinishAllNow();
+  Sales.CopyOpenFlags(Form.CurrentProgress);
   WinText.Reset();
   Sales.StopFireworks();
   Sales.ClearHighlights();
   Dots.ClearHighlights();
-  Sales.FinishAllNow();
   // The portrait keeps the map underneath; anywhere else the background goes until the next visit.
   if (next != gsCityVictoryPortrait) Form.AssetLoader.ReleasePicture(BgName_.data());
 }

@@ -144,6 +144,11 @@ void TFormMain::StartLevelDirectly(int city, int level) {
   if (OnCityChosen) OnCityChosen(city);
   SelectedCity = city;
   CurrentLevel = level;
+  try {
+    AssetLoader.SelectCity(city);
+  } catch (const TextureError&) {
+    return;
+  }
   if (OnBeginLevel) {
     OnBeginLevel(city, level);
     return;

@@ -154,10 +154,11 @@ TEST_F(CityMap, ALoadedLevelFiveWinOpensTheRivalsSecondBoutique) {
   Map().SetCity(5);
   EXPECT_TRUE(Map().Sales.IsOpen(5));
   EXPECT_FALSE(Map().Sales.IsOpen(4));
-  // The boutiques' flags are in the record the next save writes.
-  TProgressRec saved;
-  Map().Sales.CopyOpenFlags(saved);
-  EXPECT_EQ(saved.BoutiqueOpen, loaded.BoutiqueOpen);
+  // Leaving the map puts the boutiques' flags back into the record, whatever saves it next.
+  const auto open = loaded.BoutiqueOpen;
+  form->Progress().BoutiqueOpen = {};
+  form->SetScene(gsMenu);
+  EXPECT_EQ(form->Progress().BoutiqueOpen, open);
 }
 
 }  // namespace
