@@ -353,6 +353,7 @@ void AddCityMap(ordered_json& j, const TFormMain& form) {
                     {"rival", map->Objectives.Met.Rival}}},
                   {"cityWon", map->Objectives.IsCityWon()},
                   {"bannerActive", map->WinText.Active()},
+                  {"businessRunning", map->Sales.SalesRunningOrBuilding()},
                   {"season", map->Season.SeasonNumber()},
                   {"background", map->BackgroundName()},
                   {"boutiques", std::move(boutiques)}};

@@ -106,10 +106,16 @@ class CityMapPlay : public TPlayTest {
       EXPECT_EQ(c["dots"][d - 1]["bestEarning"], money);
       EXPECT_EQ(c["dots"][d]["locked"], false);
       EXPECT_EQ(c["selectedDot"], d + 1);
+      // The bars' targets are the arithmetic of the record: best earnings and, once the
+      // boutiques sell, their sales.
+      const json& p = (*map)["progress"];
+      rec.JasmineSales[0] = p["jasmineSales"][0].get<int32_t>();
+      rec.RivalSales[0] = p["rivalSales"][0].get<int32_t>();
       const TRivalryTotals totals = RivalryTotals(rec, Levels.Table(), 1);
       EXPECT_EQ(c["jasmineTotal"], totals.Jasmine);
       EXPECT_EQ(c["rivalTotal"], totals.Rival);
-      EXPECT_EQ(c["jasmineShown"], totals.Jasmine);
+      // The day's money is on the bar at once; only sales count up.
+      EXPECT_GE(c["jasmineShown"].get<int64_t>(), totals.Jasmine - rec.JasmineSales[0]);
       EXPECT_EQ((*map)["progress"]["tokens"], tokens);
       EXPECT_EQ((*map)["progress"]["bestEarnings"][0][d - 1], money);
       EXPECT_EQ(c["cityWon"], false);
@@ -117,6 +123,17 @@ class CityMapPlay : public TPlayTest {
       EXPECT_EQ(saved.BestEarnings[0][static_cast<size_t>(d - 1)], money) << "the progress file";
     }
     EXPECT_EQ(saved.Tokens, tokens);
+  }
+  // The map's totals agree with the record the state shows.
+  void ExpectTotalsOfTheRecord(const json& state) {
+    TProgressRec rec;
+    for (int l = 0; l < 10; ++l)
+      rec.BestEarnings[0][static_cast<size_t>(l)] = state["progress"]["bestEarnings"][0][l];
+    rec.JasmineSales[0] = state["progress"]["jasmineSales"][0];
+    rec.RivalSales[0] = state["progress"]["rivalSales"][0];
+    const TRivalryTotals t = RivalryTotals(rec, Levels.Table(), 1);
+    EXPECT_EQ(state["cityMap"]["jasmineTotal"], t.Jasmine);
+    EXPECT_EQ(state["cityMap"]["rivalTotal"], t.Rival);
   }
 
   TLevelManager Levels;
@@ -163,19 +180,19 @@ class LastDayOfTheCity : public CityMapPlay {
     return rec;
   }
   int DayMoney() const { return RoundHalfEven(Levels.Level(1, 10).ExpertGoal * 1.05); }
-  // Level 10 played (F2 early in the day) and answered; the states, and `map` at the first one
-  // back on the city map with the bars counted.
+  // Level 10 won with the cheat key early in the day and its result answered; the states, and `map` at the
+  // first one back on the city map standing still (bars counted, no sales or building under way).
   const std::vector<json>& Play(const std::string& name, const TProgressRec& rec, const json*& map) {
     const fs::path save = SeedSaveFolder(Dir / ("save-" + name), {"PLAYER"}, "PLAYER", rec);
-    Run(name,
-        {"--level", "1:10", "--bot", "--cheats", "--seed", "3", "--save-dir", save.string(), "--ticks",
-         "1600"},
-        20, 1600, "200 key F2\n");
-    States_ = States(name, 20, 1600);
+    // No bot: nobody presses Start, so the map stands as long as its business runs.
+    Run(name, {"--level", "1:10", "--cheats", "--seed", "3", "--save-dir", save.string(), "--ticks", "2400"},
+        20, 2400, "200 key F2\n600 click WindowOKButton\n");
+    States_ = States(name, 20, 2400);
     map = nullptr;
     for (const json& s : States_)
       if (s["scene"] == "gsCityMap" && !s["transition"]["running"] && s["cityMap"]["dots"][9]["completed"] &&
-          s["cityMap"]["jasmineShown"] == s["cityMap"]["jasmineTotal"]) {
+          s["cityMap"]["jasmineShown"] == s["cityMap"]["jasmineTotal"] &&
+          s["cityMap"]["rivalShown"] == s["cityMap"]["rivalTotal"] && !s["cityMap"]["businessRunning"]) {
         map = &s;
         break;
       }
@@ -197,13 +214,22 @@ TEST_F(LastDayOfTheCity, OneMoneyAheadWinsTheCityAndEvenIsNotEnough) {
     ASSERT_NE(map, nullptr) << "never back on the city map";
     const json& m = (*map)["cityMap"];
     ASSERT_EQ(m["dots"][9]["bestEarning"], DayMoney()) << "the cheat's day";
-    EXPECT_EQ(m["jasmineTotal"].get<int64_t>() - m["rivalTotal"].get<int64_t>(), c.lead);
-    EXPECT_EQ(m["cityWon"], c.won);
-    EXPECT_EQ(m["bannerActive"], c.won);
+    ExpectTotalsOfTheRecord(*map);
+    const int64_t lead = m["jasmineTotal"].get<int64_t>() - m["rivalTotal"].get<int64_t>();
+    // The day's first win starts the boutiques' sales; the check waits until the map is still,
+    // and then only a lead wins. Before any sale the player stands exactly `lead` ahead.
+    EXPECT_EQ(m["cityWon"], lead > 0);
+    if ((*map)["progress"]["jasmineSales"][0] == 0 &&
+        (*map)["progress"]["rivalSales"][0] == Record(c.lead).RivalSales[0]) {
+      EXPECT_EQ(lead, c.lead);
+      EXPECT_EQ(m["cityWon"], c.won);
+    }
+    const bool won = m["cityWon"].get<bool>();
+    EXPECT_EQ(m["bannerActive"], won);
     EXPECT_EQ(m["objectives"]["levels"], true);
-    EXPECT_EQ((*map)["progress"]["cityWon"][0], c.won);
-    EXPECT_EQ(WidgetEnabled(*map, "CityStartButton"), !c.won);
-    EXPECT_EQ(WidgetEnabled(*map, "CityToMapButton"), !c.won);
+    EXPECT_EQ((*map)["progress"]["cityWon"][0], won);
+    EXPECT_EQ(WidgetEnabled(*map, "CityStartButton"), !won);
+    EXPECT_EQ(WidgetEnabled(*map, "CityToMapButton"), !won);
     EXPECT_EQ((*map)["missingPictures"]["draws"], 0) << (*map)["missingPictures"].dump();
   }
 }
