@@ -30,10 +30,7 @@ void TLevelDots::CreateDots() {
     box.Tag = level;
     box.SetHitRect(kDotHitRect);
     box.DisableManualUncheck = true;
-    box.OnClick = [this](TGameCheckBox& b) {
-      Select(b.Tag);
-      if (OnDotSelected) OnDotSelected(b.Tag);
-    };
+    box.OnClick = [this](TGameCheckBox& b) { Select(b.Tag); };
   }
   ResetProgress();
   Select(1);

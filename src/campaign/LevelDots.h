@@ -35,8 +35,6 @@ class TLevelDots {
 
   // A level's first win opens the rival's second boutique.
   std::function<void()> OnUnlockRivalBoutique;
-  // The player clicked a dot (its level is now the selected one).
-  std::function<void(int level)> OnDotSelected;
 
   // Once, at start-up: the ten boxes, level 1 checked.
   void CreateDots();
