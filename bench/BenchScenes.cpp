@@ -7,6 +7,7 @@
 #include "common/GameTime.h"
 #include "floor/MainGameScene.h"
 #include "platform/GlGraphicsDevice.h"
+#include "shell/CityMapScene.h"
 #include "shell/CityVictoryScene.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
@@ -264,6 +265,25 @@ const std::vector<BenchScene>& BenchScenes() {
              return std::string();
            },
        .Keep = Filled,
+       .Leave = Stay},
+      // OK on the result: back on the city map with the day's medal on its dot, the panels in,
+      // the pointer resting on Start.
+      {.Name = "city_map",
+       .Scene = gsCityMap,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             ClickAt(form, Middle(form.LevelEndScene()->WinWindow.OkButton()));
+             if (!TickUntil(s, 600, nullptr, [&] {
+                   return form.Scene() == gsCityMap && !form.Transition().Running() &&
+                          form.CityMapScene()->LevelsPanel.State() == TPanelState::Shown;
+                 }))
+               return Expect(form, gsCityMap);
+             Ticks(s, 10, nullptr);
+             PointAt(form, Middle(form.CityMapScene()->StartButton));
+             return std::string();
+           },
+       .Keep = nullptr,
        .Leave = Stay},
   };
   return scenes;

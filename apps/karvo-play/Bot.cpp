@@ -80,6 +80,10 @@ void TBot::Decide(TFormMain& form, int64_t tick) {
     DecideResult(form, tick);
     return;
   }
+  if (scene == gsCityMap) {
+    DecideCityMap(tick);
+    return;
+  }
   if (!form.Floor()) return;
   if (scene == gsFlowerMiniGame) {
     DecideFlower(tick);
@@ -108,6 +112,22 @@ bool TBot::DecideResult(TFormMain& form, int64_t tick) {
   }
   if (tick - ResultShownTick_ > 150) Finished_ = true;
   return false;
+}
+
+bool TBot::DecideCityMap(int64_t tick) {
+  TBotCityMapView view;
+  if (!OnCityMapView || !OnCityMapView(view) || view.SelectedDot < 1 || view.SelectedDot > 10) return false;
+  // The map selects the next level to play; a player still points at it before pressing Start.
+  if (!DotClicked_) {
+    const TRect& dot = view.Dots[static_cast<size_t>(view.SelectedDot - 1)];
+    PlanClick(tick, (dot.Left + dot.Right) / 2, (dot.Top + dot.Bottom) / 2);
+    DotClicked_ = true;
+    return true;
+  }
+  if (!view.StartEnabled) return false;
+  PlanClick(tick, (view.Start.Left + view.Start.Right) / 2, (view.Start.Top + view.Start.Bottom) / 2);
+  DotClicked_ = false;
+  return true;
 }
 
 bool ChooseFlowerSlot(const TFlowerMiniGameView& view, int& x, int& y) {

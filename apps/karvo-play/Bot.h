@@ -2,7 +2,8 @@
 // TBot: karvo-play's --bot, a sensible player that looks at the picture and acts only through
 // the mouse events a person's hand would send to the form: it drags waiting customers to free
 // places of the kind they ask for, clicks seated customers and the register to give the manager
-// work, clears cups, solves the flower window and clicks OK on the result window.
+// work, clears cups, solves the flower window and clicks OK on the result window. On the city
+// map it clicks the selected level's dot (the next one to play) and then Start.
 //
 // It reads only what the screen shows (positions, hearts, request balloons, occupied places,
 // running processing clocks, the manager's task badges, the flower window's icons) and never a
@@ -37,6 +38,15 @@ struct TBotEvent {
 // balloon. False when the window takes no click now or no slot matches.
 bool ChooseFlowerSlot(const TFlowerMiniGameView& view, int& x, int& y);
 
+// What the city map shows the bot: the ten dots and the Start button as drawn, and which dot
+// is checked.
+struct TBotCityMapView {
+  std::array<TRect, 10> Dots{};
+  int SelectedDot = 0;  // 1..10; 0 when the dots are not on screen
+  TRect Start{};
+  bool StartEnabled = false;
+};
+
 class TBot {
  public:
   // Reaction time: ticks from one decision to the next.
@@ -52,6 +62,8 @@ class TBot {
   std::function<bool(TFlowerMiniGameView& view)> OnFlowerView;
   // The result window's OK button, once it takes clicks; false before that.
   std::function<bool(TRect& button)> OnResultOkButton;
+  // The city map once its panels are in and it takes clicks; false before that.
+  std::function<bool(TBotCityMapView& view)> OnCityMapView;
 
   // Before tick `tick`: sends the events due now and, when it is time, decides the next gesture.
   void BeforeTick(TFormMain& form, int64_t tick);
@@ -68,6 +80,7 @@ class TBot {
   bool DecideFloor(const TMainGameScene& floor, int64_t tick);
   bool DecideFlower(int64_t tick);
   bool DecideResult(TFormMain& form, int64_t tick);
+  bool DecideCityMap(int64_t tick);
 
   bool TryDrag(const TMainGameScene& floor, int64_t tick);
   bool TryService(const TMainGameScene& floor, int64_t tick, int maxQueued);
@@ -97,6 +110,7 @@ class TBot {
   int64_t ResultShownTick_ = -1;
   int64_t OkClickedTick_ = -1;
   bool Finished_ = false;
+  bool DotClicked_ = false;
 };
 
 }  // namespace karvo

@@ -24,6 +24,7 @@
 #include "platform/SdlClock.h"
 #include "platform/SdlMixerAudioDevice.h"
 #include "render/Picture.h"
+#include "shell/CityMapScene.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/LevelEndScenes.h"
@@ -34,7 +35,7 @@ namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
 const char* const kHarnessUsage =
-    "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL [--days N]]\n"
+    "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL] [--days N]\n"
     "                  [--script FILE] [--bot] [--cheats] [--ticks N]\n"
     "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
 
@@ -126,6 +127,16 @@ bool LevelLeft(const TFormMain& form) {
   return scene == gsCityMap || scene == gsCutScene || scene == gsMenu;
 }
 
+// After a won day the bot plays on through the city map when the map offers the level after
+// the day's (its selected dot, Start enabled); a replay, the next city or a won city's map the
+// harness starts directly.
+bool BotPlaysOnFromTheMap(const TFormMain& form, bool bot, int city, int level) {
+  const TCityMapScene* map = form.CityMapScene();
+  if (!bot || form.Scene() != gsCityMap || map == nullptr || !map->StartButton.Enabled) return false;
+  NextLevelOf(city, level);
+  return map->City() == city && map->Dots.SelDotIdx() == level;
+}
+
 // Resident and peak resident memory of this process in kB, from /proc/self/status.
 struct TMemoryUse {
   int64_t RssKb = 0, PeakKb = 0;
@@ -200,7 +211,9 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
     else
       throw std::invalid_argument("unknown option \"" + a + "\"");
   }
-  if (o.Days > 1 && o.City == 0) throw std::invalid_argument("--days needs --level for its first day");
+  // The bot plays on from a first day reached through the front end; otherwise --level gives it.
+  if (o.Days > 1 && o.City == 0 && !o.Bot)
+    throw std::invalid_argument("--days needs --level (or --bot) for its first day");
   return o;
 }
 
@@ -282,6 +295,24 @@ int RunHarness(const THarnessOptions& o) {
       button = {ok.Left, ok.Top, ok.Left + ok.Width, ok.Top + ok.Height};
       return true;
     };
+    // The dots and Start as the last frame drew them, once the level panel has slid in.
+    bot->OnCityMapView = [&form](TBotCityMapView& view) {
+      const TCityMapScene* map = form.CityMapScene();
+      if (form.Scene() != gsCityMap || !map || map->LevelsPanel.State() != TPanelState::Shown) return false;
+      const TDrawnWidgets& drawn = form.Widgets();
+      int dot = 0;
+      for (int i = 0; i < drawn.Count(); ++i) {
+        const TDrawnWidget& w = drawn.At(i);
+        if (w.Name().starts_with("LevelDot") && dot < 10) view.Dots[static_cast<size_t>(dot++)] = w.Rect;
+        if (w.Name() == "CityStartButton") {
+          view.Start = w.Rect;
+          view.StartEnabled = w.Visible && w.Enabled;
+        }
+      }
+      if (dot != 10) return false;
+      view.SelectedDot = map->Dots.SelDotIdx();
+      return true;
+    };
   };
   if (o.Bot) newBot(o.Seed);
 
@@ -340,10 +371,21 @@ int RunHarness(const THarnessOptions& o) {
                             {"rssKb", memory.RssKb},
                             {"peakRssKb", memory.PeakKb}});
       dayRecorded = true;
+      dayCity = now["city"].get<int>();
+      dayLevel = now["level"].get<int>();
     }
     if (!o.TicksGiven && dayDone && day >= o.Days) break;
     if (o.Days > 1 && dayRecorded && day < o.Days) {
-      if (LevelLeft(form)) {
+      if (bot && form.Scene() == gsMainGame && form.Floor() && form.Floor()->Day.Outcome() == loNone &&
+          !form.Transition().Running()) {
+        // The bot has started the next day from the city map.
+        dayCity = form.Floor()->CityIdx;
+        dayLevel = form.Floor()->LevelIdx;
+        if (o.Cheats) form.Floor()->Day.CheatMode = true;
+        ++day;
+        dayRecorded = false;
+        newBot(o.Seed + static_cast<uint64_t>(day - 1));
+      } else if (LevelLeft(form) && !BotPlaysOnFromTheMap(form, bot.has_value(), dayCity, dayLevel)) {
         // The result has been answered: on to the next level the way the city map starts one.
         NextLevelOf(dayCity, dayLevel);
         form.StartLevelDirectly(dayCity, dayLevel);

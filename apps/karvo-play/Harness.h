@@ -26,8 +26,10 @@ struct THarnessOptions {
   bool RenderAll = false;
   // --level C:L: straight into city C, level L (0: the front end as usual).
   int City = 0, Level = 0;
-  // --days N (with --level): once a day's result is answered the next level starts, wrapping
-  // to the next city after level 10 and back to city 1 after city 6, until N days are played.
+  // --days N (with --level): N days in a row. With --bot, a won day goes on through the city
+  // map: OK on the result, the selected (next playable) dot, Start. Otherwise, and after a lost
+  // day (the harness answers No to the replay question), the next level starts directly,
+  // wrapping to the next city after level 10 and back to city 1 after city 6.
   int Days = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "floor/FloorSpots.h"
 #include "floor/MainGameScene.h"
+#include "shell/CityMapScene.h"
 #include "shell/CityVictoryScene.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
@@ -353,6 +354,38 @@ void AddCampaign(ordered_json& j, const TFormMain& form) {
     j["victory"] = {{"city", form.CityVictoryScene()->City()}};
 }
 
+// The city map as it stands: the shown city's dots, both bars, the objectives and boutiques.
+void AddCityMap(ordered_json& j, const TFormMain& form) {
+  const TCityMapScene* map = form.CityMapScene();
+  if (map == nullptr) return;
+  ordered_json dots = ordered_json::array();
+  for (const TLevelDot& d : map->Dots.Dots())
+    dots.push_back({{"locked", d.Locked},
+                    {"completed", d.Completed},
+                    {"medal", MedalName(d.Medal)},
+                    {"bestEarning", d.BestEarning}});
+  ordered_json boutiques = ordered_json::array();
+  for (const TBoutiqueView& b : map->Sales.Boutiques())
+    boutiques.push_back({{"slot", b.Slot}, {"open", b.Open}, {"building", b.Building}});
+  j["cityMap"] = {{"city", map->City()},
+                  {"selectedDot", map->Dots.SelDotIdx()},
+                  {"dots", std::move(dots)},
+                  {"jasmineTotal", map->Bars.JasmineTotal},
+                  {"rivalTotal", map->Bars.RivalTotal},
+                  {"jasmineShown", map->Bars.JasmineShown},
+                  {"rivalShown", map->Bars.RivalShown},
+                  {"objectives",
+                   {{"boutiques", map->Objectives.Met.Boutiques},
+                    {"levels", map->Objectives.Met.Levels},
+                    {"rival", map->Objectives.Met.Rival}}},
+                  {"cityWon", map->Objectives.IsCityWon()},
+                  {"bannerActive", map->WinText.Active()},
+                  {"businessRunning", map->Sales.SalesRunningOrBuilding()},
+                  {"season", map->Season.SeasonNumber()},
+                  {"background", map->BackgroundName()},
+                  {"boutiques", std::move(boutiques)}};
+}
+
 }  // namespace
 
 ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
@@ -378,6 +411,7 @@ ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   j["soundsPlayed"] = SoundsPlayedJson(form.Sounds());
   j["log"] = LogJson(form.Failures());
   AddProfiles(j, form);
+  AddCityMap(j, form);
   return j;
 }
 

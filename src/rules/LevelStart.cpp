@@ -10,23 +10,23 @@ void TLevelStart::Begin(int city, int level) {
     Levels->LevelPrepared = false;
   }
   // The very first day of the campaign has nothing to buy for yet.
-  if (city == 1 && level == 1) {
+  if ((city == 1 && level == 1) || !OnOpenShop) {
     AfterShop();
     return;
   }
-  if (OnOpenShop) OnOpenShop();
+  OnOpenShop();
 }
 
 void TLevelStart::ShopLeft() { AfterShop(); }
 
 void TLevelStart::AfterShop() {
   const uint8_t kind = Levels ? Levels->Level(City_, Level_).NewModelKind : 0;
-  if (kind == 0) {
+  if (kind == 0 || !OnShowNewModelInfo || (OnModelKindIntroduced && OnModelKindIntroduced(kind))) {
     EnterFloor();
     return;
   }
   PrepareOnce();
-  if (OnShowNewModelInfo) OnShowNewModelInfo(kind);
+  OnShowNewModelInfo(kind);
 }
 
 void TLevelStart::NewModelInfoClosed() { EnterFloor(); }

@@ -4,6 +4,9 @@
 // of customer, then the floor and the day. The floor is prepared exactly once on the way:
 // before the new-customer window when there is one, so the window shows over the new
 // level, otherwise on entering the floor.
+//
+// A step whose hand-over is unset passes straight on: without a shop the way goes on to the
+// new-customer window, without that window to the floor.
 #include <cstdint>
 #include <functional>
 
@@ -24,6 +27,9 @@ class TLevelStart {
   std::function<void()> OnPrepareFloor;
   // Scene gsNewModelInfo for this customer kind; the shell calls NewModelInfoClosed.
   std::function<void(uint8_t kind)> OnShowNewModelInfo;
+  // Whether the window of this customer kind has been shown already (then it is not again);
+  // unset, no kind has.
+  std::function<bool(uint8_t kind)> OnModelKindIntroduced;
   // Scene gsMainGame; the day title follows at once.
   std::function<void()> OnEnterMainGame;
 

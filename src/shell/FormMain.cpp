@@ -9,6 +9,7 @@
 #include "common/Random.h"
 #include "floor/MainGameScene.h"
 #include "render/Picture.h"
+#include "shell/CityMapScene.h"
 #include "shell/CityVictoryScene.h"
 #include "shell/ConfirmAnswers.h"
 #include "shell/CreditsScene.h"
@@ -191,6 +192,8 @@ void TFormMain::WireFrontEnd() {
   CityVictory = std::make_unique<TCityVictoryScene>(*this);
   CityVictory->Install();
   TConfirmAnswers::Wire(*this);
+  CityMap = std::make_unique<TCityMapScene>(*this);
+  CityMap->Install();
 }
 
 void TFormMain::WireMainGame() {

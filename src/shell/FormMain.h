@@ -61,6 +61,7 @@ class TConfirmAnswers;
 class TProfileScenes;
 class TWorldMapScene;
 class TCityVictoryScene;
+class TCityMapScene;
 
 // The music kind of a level: the special levels have their own track, city 1 starts calm.
 int LevelMusicKind(int city, int level);
@@ -198,6 +199,7 @@ class TFormMain {
   // The campaign maps' scene objects; null only before FormCreate.
   const TWorldMapScene* WorldMapScene() const { return WorldMap.get(); }
   TCityVictoryScene* CityVictoryScene() const { return CityVictory.get(); }
+  const TCityMapScene* CityMapScene() const { return CityMap.get(); }
   // The hidden cheat mode was switched on by its access code (for the rest of the run).
   bool CheatMode() const { return CheatModeOn; }
 
@@ -214,6 +216,7 @@ class TFormMain {
   friend class TProfileScenes;
   friend class TWorldMapScene;
   friend class TCityVictoryScene;
+  friend class TCityMapScene;
   friend TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene);
   // White-box access for the shell's own tests (tests/shell/FormTestAccess.h).
   friend struct TFormTestAccess;
@@ -236,6 +239,9 @@ class TFormMain {
   void DimScreen(uint8_t alpha = 128);
   // Loads the selected profile's progress (through OnLoadProgress), or the defaults.
   void LoadSelectedProgress();
+  // Into the day of SelectedCity, CurrentLevel at once, without the iris: the city's pictures,
+  // the floor prepared, the level's music, the day begun.
+  void EnterLevelNow();
   // F2 and F3 (hidden cheat mode); unset does nothing.
   std::function<void(int key)> OnCheatKey;
   void Timer1Timer();
@@ -283,6 +289,8 @@ class TFormMain {
   // The campaign: the world map, and the portrait of a won city.
   std::unique_ptr<TWorldMapScene> WorldMap;
   std::unique_ptr<TCityVictoryScene> CityVictory;
+  // The city map, its level dots and rivalry, and the way into a level.
+  std::unique_ptr<TCityMapScene> CityMap;
 
   // ---- form state
   bool ResumeOnActivate = true;
@@ -326,6 +334,9 @@ class TFormMain {
   std::function<void(int city)> OnCityVictoryBannerDone;
   // A profile's progress has just been loaded into CurrentProgress: each owner takes its part.
   std::function<void()> OnProgressLoaded;
+  // (city, level) begins through the level start chain, as the city map's Start does; unset,
+  // the day begins at once.
+  std::function<void(int city, int level)> OnBeginLevel;
 
   void CreateComponents();
   void WireMainGame();

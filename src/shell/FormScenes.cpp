@@ -112,6 +112,7 @@ void TFormMain::LoadSelectedProgress() {
   CurrentProgress.FullScreen = IsFullScreen();
   ProgressLoaded = true;
   ApplyOptions();
+  if (OnProgressLoaded) OnProgressLoaded();
 }
 
 void TFormMain::SwitchScene(TGameSceneValue newScene) {
@@ -139,16 +140,31 @@ void TFormMain::StartLevelDirectly(int city, int level) {
   // The front end is skipped, and with it the first start's question for a name.
   AskInitialPlayer = false;
   if (!ProgressLoaded) LoadSelectedProgress();
+  // The same preparation as the world map's Go and a click on the level's dot.
+  if (OnCityChosen) OnCityChosen(city);
   SelectedCity = city;
   CurrentLevel = level;
   try {
     AssetLoader.SelectCity(city);
+  } catch (const TextureError&) {
+    return;
+  }
+  if (OnBeginLevel) {
+    OnBeginLevel(city, level);
+    return;
+  }
+  EnterLevelNow();
+}
+
+void TFormMain::EnterLevelNow() {
+  try {
+    AssetLoader.SelectCity(SelectedCity);
     if (OnPrepareLevel) OnPrepareLevel();
   } catch (const TextureError&) {
     return;
   }
   GameScene.SetValue(gsMainGame);
-  MusicBox.Request(LevelMusicKind(city, level));
+  MusicBox.Request(LevelMusicKind(SelectedCity, CurrentLevel));
   if (MainGame) MainGame->StartDay();
 }
 

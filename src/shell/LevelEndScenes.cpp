@@ -1,5 +1,6 @@
 #include "shell/LevelEndScenes.h"
 
+#include "campaign/CampaignRules.h"
 #include "floor/MainGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/KeyCodes.h"
@@ -20,10 +21,14 @@ void TLevelEndScenes::Install() {
   floor.Day.OnLevelWon = [this](int bonusTokens) {
     Form.MusicBox.Request(kLevelCompleteMusic);
     WinWindow.BonusTokens = bonusTokens;
+    Form.CurrentProgress.Tokens += bonusTokens;
   };
   floor.OnShowResult = [this](int money, int medal) {
     Form.GameScene.SetValue(gsLevelWin);
     WinWindow.Show(money, medal);
+    // The day's money is the level's best earning from now on, so the save holds it even if the
+    // city map is never seen again; the map shows it on its dot when it is entered.
+    RecordLevelEarning(Form.CurrentProgress, Form.MainGame->CityIdx, Form.MainGame->LevelIdx, money);
     if (Form.ProgressLoaded && Form.OnSaveProgress) Form.OnSaveProgress();
   };
   floor.OnReplayQuestion = [this] {

@@ -181,6 +181,7 @@ void TProfileScenes::LoadProgress() {
   Form.CurrentProgress.FullScreen = Form.IsFullScreen();
   Form.ProgressLoaded = true;
   Form.ApplyOptions();
+  if (Form.OnProgressLoaded) Form.OnProgressLoaded();
 }
 
 void TProfileScenes::SaveProgress() {

@@ -47,6 +47,7 @@ constexpr TSceneStep kSteps[] = {
     {gsLevelWin, kLeave, K::ReleaseFolder, afSmallCustomerBouquets, {}, kAnyScene},
     {gsLevelWin, kLeave, K::ReleaseFolder, afTrophyNotice, {}, kAnyScene},
     {gsCutScene, kLeave, K::ReleaseFolder, afCutScenes, {}, kAnyScene},
+    {gsCityMap, kLeave, K::SceneObject, 0, {}, kAnyScene},
     {gsCityMap, kLeave, K::PrepareLevel, 0, {}, kLevelStarts},
     {gsCityVictoryPortrait, kLeave, K::ReleaseFolder, afCityVictory, {}, kAnyScene},
     {gsCityVictoryPortrait, kLeave, K::ReleaseFolder, afTrophyNotice, {}, kAnyScene},
@@ -80,6 +81,8 @@ constexpr TSceneStep kSteps[] = {
     {gsNewUnlockWindow, kEnter, K::LevelMusic, 0, {}, kAnyScene},
     {gsCutScene, kEnter, K::LoadFolder, afCutScenes, {}, kAnyScene},
     {gsCityMap, kEnter, K::Music, 0, {}, kAnyScene},
+    // After the music: a city won on entry plays its own piece.
+    {gsCityMap, kEnter, K::SceneObject, 0, {}, kAnyScene},
     {gsCityVictoryPortrait, kEnter, K::LoadFolder, afCityVictory, {}, kAnyScene},
     {gsCityVictoryPortrait, kEnter, K::Music, 0, {}, kAnyScene},
     // Back from the buy window the shop's music plays on.

@@ -73,6 +73,20 @@ TEST_F(LevelStartRoute, ANewCustomerKindIsIntroducedOverTheAlreadyPreparedFloor)
   EXPECT_EQ(Take(), (std::vector<std::string>{"prepare", "new model 2"}));
 }
 
+TEST_F(LevelStartRoute, AStepNotThereYetOrAKindAlreadyIntroducedIsPassedStraightOn) {
+  SetNewModel(2, 3, 4);
+  start_.OnModelKindIntroduced = [](uint8_t kind) { return kind == 4; };
+  start_.Begin(2, 3);
+  start_.ShopLeft();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"shop", "floor", "prepare", "DAY #3"}));
+
+  start_.OnOpenShop = nullptr;
+  start_.OnShowNewModelInfo = nullptr;
+  SetNewModel(2, 4, 5);
+  start_.Begin(2, 4);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"floor", "prepare", "DAY #4"}));
+}
+
 TEST_F(LevelStartRoute, ReplayingALevelPreparesItAgain) {
   start_.Begin(1, 1);
   Take();

@@ -1,6 +1,7 @@
 #pragma once
 // The shell's own tests look inside the main form: its components and state are private to the
 // form and its scene objects, and this friend hands the tests the few they set up or check.
+#include "shell/CityMapScene.h"
 #include "shell/CityVictoryScene.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
@@ -26,6 +27,9 @@ struct TFormTestAccess {
   static std::function<void()>& OnDeleteSelectedPlayer(TFormMain& f) { return f.OnDeleteSelectedPlayer; }
   static std::function<void()>& OnReopenNameEntry(TFormMain& f) { return f.OnReopenNameEntry; }
   static TProfileScenes& Profiles(TFormMain& f) { return *f.Profiles_; }
+  static TCityMapScene& CityMap(TFormMain& f) { return *f.CityMap; }
+  static TProgressRec& DefaultProgress(TFormMain& f) { return f.DefaultProgress; }
+  static std::function<void(int)>& OnCityVictoryBannerDone(TFormMain& f) { return f.OnCityVictoryBannerDone; }
   static TNameList& NameList(TFormMain& f) { return f.NameList; }
   static TLoadingBar& LoadingBar(TFormMain& f) { return f.LoadingBar; }
   static bool AskInitialPlayer(const TFormMain& f) { return f.AskInitialPlayer; }
@@ -47,7 +51,6 @@ struct TFormTestAccess {
   static int SelectedCity(const TFormMain& f) { return f.SelectedCity; }
   static std::function<void(int)>& OnCityChosen(TFormMain& f) { return f.OnCityChosen; }
   static std::function<TCampaignMedals()>& OnCampaignMedals(TFormMain& f) { return f.OnCampaignMedals; }
-  static std::function<void(int)>& OnCityVictoryBannerDone(TFormMain& f) { return f.OnCityVictoryBannerDone; }
 };
 
 }  // namespace karvo

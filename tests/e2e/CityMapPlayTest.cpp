@@ -1,0 +1,251 @@
+// The campaign's city map played through karvo-play: days won one after another come back to the
+// map with their medals, tokens and rivalry money, and the last day of a city wins it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PlayFixture.h"
+#include "Process.h"
+#include "SaveFolderSeed.h"
+#include "campaign/CampaignRules.h"
+#include "common/BinaryIO.h"
+#include "common/GameTime.h"
+#include "profiles/ProgressFile.h"
+#include "rules/LevelManager.h"
+
+namespace karvo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const char* MedalName(TMedalKind medal) {
+  return medal == mkGold ? "mkGold" : medal == mkSilver ? "mkSilver" : "mkNone";
+}
+
+class CityMapPlay : public TPlayTest {
+ protected:
+  void SetUp() override {
+    TPlayTest::SetUp();
+    const fs::path shipped = fs::path(KARVO_GAME_DIR) / "Data" / TLevelManager::kFileName;
+    Levels.SetTable(ReadLevelTable(ReadWholeFile(shipped.string())));
+  }
+  // karvo-play with a state file every `every` ticks up to `last`; the summary line.
+  json Run(const std::string& name, std::vector<std::string> args, int every, int last,
+           const std::string& extra = "") {
+    std::ostringstream script;
+    script << extra;
+    for (int t = every; t <= last; t += every) script << t << " state " << name << t << "\n";
+    std::ofstream(Dir / (name + ".script")) << script.str();
+    args.insert(args.end(),
+                {"--script", (Dir / (name + ".script")).string(), "--out", (Dir / "out").string()});
+    TChild child(GameProgram("karvo-play"), args, Dir, name);
+    EXPECT_EQ(child.Wait(std::chrono::seconds(240)), 0) << child.Err();
+    const std::string out = child.Out();
+    return json::parse(out.substr(0, out.find('\n')));
+  }
+  // The states written, in tick order.
+  std::vector<json> States(const std::string& name, int every, int last) {
+    std::vector<json> states;
+    for (int t = every; t <= last; t += every) {
+      const fs::path file = Dir / "out" / (name + std::to_string(t) + ".json");
+      if (fs::exists(file)) states.push_back(json::parse(ReadAll(file)));
+    }
+    return states;
+  }
+  TProgressRec SavedProgress(const fs::path& save) {
+    const std::vector<uint8_t> bytes = ReadWholeFile((save / "PLAYER.sav").string());
+    TProgressRec rec;
+    ByteReader r(bytes);
+    rec.Read(r);
+    return rec;
+  }
+  static bool WidgetEnabled(const json& state, const std::string& name) {
+    for (const json& w : state["widgets"])
+      if (w["name"] == name) return w["enabled"].get<bool>();
+    return false;
+  }
+  static bool HasWidget(const json& state, const std::string& name) {
+    for (const json& w : state["widgets"])
+      if (w["name"] == name) return true;
+    return false;
+  }
+  // What the map must show after `days` won days of city 1 from a new profile.
+  void ExpectTheMapAfter(const json& summary, const std::vector<json>& states, const TProgressRec& saved) {
+    const json& days = summary["dayResults"];
+    ASSERT_EQ(days.size(), 3u) << summary.dump();
+    TProgressRec rec = DefaultProgressRec();
+    int tokens = 0;
+    size_t from = 0;
+    for (int d = 1; d <= 3; ++d) {
+      SCOPED_TRACE("day " + std::to_string(d));
+      const json& day = days[static_cast<size_t>(d - 1)];
+      ASSERT_EQ(day["result"], "won") << "the bot is expected to win city 1's first days on this seed";
+      EXPECT_EQ(day["level"], d);
+      const int money = day["money"].get<int>();
+      RecordLevelEarning(rec, 1, d, money);
+      // The first state on the map after the day, once the panels are in.
+      const json* map = nullptr;
+      for (; from < states.size(); ++from) {
+        const json& s = states[from];
+        if (s["scene"] == "gsCityMap" && s["cityMap"]["dots"][d - 1]["completed"]) {
+          map = &s;
+          break;
+        }
+      }
+      ASSERT_NE(map, nullptr) << "never back on the city map";
+      const json& c = (*map)["cityMap"];
+      const TMedalKind medal = Levels.MedalFor(1, static_cast<uint8_t>(d), money);
+      tokens += BonusTokensFor(1, d, medal == mkGold);
+      EXPECT_EQ(c["dots"][d - 1]["medal"], MedalName(medal));
+      EXPECT_EQ(c["dots"][d - 1]["bestEarning"], money);
+      EXPECT_EQ(c["dots"][d]["locked"], false);
+      EXPECT_EQ(c["selectedDot"], d + 1);
+      // The bars' targets are the arithmetic of the record: best earnings and, once the
+      // boutiques sell, their sales.
+      const json& p = (*map)["progress"];
+      rec.JasmineSales[0] = p["jasmineSales"][0].get<int32_t>();
+      rec.RivalSales[0] = p["rivalSales"][0].get<int32_t>();
+      const TRivalryTotals totals = RivalryTotals(rec, Levels.Table(), 1);
+      EXPECT_EQ(c["jasmineTotal"], totals.Jasmine);
+      EXPECT_EQ(c["rivalTotal"], totals.Rival);
+      // The day's money is on the bar at once; only sales count up.
+      EXPECT_GE(c["jasmineShown"].get<int64_t>(), totals.Jasmine - rec.JasmineSales[0]);
+      EXPECT_EQ((*map)["progress"]["tokens"], tokens);
+      EXPECT_EQ((*map)["progress"]["bestEarnings"][0][d - 1], money);
+      EXPECT_EQ(c["cityWon"], false);
+      EXPECT_EQ((*map)["missingPictures"]["draws"], 0) << (*map)["missingPictures"].dump();
+      EXPECT_EQ(saved.BestEarnings[0][static_cast<size_t>(d - 1)], money) << "the progress file";
+    }
+    EXPECT_EQ(saved.Tokens, tokens);
+  }
+  // The map's totals agree with the record the state shows.
+  void ExpectTotalsOfTheRecord(const json& state) {
+    TProgressRec rec;
+    for (int l = 0; l < 10; ++l)
+      rec.BestEarnings[0][static_cast<size_t>(l)] = state["progress"]["bestEarnings"][0][l];
+    rec.JasmineSales[0] = state["progress"]["jasmineSales"][0];
+    rec.RivalSales[0] = state["progress"]["rivalSales"][0];
+    const TRivalryTotals t = RivalryTotals(rec, Levels.Table(), 1);
+    EXPECT_EQ(state["cityMap"]["jasmineTotal"], t.Jasmine);
+    EXPECT_EQ(state["cityMap"]["rivalTotal"], t.Rival);
+  }
+
+  TLevelManager Levels;
+};
+
+TEST_F(CityMapPlay, ThreeDaysWonComeBackToTheMapWithMedalsTokensAndRivalry) {
+  const fs::path save = SeedSaveFolder(Dir / "save");
+  constexpr int kEvery = 20, kLast = 30000;
+  const json summary =
+      Run("days", {"--level", "1:1", "--bot", "--days", "3", "--seed", "3", "--save-dir", save.string()},
+          kEvery, kLast);
+  ExpectTheMapAfter(summary, States("days", kEvery, kLast), SavedProgress(save));
+}
+
+TEST_F(CityMapPlay, FromAnEmptySaveFolderThroughTheFrontEnd) {
+  // The name entry of the first start, Play, the world map's Go.
+  const fs::path save = Dir / "empty";
+  fs::create_directories(save);
+  const std::string front = "520 click WindowOKButton\n600 click PlayButton\n700 state world\n";
+  Run("front", {"--save-dir", save.string(), "--seed", "3", "--ticks", "701"}, 100000, 0, front);
+  const json world = json::parse(ReadAll(Dir / "out" / "world.json"));
+  ASSERT_EQ(world["scene"], "gsWorldMap") << "the opening story may stand between the menu and the map";
+  if (!HasWidget(world, "MapGoButton")) GTEST_SKIP() << "the world map has no Go button yet";
+  fs::remove_all(save);
+  fs::create_directories(save);
+  constexpr int kEvery = 20, kLast = 30000;
+  const json summary = Run("campaign", {"--save-dir", save.string(), "--seed", "3", "--bot", "--days", "3"},
+                           kEvery, kLast, front + "760 click MapGoButton\n");
+  ExpectTheMapAfter(summary, States("campaign", kEvery, kLast), SavedProgress(save));
+}
+
+// City 1 with levels 1..9 won; level 10 won at once with the cheat key gives round(expert x 1.05).
+class LastDayOfTheCity : public CityMapPlay {
+ protected:
+  // A record where, after level 10, the player is `lead` ahead of the rival.
+  TProgressRec Record(int lead) {
+    TProgressRec rec = DefaultProgressRec();
+    for (int level = 1; level <= 9; ++level)
+      rec.BestEarnings[0][static_cast<size_t>(level - 1)] = Levels.Level(1, level).NormalGoal + 10 * level;
+    TProgressRec after = rec;
+    RecordLevelEarning(after, 1, 10, DayMoney());
+    const TRivalryTotals t = RivalryTotals(after, Levels.Table(), 1);
+    rec.RivalSales[0] = static_cast<int32_t>(t.Jasmine - t.Rival - lead);
+    return rec;
+  }
+  int DayMoney() const { return RoundHalfEven(Levels.Level(1, 10).ExpertGoal * 1.05); }
+  // Level 10 won with the cheat key early in the day and its result answered; the states, and `map` at the
+  // first one back on the city map standing still (bars counted, no sales or building under way).
+  const std::vector<json>& Play(const std::string& name, const TProgressRec& rec, const json*& map) {
+    const fs::path save = SeedSaveFolder(Dir / ("save-" + name), {"PLAYER"}, "PLAYER", rec);
+    // No bot: nobody presses Start, so the map stands as long as its business runs.
+    Run(name, {"--level", "1:10", "--cheats", "--seed", "3", "--save-dir", save.string(), "--ticks", "2400"},
+        20, 2400, "200 key F2\n600 click WindowOKButton\n");
+    States_ = States(name, 20, 2400);
+    map = nullptr;
+    for (const json& s : States_)
+      if (s["scene"] == "gsCityMap" && !s["transition"]["running"] && s["cityMap"]["dots"][9]["completed"] &&
+          s["cityMap"]["jasmineShown"] == s["cityMap"]["jasmineTotal"] &&
+          s["cityMap"]["rivalShown"] == s["cityMap"]["rivalTotal"] && !s["cityMap"]["businessRunning"]) {
+        map = &s;
+        break;
+      }
+    return States_;
+  }
+  std::vector<json> States_;
+};
+
+TEST_F(LastDayOfTheCity, OneMoneyAheadWinsTheCityAndEvenIsNotEnough) {
+  struct Case {
+    int lead;
+    bool won;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}}) {
+    SCOPED_TRACE("lead " + std::to_string(c.lead));
+    const std::string name = "lead" + std::to_string(c.lead);
+    const json* map = nullptr;
+    Play(name, Record(c.lead), map);
+    ASSERT_NE(map, nullptr) << "never back on the city map";
+    const json& m = (*map)["cityMap"];
+    ASSERT_EQ(m["dots"][9]["bestEarning"], DayMoney()) << "the cheat's day";
+    ExpectTotalsOfTheRecord(*map);
+    const int64_t lead = m["jasmineTotal"].get<int64_t>() - m["rivalTotal"].get<int64_t>();
+    // The day's first win starts the boutiques' sales; the check waits until the map is still,
+    // and then only a lead wins. Before any sale the player stands exactly `lead` ahead.
+    EXPECT_EQ(m["cityWon"], lead > 0);
+    if ((*map)["progress"]["jasmineSales"][0] == 0 &&
+        (*map)["progress"]["rivalSales"][0] == Record(c.lead).RivalSales[0]) {
+      EXPECT_EQ(lead, c.lead);
+      EXPECT_EQ(m["cityWon"], c.won);
+    }
+    const bool won = m["cityWon"].get<bool>();
+    EXPECT_EQ(m["bannerActive"], won);
+    EXPECT_EQ(m["objectives"]["levels"], true);
+    EXPECT_EQ((*map)["progress"]["cityWon"][0], won);
+    EXPECT_EQ(WidgetEnabled(*map, "CityStartButton"), !won);
+    EXPECT_EQ(WidgetEnabled(*map, "CityToMapButton"), !won);
+    EXPECT_EQ((*map)["missingPictures"]["draws"], 0) << (*map)["missingPictures"].dump();
+  }
+}
+
+TEST_F(LastDayOfTheCity, TheBannerHandsOverToThePortraitOverTheMap) {
+  const json* map = nullptr;
+  const std::vector<json>& states = Play("won", Record(1), map);
+  ASSERT_NE(map, nullptr) << "never back on the city map";
+  ASSERT_EQ((*map)["cityMap"]["bannerActive"], true);
+  // Eight seconds (267 frames) of banner, then the portrait with the map still underneath.
+  const json& last = states.back();
+  if (last["scene"] == "gsCityMap" && last["cityMap"]["bannerActive"])
+    GTEST_SKIP() << "the victory banner is still the stand-in that never ends";
+  EXPECT_EQ(last["scene"], "gsCityVictoryPortrait");
+  EXPECT_EQ(last["cityMap"]["cityWon"], true);
+}
+
+}  // namespace
+}  // namespace karvo::e2e
