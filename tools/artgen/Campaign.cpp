@@ -17,8 +17,7 @@
 //   WorldMap/WorldMapWaves  3 x 1 frames of 24 x 12
 //   WorldMap/RoundShine     128 x 128 glow
 // City map
-//   LateLoad/CityMapBG<c>-<s>  1024 x 768 JPEG, c = city 1..6, s = 1 spring/summer,
-//                           2 autumn, 3 winter
+//   LateLoad/CityMapBG<c>-<s>  the city maps (CityMaps.cpp)
 //   CityRivalryPanel        540 x 180 at (0, y): city title at (1, 12), photos at (267, 1)
 //                           and (242, 80), bars at (361, 42) and (338, 123), level number and
 //                           best earning texts at (164, 82) and (155, 148)
@@ -35,6 +34,7 @@
 //   its top middle)
 #include <cmath>
 
+#include "CityMaps.h"
 #include "UiJobs.h"
 #include "UiStyle.h"
 
@@ -203,76 +203,6 @@ void Flag(Canvas& c) {
   c.Stroke(Hex(0x1d5e28), 1.8);
   c.PathStar(22, 15, 6, 5, 0.45);
   c.Fill(Hex(0xffffff));
-}
-
-void CityMapBG(Canvas& c, int city, int season) {
-  // The city from above: blocks between straight streets, some of them parks, a river
-  // across; ground and trees by season, roofs in the city's palette.
-  Rgba grass = season == 1 ? Hex(0x9be36b) : season == 2 ? Hex(0xe0c068) : Hex(0xf2f6fa);
-  Rgba tree = season == 1 ? Hex(0x3f9a45) : season == 2 ? Hex(0xe0782a) : Hex(0xcfe0ea);
-  Rgba pave = season == 3 ? Hex(0xe4e8ee) : Hex(0xe9dccb);
-  c.PathPolygon({{0, 0}, {1024, 0}, {1024, 768}, {0, 768}});
-  c.Fill(Hex(0xb9b2a8));
-  Rng rng(SeedOf("CityMapBG") + city * 7);
-  Rgba roof = Hex(kCityMain[city]), roof2 = Hex(kCityAccent[city]);
-  const int cols = 6, rows = 5;
-  const double bw = 1024.0 / cols, bh = 600.0 / rows;
-  for (int r = 0; r < rows; ++r)
-    for (int k = 0; k < cols; ++k) {
-      Box blk{k * bw + 9, 150 + r * bh + 9, bw - 18, bh - 18};
-      bool park = rng.Int(0, 5) == 0;
-      c.PathRoundedRect(blk, 10);
-      c.Fill(park ? grass : pave);
-      if (park) {
-        for (int t = 0; t < 7; ++t) {
-          double x = rng.Uniform(blk.x + 14, blk.x + blk.w - 14),
-                 y = rng.Uniform(blk.y + 14, blk.y + blk.h - 14);
-          c.PathCircle(x, y, rng.Uniform(9, 14));
-          c.Fill(Shade(tree, rng.Uniform(-0.15, 0.1)), true);
-          c.Stroke(Hex(0x000000, 0.2), 1);
-        }
-        continue;
-      }
-      // Two rows of small houses, each with a ridge, and a tree or two in the gaps.
-      for (int row = 0; row < 2; ++row) {
-        int n = rng.Int(3, 4);
-        double w = (blk.w - 10) / n - 5, hh = (blk.h - 18) / 2;
-        for (int h = 0; h < n; ++h) {
-          if (rng.Int(0, 6) == 0) {
-            c.PathCircle(blk.x + 5 + h * (w + 5) + w / 2, blk.y + 6 + row * (hh + 6) + hh / 2,
-                         std::min(w, hh) * 0.42);
-            c.Fill(Shade(tree, rng.Uniform(-0.15, 0.1)), true);
-            c.Stroke(Hex(0x000000, 0.2), 1);
-            continue;
-          }
-          double x = blk.x + 5 + h * (w + 5), y = blk.y + 6 + row * (hh + 6);
-          Rgba col = rng.Int(0, 2) == 0 ? Shade(roof2, rng.Uniform(-0.15, 0.05))
-                                        : Shade(roof, rng.Uniform(-0.1, 0.2));
-          c.PathRoundedRect(x, y, w, hh, 3);
-          c.Fill(col, true);
-          c.Stroke(Hex(0x000000, 0.3), 1.2);
-          cairo_rectangle(c.cr(), x + 1, y + hh / 2, w - 2, hh / 2 - 1);
-          c.Fill(Hex(0x000000, 0.12));
-          cairo_move_to(c.cr(), x + 3, y + hh / 2);
-          cairo_line_to(c.cr(), x + w - 3, y + hh / 2);
-          c.Stroke(Hex(0xffffff, 0.35), 1.5);
-          if (season == 3) {
-            c.PathRoundedRect(x + 2, y + 2, w - 4, hh / 2 - 3, 3);
-            c.Fill(Hex(0xffffff, 0.85));
-          }
-        }
-      }
-    }
-  // River.
-  double y0 = 330 + city * 18;
-  cairo_move_to(c.cr(), -20, y0);
-  cairo_curve_to(c.cr(), 300, y0 - 90, 640, y0 + 120, 1044, y0 - 20);
-  c.Stroke(Hex(0x8a7f72), 54, true);
-  c.Stroke(season == 3 ? Hex(0xbfe3f5) : Hex(0x5ab4e5), 44, true);
-  c.Stroke(Hex(0xffffff, 0.2), 24);
-  // The sky strip behind the top panels.
-  cairo_rectangle(c.cr(), 0, 0, 1024, 150);
-  c.FillVertical(0, 150, {{0, season == 3 ? Hex(0xdfe9f2) : Hex(0x9fdcff)}, {1, grass}});
 }
 
 void Photo(Canvas& c) {
@@ -563,11 +493,7 @@ void AddCampaignJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddPicture(jobs, out, "WorldMap", "MapGoButton", 140, 198,
              [](Canvas& c) { Button(c, 3, "Go!", ButtonColor::Green, 32); });
 
-  for (int city = 0; city < 6; ++city)
-    for (int season = 1; season <= 3; ++season)
-      AddPicture(
-          jobs, out, "LateLoad", "CityMapBG" + std::to_string(city + 1) + "-" + std::to_string(season), 1024,
-          768, [city, season](Canvas& c) { CityMapBG(c, city, season); }, FileKind::Jpeg);
+  AddCityMapJobs(out, jobs);
   AddPicture(jobs, out, "", "CityRivalryPanel", 540, 180, RivalryPanel);
   AddPicture(jobs, out, "", "CityTitle", 230, 56 * 6, [](Canvas& c) {
     c.Tiles(1, 6, [&](int f, const Box& cell) {
