@@ -92,7 +92,7 @@ constexpr TCityEffectPlace kC2Effects[] = {
     {1, 0, {772, 562}, 110}, {2, 0, {662, 92}, 300}, {3, 2, {584, 228}, 200}};
 // Netherlands: the windmill's sails, a canal boat, skaters on the frozen canal in winter.
 constexpr TCityEffectPlace kC3Effects[] = {
-    {1, 0, {872, 474}, 150}, {2, 0, {760, 426}, 300}, {3, 2, {580, 428}, 220}};
+    {1, 0, {872, 484}, 150}, {2, 0, {760, 426}, 300}, {3, 2, {580, 428}, 220}};
 // Denmark: a boat in the harbour, the flag by the water, lights along the quay in winter.
 constexpr TCityEffectPlace kC4Effects[] = {
     {1, 0, {340, 566}, 300}, {2, 0, {40, 384}, 100}, {3, 2, {470, 524}, 250}};

@@ -494,6 +494,7 @@ void AddCampaignJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
              [](Canvas& c) { Button(c, 3, "Go!", ButtonColor::Green, 32); });
 
   AddCityMapJobs(out, jobs);
+  AddCityDecorJobs(out, jobs);
   AddPicture(jobs, out, "", "CityRivalryPanel", 540, 180, RivalryPanel);
   AddPicture(jobs, out, "", "CityTitle", 230, 56 * 6, [](Canvas& c) {
     c.Tiles(1, 6, [&](int f, const Box& cell) {

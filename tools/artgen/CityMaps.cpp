@@ -125,12 +125,6 @@ Rgba Foliage(const Scene& s, Rng& rng) {
   return Hex(green[rng.Int(0, 3)]);
 }
 
-bool UnderPanel(double x, double y, double w, double h) {
-  for (const auto& p : kPanels)
-    if (x < p.x + p.w && x + w > p.x && y < p.y + p.h && y + h > p.y) return true;
-  return false;
-}
-
 // ---- small pieces ---------------------------------------------------------------------------
 
 void Tree(const Scene& s, double x, double y, double r, Rng& rng, bool blossom = false) {
@@ -1019,17 +1013,17 @@ void DrawCity(const Canvas& c, int city, int season) {
     case 0:  // United States: a bay with the statue, a park with its fountain, towers.
       water.push_back({{{-10, 130}, {300, 130}, {296, 220}, {272, 292}, {214, 332}, {120, 340}, {-10, 336}}, 0});
       pre.push_back([&s] {
-        const Canvas& c = s.c;
-        c.PathEllipse(140, 292, 62, 22);  // Liberty Island
-        c.Fill(Ground(s), true);
-        c.Stroke(Hex(0xb8a888), 3);
+        const Canvas& k = s.c;
+        k.PathEllipse(140, 292, 62, 22);  // Liberty Island
+        k.Fill(Ground(s), true);
+        k.Stroke(Hex(0xb8a888), 3);
         Park(s, {374, 190, 130, 160}, 14);
-        c.PathEllipse(474, 316, 24, 14);  // pond
-        c.Fill(WaterColour(s), true);
-        c.Stroke(Hex(0xb8a888), 2);
-        cairo_move_to(c.cr(), 374, 240);
-        cairo_curve_to(c.cr(), 420, 250, 440, 330, 504, 345);
-        c.Stroke(Hex(0xe8dcc0), 5);
+        k.PathEllipse(474, 316, 24, 14);  // pond
+        k.Fill(WaterColour(s), true);
+        k.Stroke(Hex(0xb8a888), 2);
+        cairo_move_to(k.cr(), 374, 240);
+        cairo_curve_to(k.cr(), 420, 250, 440, 330, 504, 345);
+        k.Stroke(Hex(0xe8dcc0), 5);
         Park(s, {846, 522, 176, 104}, 12);
         FlowerBed(s, {960, 600, 50, 16}, s.rng);
       });
@@ -1175,29 +1169,30 @@ void DrawCity(const Canvas& c, int city, int season) {
   for (const auto& w : water) Ripples(s, w, wr);
   std::vector<std::function<void()>> waterPaths;
   for (const auto& w : water)
-    waterPaths.push_back([&c, &w] {
+    waterPaths.push_back([&s, &w] {
+      const Canvas& k = s.c;
       if (w.width > 0) {
         // Fat strokes cannot clip; the bridge parapets use the strip's rectangle instead.
         for (size_t i = 0; i + 1 < w.pts.size(); ++i) {
           auto [ax, ay] = w.pts[i];
           auto [bx, by] = w.pts[i + 1];
           double hw = w.width / 2 + 4;
-          cairo_new_sub_path(c.cr());
+          cairo_new_sub_path(k.cr());
           if (std::abs(bx - ax) > std::abs(by - ay)) {
-            cairo_move_to(c.cr(), ax, ay - hw);
-            cairo_line_to(c.cr(), bx, by - hw);
-            cairo_line_to(c.cr(), bx, by + hw);
-            cairo_line_to(c.cr(), ax, ay + hw);
+            cairo_move_to(k.cr(), ax, ay - hw);
+            cairo_line_to(k.cr(), bx, by - hw);
+            cairo_line_to(k.cr(), bx, by + hw);
+            cairo_line_to(k.cr(), ax, ay + hw);
           } else {
-            cairo_move_to(c.cr(), ax - hw, ay);
-            cairo_line_to(c.cr(), bx - hw, by);
-            cairo_line_to(c.cr(), bx + hw, by);
-            cairo_line_to(c.cr(), ax + hw, ay);
+            cairo_move_to(k.cr(), ax - hw, ay);
+            cairo_line_to(k.cr(), bx - hw, by);
+            cairo_line_to(k.cr(), bx + hw, by);
+            cairo_line_to(k.cr(), ax + hw, ay);
           }
-          cairo_close_path(c.cr());
+          cairo_close_path(k.cr());
         }
       } else {
-        WaterPath(c, w);
+        WaterPath(k, w);
       }
     });
   Streets(s, waterPaths);
