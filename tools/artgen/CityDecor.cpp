@@ -10,9 +10,11 @@
 //                        rival's
 //   Confetti             8 x 1 frames of 16 x 16: confetti pieces and little stars
 //   CityClouds           2 x 1 frames of 320 x 160: soft see-through clouds
-//   City<n>Effect<k>     4 x 1 strips (frame sizes in CityEffectFrame, CityMaps.cpp), placed by
-//                        the city's decoration table: k = 1, 2 the city's animations, k = 3
-//                        its winter layer
+//   Cities/<n>/City<n>Effect<k>  4 x 1 strips (frame sizes in CityEffectFrame, CityMaps.cpp),
+//                        placed by the city's decoration table: k = 1, 2 the city's animations,
+//                        k = 3 its winter layer; in the city's own folder, which is loaded
+//                        while that city is chosen
+// The others are in the Images folder itself, with the city map's panels and boutiques.
 #include <cmath>
 
 #include "CityMaps.h"
@@ -680,7 +682,8 @@ void AddCityDecorJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     for (int k = 1; k <= 3; ++k) {
       auto [w, h] = CityEffectFrame(city, k);
       EffectDraw draw = EffectOf(city, k);
-      AddPicture(jobs, out, "", "City" + std::to_string(city + 1) + "Effect" + std::to_string(k), w * 4, h,
+      AddPicture(jobs, out, "Cities/" + std::to_string(city + 1),
+                 "City" + std::to_string(city + 1) + "Effect" + std::to_string(k), w * 4, h,
                  [draw](Canvas& c) { c.Tiles(4, 1, [&](int f, const Box& cell) { draw(c, f, cell); }); });
     }
 }
