@@ -1,10 +1,14 @@
 // The campaign screens: the world map and the city map with their panels and buttons.
 //
 // World map
-//   LateLoad/WorldMapBG     1024 x 768 JPEG: sea and soft continents under the six cities
+//   LateLoad/WorldMapBG     1024 x 768 JPEG: the world with the Americas at the left,
+//                           Europe in the middle, Asia and Japan at the right, Australia and
+//                           New Zealand at the bottom right, so the cities' pictures stand on
+//                           their countries; a dotted way from city to city
 //   WorldMap/WorldMapCity1..6  2 x 1 frames of 160 x 250 (normal, highlighted) at the
-//                           cities' picture positions; landmark on a small town, base at the
-//                           bottom so the medal dots' arc (from y ~+210) sits under it
+//                           cities' picture positions; the landmark on an island with the
+//                           name, standing just above where each city's medal dots begin
+//                           (+213, +200, +163, +143, +135, +172 from the picture's top)
 //   WorldMap/WorldMapCityShine 2 x 1 frames of 160 x 160, turned about their centres
 //   WorldMap/WorldMapPanel  2 x 1 frames of 183 x 104: left at (0, y), right at (841, y);
 //                           MapToMenuButton (150 x 50, 1 x 3) at (12, y + 37) and
@@ -48,65 +52,151 @@ const char* kCityNames[6] = {"USA", "France", "Netherlands", "Denmark", "Japan",
 const uint32_t kCityMain[6] = {0xe8574f, 0x4f7be8, 0xf28a2e, 0xd94a6a, 0xe0466e, 0x3fae6a};
 const uint32_t kCityAccent[6] = {0x3b5bb5, 0xf2d24f, 0x3a8fd9, 0xf5f0e6, 0xf7f0f0, 0x2f6fb0};
 
+// Where each city's medal dots begin, from the top-left of its picture: the island stands
+// just above them so the arc of dots hangs under it.
+const double kDotsTop[6] = {213, 200, 163, 143, 135, 172};
+
 void WorldMapCity(Canvas& c, int city) {
   c.Tiles(2, 1, [&](int f, const Box& cell) {
-    double cx = cell.cx(), base = cell.h - 78;
+    double cx = cell.w / 2, base = kDotsTop[city] - 8;
+    double s = std::min(0.72, (base - 18) / 190.0);
     if (f == 1) {
-      c.PathEllipse(cx, base - 70, 78, 110);
-      c.FillRadial(cx, base - 70, 10, 110, {{0, Hex(0xfff6b0, 0.8)}, {1, Hex(0xfff6b0, 0)}});
+      c.PathEllipse(cx, base - 60 * s - 10, 74, 60 + 70 * s);
+      c.FillRadial(cx, base - 60 * s - 10, 10, 74 + 70 * s, {{0, Hex(0xfff6b0, 0.85)}, {1, Hex(0xfff6b0, 0)}});
     }
-    // Island the city stands on.
-    c.PathEllipse(cx, base + 12, 74, 30);
-    c.FillVertical(base - 18, base + 42, {{0, Hex(0x9be36b)}, {1, Hex(0x4fa848)}}, true);
+    // The island the city stands on.
+    c.PathEllipse(cx + 3, base + 4, 58, 16);
+    c.Fill(Hex(0x000000, 0.18));
+    c.PathEllipse(cx, base, 56, 15);
+    c.FillVertical(base - 15, base + 15, {{0, Hex(f == 1 ? 0xb8f08a : 0x9be36b)}, {1, Hex(0x4fa848)}}, true);
     c.Stroke(Hex(0x2f7a35), 2.5);
-    DrawCityLandmark(c, city, cx, base, 1.0);
-    TextStyle t = TitleText(f == 1 ? 19 : 17);
+    DrawCityLandmark(c, city, cx, base + 2, s);
+    // The name on a ribbon over the island's front.
+    TextStyle t = TitleText(f == 1 ? 15 : 14);
     t.outlineColor = Shade(Hex(kCityMain[city]), -0.5);
-    c.Text(kCityNames[city], {14, base + 10, cell.w - 28, 28}, t);
+    TextExtents e = c.MeasureText(kCityNames[city], t);
+    double w = std::min(118.0, e.width + 18);
+    Box rb{cx - w / 2, base - 3, w, 18};
+    c.PathRoundedRect(rb, 9);
+    c.FillVertical(rb.y, rb.y + rb.h, {{0, Shade(Hex(kCityMain[city]), 0.25)}, {1, Hex(kCityMain[city])}}, true);
+    c.Stroke(Hex(0xffffff), 1.8);
+    c.Text(kCityNames[city], rb.Inset(2), t);
   });
+}
+
+// A continent: a closed smooth outline through the points, a sandy rim and green inland.
+void Land(const Canvas& c, std::initializer_list<std::pair<double, double>> pts, uint64_t seed) {
+  std::vector<std::pair<double, double>> p(pts);
+  auto path = [&] {
+    cairo_new_path(c.cr());
+    size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+      auto a = p[i], b = p[(i + 1) % n];
+      double mx = (a.first + b.first) / 2, my = (a.second + b.second) / 2;
+      if (i == 0) {
+        auto z = p[n - 1];
+        cairo_move_to(c.cr(), (z.first + a.first) / 2, (z.second + a.second) / 2);
+      }
+      cairo_curve_to(c.cr(), a.first, a.second, a.first, a.second, mx, my);
+    }
+    cairo_close_path(c.cr());
+  };
+  path();
+  c.Stroke(Hex(0xffffff, 0.35), 18, true);
+  c.Stroke(Hex(0xbfe9f8, 0.6), 10, true);
+  c.Fill(Hex(0xf2dca0), true);
+  c.Stroke(Hex(0xb8945a), 2);
+  c.Save();
+  path();
+  cairo_clip(c.cr());
+  // Green inland: the same outline shrunk towards its middle.
+  double mx = 0, my = 0;
+  for (auto& q : p) {
+    mx += q.first;
+    my += q.second;
+  }
+  mx /= double(p.size());
+  my /= double(p.size());
+  std::vector<std::pair<double, double>> inner;
+  for (auto& q : p) inner.push_back({mx + (q.first - mx) * 0.86, my + (q.second - my) * 0.86});
+  std::swap(p, inner);
+  path();
+  std::swap(p, inner);
+  c.FillRadial(mx, my, 10, 260, {{0, Hex(0x8fd46a)}, {1, Hex(0xa8dc78)}});
+  Rng rng(seed);
+  for (int i = 0; i < 30; ++i) {  // woods and hills
+    double x = rng.Uniform(mx - 200, mx + 200), y = rng.Uniform(my - 200, my + 200);
+    if (rng.Int(0, 2) == 0) {
+      c.PathPolygon({{x - 9, y + 5}, {x, y - 8}, {x + 9, y + 5}});
+      c.Fill(Hex(0x8a9a6a, 0.6), true);
+      c.Stroke(Hex(0x5a6a4a, 0.5), 1);
+    } else {
+      c.PathCircle(x, y, rng.Uniform(3, 5));
+      c.Fill(Hex(0x4f9a45, 0.55));
+    }
+  }
+  c.Restore();
 }
 
 void WorldMapBG(Canvas& c) {
   c.PathPolygon({{0, 0}, {1024, 0}, {1024, 768}, {0, 768}});
-  c.FillVertical(0, 768, {{0, Hex(0x7fd0f0)}, {1, Hex(0x3a9fd0)}});
-  auto land = [&](std::initializer_list<std::pair<double, double>> pts) {
-    c.PathPolygon(pts);
-    c.Fill(Hex(0xf5e6b8), true);
-    c.Stroke(Hex(0xffffff, 0.6), 10, true);
-    c.Stroke(Hex(0xc9a86a), 2);
-  };
-  land({{0, 170},
-        {120, 150},
-        {250, 200},
-        {240, 330},
-        {180, 420},
-        {200, 520},
-        {120, 560},
-        {40, 520},
-        {0, 470}});
-  land({{300, 230},
-        {380, 150},
-        {520, 110},
-        {700, 100},
-        {760, 170},
-        {720, 260},
-        {620, 330},
-        {520, 420},
-        {420, 470},
-        {320, 420}});
-  land({{850, 200}, {920, 190}, {990, 250}, {980, 350}, {900, 410}, {840, 360}});
-  land({{860, 440}, {950, 430}, {1000, 520}, {950, 630}, {880, 620}, {850, 540}});
-  // Meadow patches and a compass rose.
-  Rng rng(5);
-  for (int i = 0; i < 40; ++i) {
-    double x = rng.Uniform(20, 1000), y = rng.Uniform(120, 620);
-    c.PathEllipse(x, y, rng.Uniform(10, 30), rng.Uniform(5, 12));
-    c.Fill(Hex(0x9be36b, 0.18));
+  c.FillRadial(512, 380, 100, 720, {{0, Hex(0x8fdcf6)}, {1, Hex(0x3a98cc)}});
+  // Faint meridians and parallels.
+  for (double x = 64; x < 1024; x += 128) {
+    cairo_move_to(c.cr(), x, 0);
+    cairo_curve_to(c.cr(), x + (x - 512) * 0.08, 260, x + (x - 512) * 0.08, 508, x, 768);
   }
-  c.PathStar(110, 640, 44, 4, 0.25);
-  c.Fill(Hex(0xffffff, 0.75), true);
+  for (double y = 96; y < 768; y += 128) {
+    cairo_move_to(c.cr(), 0, y);
+    cairo_line_to(c.cr(), 1024, y);
+  }
+  c.Stroke(Hex(0xffffff, 0.18), 1.5);
+  // The Americas.
+  Land(c, {{-20, 80}, {110, 70}, {250, 96}, {300, 150}, {262, 210}, {246, 262}, {232, 330}, {214, 372},
+           {170, 404}, {138, 436}, {176, 470}, {214, 520}, {246, 556}, {300, 580}, {330, 620}, {300, 670},
+           {262, 730}, {240, 790}, {200, 790}, {196, 720}, {176, 640}, {150, 590}, {110, 540},
+           {60, 490}, {20, 450}, {-20, 420}},
+       1);
+  Land(c, {{250, 40}, {330, 30}, {360, 70}, {320, 110}, {270, 100}}, 2);  // Greenland
+  // Europe and Asia.
+  Land(c, {{400, 230}, {430, 190}, {480, 170}, {540, 130}, {600, 90},  {640, 40},  {700, 20},
+           {800, 40},  {880, 70},  {900, 130}, {870, 190}, {860, 260}, {840, 330}, {830, 380},
+           {800, 430}, {840, 470}, {820, 520}, {780, 500}, {760, 460}, {740, 500}, {710, 470},
+           {690, 430}, {640, 440}, {610, 470}, {560, 480}, {520, 500}, {470, 500}, {430, 520},
+           {390, 510}, {372, 470}, {392, 430}, {384, 380}, {408, 330}, {396, 280}},
+       3);
+  Land(c, {{356, 214}, {376, 200}, {392, 230}, {384, 270}, {360, 282}, {346, 254}}, 4);  // Britain
+  // Africa.
+  Land(c, {{400, 560}, {450, 530}, {530, 528}, {600, 546}, {630, 590}, {626, 620}, {610, 650},
+           {596, 700}, {570, 760}, {530, 790}, {480, 790}, {460, 720}, {440, 660}, {404, 620}},
+       5);
+  // Japan, Australia and New Zealand.
+  Land(c, {{920, 300}, {950, 320}, {960, 370}, {940, 420}, {906, 450}, {890, 430}, {912, 390}, {914, 340}}, 6);
+  Land(c, {{760, 590}, {820, 560}, {870, 570}, {890, 610}, {884, 660}, {840, 690}, {790, 686}, {760, 650}}, 7);
+  Land(c, {{940, 560}, {968, 576}, {972, 604}, {948, 616}}, 8);
+  Land(c, {{930, 624}, {952, 630}, {940, 672}, {912, 690}, {904, 672}}, 9);
+  // The way the campaign travels, city to city.
+  const double stops[6][2] = {{106, 440}, {410, 458}, {511, 338}, {665, 278}, {923, 362}, {924, 584}};
+  const double dash[] = {2, 9};
+  cairo_set_dash(c.cr(), dash, 2, 0);
+  cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(c.cr(), stops[0][0], stops[0][1]);
+  for (int i = 1; i < 6; ++i) {
+    double mx = (stops[i - 1][0] + stops[i][0]) / 2, my = (stops[i - 1][1] + stops[i][1]) / 2 - 50;
+    cairo_curve_to(c.cr(), mx, my, mx, my, stops[i][0], stops[i][1]);
+  }
+  c.Stroke(Hex(0xffffff, 0.85), 3.5);
+  cairo_set_dash(c.cr(), nullptr, 0, 0);
+  // A compass rose in the southern ocean.
+  double rx = 330, ry = 716;
+  c.PathStar(rx, ry, 30, 4, 0.25);
+  c.Fill(Hex(0xffffff, 0.8), true);
   c.Stroke(Hex(0x2a6f9a), 2);
-  c.Text("N", {98, 578, 24, 20}, TitleText(16));
+  c.PathStar(rx, ry, 18, 4, 0.3, M_PI / 4);
+  c.Fill(Hex(0xf2d24f, 0.85), true);
+  c.Stroke(Hex(0x2a6f9a), 1.5);
+  TextStyle n = TitleText(13);
+  c.Text("N", {rx - 10, ry - 50, 20, 16}, n);
 }
 
 void WorldMapPanel(Canvas& c) {
