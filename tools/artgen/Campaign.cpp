@@ -289,10 +289,16 @@ void Flag(Canvas& c) {
   cairo_line_to(c.cr(), 38, 26);
   cairo_curve_to(c.cr(), 26, 31, 18, 21, 7, 25);
   cairo_close_path(c.cr());
-  c.Fill(kLeaf, true);
-  c.Stroke(Hex(0x1d5e28), 1.8);
-  c.PathStar(22, 15, 6, 5, 0.45);
-  c.Fill(Hex(0xffffff));
+  // The heroine's colours over a won city, with the chain's flower.
+  c.FillLinear(7, 0, 38, 0, {{0, Shade(kRose, 0.2)}, {0.5, kRose}, {1, Shade(kRose, -0.1)}}, true);
+  c.Stroke(kPlum, 1.8);
+  for (int i = 0; i < 5; ++i) {
+    double a = i * 2 * M_PI / 5 - M_PI / 2;
+    c.PathCircle(22 + std::cos(a) * 5, 15 + std::sin(a) * 5, 3.6);
+    c.Fill(Hex(0xffffff));
+  }
+  c.PathCircle(22, 15, 3);
+  c.Fill(kSun);
 }
 
 void Photo(Canvas& c) {
