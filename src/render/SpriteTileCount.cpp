@@ -23,7 +23,8 @@ constexpr Group kGroups[] = {
      "WorldMapPanel Shop_US_3 Shop_US_5 Shop_France_3 Shop_France_5 Shop_Netherlands_3 Shop_Netherlands_5 "
      "Shop_Denmark_3 Shop_Denmark_5 Shop_Japan_3 Shop_Japan_5 Shop_NewZealand_3 Shop_NewZealand_5 "
      "BoutiquePopInfoA TutorialBalloon HelpPageDot CasheerStar ManagerStandby Casheer LCDTV "
-     "BoutiqueShoppersCircle CityClouds LevelWinMedal AccssThoughtBalloon PlusOneBigHeart Clipart001 Clipart002 Clipart005 "
+     "BoutiqueShoppersCircle CityClouds LevelWinMedal AccssThoughtBalloon PlusOneBigHeart Clipart001 "
+     "Clipart002 Clipart005 "
      "Clipart023 Clipart026 Clipart029 Clipart039 Clipart058 Clipart070 Clipart075 Clipart076 Clipart077 "
      "Clipart078 Clipart079 Clipart080 Clipart092 Clipart098 FlowerField{1..6} CustHeadLarge{1..17} "
      "CustHandsLargeA{1..17} CustHandsLargeB{1..17} {K}_Head {K}_Body Vase{01..78} FlowerSetSC{01..91} "
@@ -51,7 +52,8 @@ constexpr Group kGroups[] = {
     {4, 1,
      "MenuButterfly1 MenuButterfly2 VolumeMinusButton VolumePlusButton DrinkDispenserContent MagazineTable "
      "TutorialArrow BouquetRainParticle BoostFlowParticle LevelDotSilver LevelDotGold ZeppelinDustEffect "
-     "CityCar{1..5} City1Effect{1..3} City2Effect{1..3} City3Effect{1..3} City4Effect{1..3} City5Effect{1..3} "
+     "CityCar{1..5} City1Effect{1..3} City2Effect{1..3} City3Effect{1..3} City4Effect{1..3} "
+     "City5Effect{1..3} "
      "City6Effect{1..3} "
      "CustBody{1..17} CustHead{1..17} {K}_BodyLow"},
     {6, 1,
@@ -102,7 +104,8 @@ int ParseInt(std::string_view s) {
 
 }  // namespace
 
-TSpriteTileCount::TSpriteTileCount() : TSpriteTileCount(std::span<const std::string_view>(kCustomerKindNames)) {}
+TSpriteTileCount::TSpriteTileCount()
+    : TSpriteTileCount(std::span<const std::string_view>(kCustomerKindNames)) {}
 
 TSpriteTileCount::TSpriteTileCount(std::span<const std::string_view> customerKindNames) {
   for (const Group& group : kGroups) {

@@ -44,7 +44,8 @@ TEST(ArtCityMap, RoutesRunStraightFromOffScreenToOffScreenAroundTheBoutiques) {
           Rect queue = QueueArea(city - 1, slot);
           queue.h -= 8;  // the shoppers' feet may touch the kerb
           EXPECT_FALSE(Overlaps(x, y, w, h, building)) << "segment " << i << " crosses boutique " << slot + 1;
-          EXPECT_FALSE(Overlaps(x, y, w, h, queue)) << "segment " << i << " crosses the queue of " << slot + 1;
+          EXPECT_FALSE(Overlaps(x, y, w, h, queue))
+              << "segment " << i << " crosses the queue of " << slot + 1;
         }
       }
     }

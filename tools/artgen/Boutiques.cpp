@@ -96,7 +96,8 @@ void ShopFloor(const Canvas& c, const Front& f, double floorH, Rgba wall, uint64
     cairo_move_to(c.cr(), f.x + i * aw, ay);
     cairo_line_to(c.cr(), f.x + (i + 1) * aw, ay);
     cairo_line_to(c.cr(), f.x + (i + 1) * aw + 1, ay + 9);
-    cairo_curve_to(c.cr(), f.x + (i + 0.7) * aw, ay + 13, f.x + (i + 0.3) * aw, ay + 13, f.x + i * aw - 1, ay + 9);
+    cairo_curve_to(c.cr(), f.x + (i + 0.7) * aw, ay + 13, f.x + (i + 0.3) * aw, ay + 13, f.x + i * aw - 1,
+                   ay + 9);
     cairo_close_path(c.cr());
     c.Fill(i % 2 ? Hex(0xffffff) : awning, true);
     c.Stroke(Shade(awning, -0.4), 0.8);
@@ -128,7 +129,7 @@ void Boutique(const Canvas& c, const Box& cell, int city, int slot, double doorX
   bool player = slot % 2 == 0;  // slots 0, 2, 4 here are the game's 1, 3, 5
   double w = cell.w, h = cell.h, ground = h - 4, x = 8, bw = w - 16;
   double floorH = std::min(56.0, h * 0.38), upper = h * (slot == 4 ? 0.3 : slot == 2 ? 0.24 : 0.18);
-  double top = ground - floorH - upper;     // top of the facade
+  double top = ground - floorH - upper;  // top of the facade
   double roofTop = std::max(6.0, top - h * 0.22);
   Front f{x, bw, top, ground, std::clamp(doorX, x + 16, x + bw - 16), player};
   Rgba sign = player ? kRose : Hex(0x4a5a7a);
@@ -203,10 +204,18 @@ void Boutique(const Canvas& c, const Box& cell, int city, int slot, double doorX
         cairo_rectangle(c.cr(), gx, roofTop + 4, gw, gt - roofTop);
         c.Fill(Hex(0x8a3a26), true);
         c.Stroke(kInk, 1);
-        c.PathPolygon({{gx, top + 4}, {gx, gt + 10}, {gx + gw * 0.2, gt + 10}, {gx + gw * 0.2, gt + 3},
-                       {gx + gw * 0.36, gt + 3}, {gx + gw * 0.36, gt - 4}, {gx + gw * 0.64, gt - 4},
-                       {gx + gw * 0.64, gt + 3}, {gx + gw * 0.8, gt + 3}, {gx + gw * 0.8, gt + 10},
-                       {gx + gw, gt + 10}, {gx + gw, top + 4}});
+        c.PathPolygon({{gx, top + 4},
+                       {gx, gt + 10},
+                       {gx + gw * 0.2, gt + 10},
+                       {gx + gw * 0.2, gt + 3},
+                       {gx + gw * 0.36, gt + 3},
+                       {gx + gw * 0.36, gt - 4},
+                       {gx + gw * 0.64, gt - 4},
+                       {gx + gw * 0.64, gt + 3},
+                       {gx + gw * 0.8, gt + 3},
+                       {gx + gw * 0.8, gt + 10},
+                       {gx + gw, gt + 10},
+                       {gx + gw, top + 4}});
         c.Fill(br, true);
         c.Stroke(Hex(0xffffff), 1.5);
         cairo_rectangle(c.cr(), gx, top + 4, gw, upper - 4);

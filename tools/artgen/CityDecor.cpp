@@ -44,7 +44,8 @@ void CarRight(const Canvas& c, const CarLook& k) {
   c.PathRoundedRect(-l / 2 + 2, -w / 2 + 3, l, w, 6);
   c.Fill(Hex(0x000000, 0.25));
   c.PathRoundedRect(-l / 2, -w / 2, l, w, k.kind == 2 || k.kind == 4 ? 4 : 7);
-  c.FillLinear(0, -w / 2, 0, w / 2, {{0, Shade(k.body, 0.25)}, {0.5, k.body}, {1, Shade(k.body, -0.2)}}, true);
+  c.FillLinear(0, -w / 2, 0, w / 2, {{0, Shade(k.body, 0.25)}, {0.5, k.body}, {1, Shade(k.body, -0.2)}},
+               true);
   c.Stroke(kInk, 1.3);
   // Windscreen, roof and rear window.
   double front = l / 2 - (k.kind == 2 || k.kind == 4 ? 8 : 12);
@@ -152,7 +153,8 @@ void DustPuffs(Canvas& c) {
     double r = 4 + f * 2.5, a = 0.85 - f * 0.2;
     for (int i = 0; i < 3; ++i) {
       double ang = i * 2.1 + f * 0.4;
-      c.PathCircle(cell.cx() + std::cos(ang) * r * 0.5, cell.cy() + std::sin(ang) * r * 0.4, r * (0.7 + 0.15 * i));
+      c.PathCircle(cell.cx() + std::cos(ang) * r * 0.5, cell.cy() + std::sin(ang) * r * 0.4,
+                   r * (0.7 + 0.15 * i));
       c.FillRadial(cell.cx(), cell.cy(), 0, r * 1.6, {{0, Hex(0xf2f2f2, a)}, {1, Hex(0xd8d8d8, a * 0.3)}});
     }
   });
@@ -160,8 +162,9 @@ void DustPuffs(Canvas& c) {
 
 void Glow(Canvas& c) {
   c.PathCircle(64, 64, 64);
-  c.FillRadial(64, 64, 0, 64,
-               {{0, Hex(0xffffff, 1)}, {0.3, Hex(0xffffff, 0.6)}, {0.7, Hex(0xffffff, 0.15)}, {1, Hex(0xffffff, 0)}});
+  c.FillRadial(
+      64, 64, 0, 64,
+      {{0, Hex(0xffffff, 1)}, {0.3, Hex(0xffffff, 0.6)}, {0.7, Hex(0xffffff, 0.15)}, {1, Hex(0xffffff, 0)}});
 }
 
 void Badges(Canvas& c) {
@@ -212,7 +215,8 @@ void Clouds(Canvas& c) {
       double y = cell.h * 0.55 + rng.Uniform(-18, 14) - std::sin(double(i) / (n - 1) * kPi) * 22;
       double r = rng.Uniform(30, 46) * (1 - std::abs(i - (n - 1) / 2.0) * 0.09);
       c.PathCircle(x, y, r);
-      c.FillRadial(x, y - r * 0.3, r * 0.2, r, {{0, Hex(0xffffff, 0.75)}, {0.75, Hex(0xffffff, 0.5)}, {1, Hex(0xffffff, 0)}});
+      c.FillRadial(x, y - r * 0.3, r * 0.2, r,
+                   {{0, Hex(0xffffff, 0.75)}, {0.75, Hex(0xffffff, 0.5)}, {1, Hex(0xffffff, 0)}});
     }
   });
 }
@@ -293,12 +297,14 @@ void FountainAnim(const Canvas& c, int f, const Box& cell, bool tiered) {
   double h = 22 + 10 * std::sin(f * kPi / 2) + (tiered ? 0 : 14);
   for (int side = -2; side <= 2; ++side) {
     cairo_move_to(c.cr(), cx, top);
-    cairo_curve_to(c.cr(), cx + side * 4, top - h, cx + side * 12, top - h, cx + side * 16, top + (tiered ? 30 : 2));
+    cairo_curve_to(c.cr(), cx + side * 4, top - h, cx + side * 12, top - h, cx + side * 16,
+                   top + (tiered ? 30 : 2));
     c.Stroke(Hex(0xdff4ff, 0.85), side == 0 ? 2.5 : 1.6);
   }
   Rng rng(40 + f);
   for (int i = 0; i < 14; ++i) {
-    c.PathCircle(cx + rng.Uniform(-cell.w * 0.34, cell.w * 0.34), by - 2 + rng.Uniform(-5, 4), rng.Uniform(0.8, 1.8));
+    c.PathCircle(cx + rng.Uniform(-cell.w * 0.34, cell.w * 0.34), by - 2 + rng.Uniform(-5, 4),
+                 rng.Uniform(0.8, 1.8));
     c.Fill(Hex(0xffffff, 0.85));
   }
   cairo_move_to(c.cr(), cx, top - h + 2);
@@ -454,7 +460,8 @@ void LightString(const Canvas& c, int f, const Box& cell, bool lanterns) {
       c.PathCircle(x, y + 14, 14);
       c.FillRadial(x, y + 14, 0, 14, {{0, Hex(0xffc060, 0.55 * glow)}, {1, Hex(0xffc060, 0)}});
       c.PathEllipse(x, y + 14, 7, 10);
-      c.FillLinear(x - 7, 0, x + 7, 0, {{0, Hex(0xc8281a)}, {0.5, Shade(Hex(0xff5a3a), glow * 0.3)}, {1, Hex(0xa81a10)}}, true);
+      c.FillLinear(x - 7, 0, x + 7, 0,
+                   {{0, Hex(0xc8281a)}, {0.5, Shade(Hex(0xff5a3a), glow * 0.3)}, {1, Hex(0xa81a10)}}, true);
       c.Stroke(kInk, 0.8);
       for (double dy : {-10.0, 10.0}) {
         cairo_rectangle(c.cr(), x - 4, y + 14 + dy - 1, 8, 2);
@@ -639,24 +646,42 @@ void Smoke(const Canvas& c, int f, const Box& cell) {
 
 EffectDraw EffectOf(int city, int k) {
   switch (city * 3 + k - 1) {
-    case 0: return [](const Canvas& c, int f, const Box& b) { Flag(c, f, b, false); };
-    case 1: return [](const Canvas& c, int f, const Box& b) { FountainAnim(c, f, b, false); };
-    case 2: return Xmas;
-    case 3: return [](const Canvas& c, int f, const Box& b) { FountainAnim(c, f, b, true); };
-    case 4: return [](const Canvas& c, int f, const Box& b) { Boat(c, f, b, 0); };
-    case 5: return Sparkle;
-    case 6: return Sails;
-    case 7: return [](const Canvas& c, int f, const Box& b) { Boat(c, f, b, 1); };
-    case 8: return Skaters;
-    case 9: return [](const Canvas& c, int f, const Box& b) { Boat(c, f, b, 2); };
-    case 10: return [](const Canvas& c, int f, const Box& b) { Flag(c, f, b, true); };
-    case 11: return [](const Canvas& c, int f, const Box& b) { LightString(c, f, b, false); };
-    case 12: return Cherry;
-    case 13: return Koi;
-    case 14: return [](const Canvas& c, int f, const Box& b) { LightString(c, f, b, true); };
-    case 15: return GrazingSheep;
-    case 16: return Sailboat;
-    default: return Smoke;
+    case 0:
+      return [](const Canvas& c, int f, const Box& b) { Flag(c, f, b, false); };
+    case 1:
+      return [](const Canvas& c, int f, const Box& b) { FountainAnim(c, f, b, false); };
+    case 2:
+      return Xmas;
+    case 3:
+      return [](const Canvas& c, int f, const Box& b) { FountainAnim(c, f, b, true); };
+    case 4:
+      return [](const Canvas& c, int f, const Box& b) { Boat(c, f, b, 0); };
+    case 5:
+      return Sparkle;
+    case 6:
+      return Sails;
+    case 7:
+      return [](const Canvas& c, int f, const Box& b) { Boat(c, f, b, 1); };
+    case 8:
+      return Skaters;
+    case 9:
+      return [](const Canvas& c, int f, const Box& b) { Boat(c, f, b, 2); };
+    case 10:
+      return [](const Canvas& c, int f, const Box& b) { Flag(c, f, b, true); };
+    case 11:
+      return [](const Canvas& c, int f, const Box& b) { LightString(c, f, b, false); };
+    case 12:
+      return Cherry;
+    case 13:
+      return Koi;
+    case 14:
+      return [](const Canvas& c, int f, const Box& b) { LightString(c, f, b, true); };
+    case 15:
+      return GrazingSheep;
+    case 16:
+      return Sailboat;
+    default:
+      return Smoke;
   }
 }
 
@@ -670,7 +695,8 @@ void AddCityDecorJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
                            {Hex(0xf4f4f0), 42, 22, 4}};
   for (int i = 0; i < 5; ++i) {
     CarLook k = cars[i];
-    AddPicture(jobs, out, "", "CityCar" + std::to_string(i + 1), 48 * 4, 48, [k](Canvas& c) { CarSheet(c, k); });
+    AddPicture(jobs, out, "", "CityCar" + std::to_string(i + 1), 48 * 4, 48,
+               [k](Canvas& c) { CarSheet(c, k); });
   }
   AddPicture(jobs, out, "", "CityZeppelin", 200, 80, Zeppelin);
   AddPicture(jobs, out, "", "ZeppelinDustEffect", 24 * 4, 24, DustPuffs);

@@ -65,8 +65,8 @@ class Taken {
 // ---- the look of each city -----------------------------------------------------------------
 
 struct Look {
-  uint32_t ground, ground2;   // grass (spring/summer)
-  uint32_t pave, plaza;       // pavement, boutique plots
+  uint32_t ground, ground2;  // grass (spring/summer)
+  uint32_t pave, plaza;      // pavement, boutique plots
   uint32_t road;
   uint32_t water;
   std::vector<uint32_t> walls, roofs;
@@ -75,27 +75,57 @@ struct Look {
 Look LookOf(int city) {
   switch (city) {
     case 0:
-      return {0x8fcf6a, 0x7cc25a, 0xd9d4cc, 0xe8e2d8, 0x5d5f66, 0x4f9fd6,
+      return {0x8fcf6a,
+              0x7cc25a,
+              0xd9d4cc,
+              0xe8e2d8,
+              0x5d5f66,
+              0x4f9fd6,
               {0xb86b4b, 0x9a5a45, 0xd8c7a8, 0x8aa0b8, 0xc9b79a, 0x7a8fa6},
               {0x6f7680, 0x8a8f96, 0x5a6068, 0x9a8070, 0x7d6a5e}};
     case 1:
-      return {0x9fd070, 0x8cc462, 0xe6dcc8, 0xf2e8d2, 0x6a6a70, 0x5aa8d0,
+      return {0x9fd070,
+              0x8cc462,
+              0xe6dcc8,
+              0xf2e8d2,
+              0x6a6a70,
+              0x5aa8d0,
               {0xf2e6cc, 0xeadbbd, 0xf6eedc, 0xe4d2b0},
               {0x6f8194, 0x7d8ea0, 0x62748a, 0x8a98a6}};
     case 2:
-      return {0x86cc5e, 0x74bf52, 0xd8c8b8, 0xc98a6a, 0x66625e, 0x4e9ac8,
+      return {0x86cc5e,
+              0x74bf52,
+              0xd8c8b8,
+              0xc98a6a,
+              0x66625e,
+              0x4e9ac8,
               {0x9a4a32, 0x7a3a2a, 0xb8603e, 0x5a3a30, 0xe8dcc0, 0x3a4a5a},
               {0xb0502e, 0x8a3a26, 0x4a4a52, 0xc06a3a}};
     case 3:
-      return {0x8fcf72, 0x7dc060, 0xd6d0c6, 0xcfc4b2, 0x5f6168, 0x3f8fc4,
+      return {0x8fcf72,
+              0x7dc060,
+              0xd6d0c6,
+              0xcfc4b2,
+              0x5f6168,
+              0x3f8fc4,
               {0xf2c94f, 0xe8804a, 0xd9483a, 0x4fa3d9, 0x6fbf7a, 0xf4e4c0, 0xe86a8a},
               {0xb0482e, 0xc0583a, 0x3f7f6a, 0x9a3a2a}};
     case 4:
-      return {0x9ad07a, 0x88c46a, 0xe2dccc, 0xeee4cc, 0x646468, 0x4aa0c8,
+      return {0x9ad07a,
+              0x88c46a,
+              0xe2dccc,
+              0xeee4cc,
+              0x646468,
+              0x4aa0c8,
               {0xf6f0e4, 0xe8dcc4, 0xc9a27a, 0xf0e8d8},
               {0x4a5866, 0x3a4a58, 0x5a6a5a, 0x6a4a3a}};
     default:
-      return {0x6fc25a, 0x5cb44a, 0xd8d4c8, 0xe6e0d0, 0x606266, 0x3a9ac0,
+      return {0x6fc25a,
+              0x5cb44a,
+              0xd8d4c8,
+              0xe6e0d0,
+              0x606266,
+              0x3a9ac0,
               {0xf6f4ee, 0xe8e4d8, 0xd8e4ea, 0xf2e2c8},
               {0xc04a3a, 0x3a7a5a, 0x6a7a88, 0xe0e0dc, 0x2a5a8a}};
   }
@@ -110,8 +140,9 @@ struct Scene {
 };
 
 Rgba Ground(const Scene& s, double shade = 0) {
-  Rgba g = s.season == 1 ? Hex(s.look.ground) : s.season == 2 ? Mix(Hex(s.look.ground), Hex(0xd8b060), 0.55)
-                                                               : Hex(0xf4f7fb);
+  Rgba g = s.season == 1   ? Hex(s.look.ground)
+           : s.season == 2 ? Mix(Hex(s.look.ground), Hex(0xd8b060), 0.55)
+                           : Hex(0xf4f7fb);
   return Shade(g, shade);
 }
 
@@ -144,7 +175,7 @@ void Tree(const Scene& s, double x, double y, double r, Rng& rng, bool blossom =
     c.Fill(Hex(0xffffff, 0.9));
     return;
   }
-  Rgba f = blossom && s.season == 1 ? Hex(rng.Int(0, 1) ? 0xf7b6cf : 0xfad0de)
+  Rgba f = blossom && s.season == 1   ? Hex(rng.Int(0, 1) ? 0xf7b6cf : 0xfad0de)
            : blossom && s.season == 3 ? Hex(0x8a6a5a)
                                       : Foliage(s, rng);
   c.PathCircle(x, y - r * 0.2, r);
@@ -156,7 +187,8 @@ void Tree(const Scene& s, double x, double y, double r, Rng& rng, bool blossom =
   }
   if (s.season == 1 && (blossom || rng.Int(0, 3) == 0)) {
     for (int i = 0; i < 6; ++i) {
-      c.PathCircle(x + rng.Uniform(-r * 0.7, r * 0.7), y - r * 0.2 + rng.Uniform(-r * 0.7, r * 0.6), r * 0.12);
+      c.PathCircle(x + rng.Uniform(-r * 0.7, r * 0.7), y - r * 0.2 + rng.Uniform(-r * 0.7, r * 0.6),
+                   r * 0.12);
       c.Fill(Hex(blossom ? 0xffffff : 0xffe0ec, 0.9));
     }
   }
@@ -206,8 +238,11 @@ void DrawHouse(const Scene& s, const House& hs) {
   double roofH = hs.h - hs.wallH, fy = hs.y + roofH;  // front wall top
   Rgba ink = Hex(0x2a2226, 0.55);
   // Shadow to the lower right.
-  c.PathPolygon({{hs.x + hs.w, hs.y + 4}, {hs.x + hs.w + hs.wallH * 0.5, hs.y + 8}, {hs.x + hs.w + hs.wallH * 0.5, hs.y + hs.h + 4},
-                 {hs.x + 4, hs.y + hs.h + 4}, {hs.x + 4, hs.y + hs.h}});
+  c.PathPolygon({{hs.x + hs.w, hs.y + 4},
+                 {hs.x + hs.w + hs.wallH * 0.5, hs.y + 8},
+                 {hs.x + hs.w + hs.wallH * 0.5, hs.y + hs.h + 4},
+                 {hs.x + 4, hs.y + hs.h + 4},
+                 {hs.x + 4, hs.y + hs.h}});
   c.Fill(Hex(0x000000, 0.16));
   // Front wall.
   cairo_rectangle(c.cr(), hs.x, fy, hs.w, hs.wallH);
@@ -261,9 +296,18 @@ void DrawHouse(const Scene& s, const House& hs) {
       c.Stroke(Hex(0x000000, 0.25), 1);
       // Step gable rising from the front wall.
       double gx = hs.x + gw / 2, t = fy - std::min(10.0, roofH * 0.6);
-      c.PathPolygon({{hs.x + 1, fy}, {hs.x + 1, fy - 3}, {hs.x + gw * 0.22, fy - 3}, {hs.x + gw * 0.22, fy - 7},
-                     {gx - 3, fy - 7}, {gx - 3, t}, {gx + 3, t}, {gx + 3, fy - 7}, {hs.x + gw * 0.78, fy - 7},
-                     {hs.x + gw * 0.78, fy - 3}, {hs.x + gw - 1, fy - 3}, {hs.x + gw - 1, fy}});
+      c.PathPolygon({{hs.x + 1, fy},
+                     {hs.x + 1, fy - 3},
+                     {hs.x + gw * 0.22, fy - 3},
+                     {hs.x + gw * 0.22, fy - 7},
+                     {gx - 3, fy - 7},
+                     {gx - 3, t},
+                     {gx + 3, t},
+                     {gx + 3, fy - 7},
+                     {hs.x + gw * 0.78, fy - 7},
+                     {hs.x + gw * 0.78, fy - 3},
+                     {hs.x + gw - 1, fy - 3},
+                     {hs.x + gw - 1, fy}});
       c.Fill(hs.wall, true);
       c.Stroke(Hex(0xffffff, 0.9), 1.2);
       Windows(c, hs.x + 3, fy + 3, hs.w - 6, hs.wallH - 6, 4, 5, 3, 4, Hex(0xffffff, 0.9));
@@ -271,10 +315,16 @@ void DrawHouse(const Scene& s, const House& hs) {
     }
     case 3: {  // Denmark: colourful plaster under steep red tile roofs.
       Windows(c, hs.x + 4, fy + 4, hs.w - 8, hs.wallH - 8, 4, 6, 4, 4, Hex(0xffffff, 0.85));
-      c.PathPolygon({{hs.x - 1, fy}, {hs.x - 1, hs.y + roofH * 0.45}, {hs.x + hs.w + 1, hs.y + roofH * 0.45}, {hs.x + hs.w + 1, fy}});
+      c.PathPolygon({{hs.x - 1, fy},
+                     {hs.x - 1, hs.y + roofH * 0.45},
+                     {hs.x + hs.w + 1, hs.y + roofH * 0.45},
+                     {hs.x + hs.w + 1, fy}});
       c.Fill(Shade(roof, -0.08), true);
       c.Stroke(ink, 1);
-      c.PathPolygon({{hs.x - 1, hs.y + roofH * 0.45}, {hs.x + 2, hs.y}, {hs.x + hs.w - 2, hs.y}, {hs.x + hs.w + 1, hs.y + roofH * 0.45}});
+      c.PathPolygon({{hs.x - 1, hs.y + roofH * 0.45},
+                     {hs.x + 2, hs.y},
+                     {hs.x + hs.w - 2, hs.y},
+                     {hs.x + hs.w + 1, hs.y + roofH * 0.45}});
       c.Fill(Shade(roof, 0.15), true);
       c.Stroke(ink, 1);
       if (!snow)
@@ -297,7 +347,8 @@ void DrawHouse(const Scene& s, const House& hs) {
       cairo_move_to(c.cr(), hs.x - o, fy + 2);
       cairo_curve_to(c.cr(), hs.x, fy - 2, hs.x + 2, hs.y + roofH * 0.2, hs.x + hs.w * 0.3, hs.y);
       cairo_line_to(c.cr(), hs.x + hs.w * 0.7, hs.y);
-      cairo_curve_to(c.cr(), hs.x + hs.w - 2, hs.y + roofH * 0.2, hs.x + hs.w, fy - 2, hs.x + hs.w + o, fy + 2);
+      cairo_curve_to(c.cr(), hs.x + hs.w - 2, hs.y + roofH * 0.2, hs.x + hs.w, fy - 2, hs.x + hs.w + o,
+                     fy + 2);
       cairo_close_path(c.cr());
       c.FillVertical(hs.y, fy, {{0, Shade(roof, 0.2)}, {1, Shade(roof, -0.1)}}, true);
       c.Stroke(Hex(0x1a1a22, 0.7), 1.2);
@@ -313,7 +364,8 @@ void DrawHouse(const Scene& s, const House& hs) {
       Windows(c, hs.x + 5, fy + 4, hs.w - 10, hs.wallH - 10, 5, 6, 6, 4, glass);
       cairo_rectangle(c.cr(), hs.x, fy + hs.wallH - 4, hs.w, 4);
       c.Fill(Hex(0xffffff, 0.8));
-      c.PathPolygon({{hs.x - 1, fy}, {hs.x + hs.w * 0.2, hs.y}, {hs.x + hs.w * 0.8, hs.y}, {hs.x + hs.w + 1, fy}});
+      c.PathPolygon(
+          {{hs.x - 1, fy}, {hs.x + hs.w * 0.2, hs.y}, {hs.x + hs.w * 0.8, hs.y}, {hs.x + hs.w + 1, fy}});
       c.Fill(roof, true);
       c.Stroke(ink, 1);
       if (!snow)
@@ -345,7 +397,8 @@ void RoutePath(const Canvas& c, const karvo::TCityRoute& r) {
 }
 
 // True when another route runs the other way one lane (26 px) away from the segment a-b.
-bool HasOncoming(const karvo::TCityMapDecor& d, karvo::TDecorPoint a, karvo::TDecorPoint b, double nx, double ny) {
+bool HasOncoming(const karvo::TCityMapDecor& d, karvo::TDecorPoint a, karvo::TDecorPoint b, double nx,
+                 double ny) {
   double mx = (a.X + b.X) / 2.0 + nx * 26, my = (a.Y + b.Y) / 2.0 + ny * 26;
   for (const auto& r : d.Routes)
     for (size_t i = 0; i + 1 < r.Points.size(); ++i) {
@@ -413,7 +466,8 @@ void Streets(const Scene& s, const std::vector<std::function<void()>>& waterPath
   for (const auto& r : d.Routes)
     for (size_t i = 0; i + 1 < r.Points.size(); ++i) {
       auto a = r.Points[i], b = r.Points[i + 1];
-      s.taken.Box(std::min(a.X, b.X) - 26, std::min(a.Y, b.Y) - 26, std::abs(b.X - a.X) + 52, std::abs(b.Y - a.Y) + 52);
+      s.taken.Box(std::min(a.X, b.X) - 26, std::min(a.Y, b.Y) - 26, std::abs(b.X - a.X) + 52,
+                  std::abs(b.Y - a.Y) + 52);
     }
 }
 
@@ -591,7 +645,12 @@ void Fill(const Scene& s, std::vector<Item>& items, const Box& area, double minW
         continue;
       }
       s.taken.Box(x - 2, y - 2, w + 4, h + 4);
-      House hs{x, y, w, h, std::round(std::min(h * 0.6, rng.Uniform(wallMin, wallMax))), s.city,
+      House hs{x,
+               y,
+               w,
+               h,
+               std::round(std::min(h * 0.6, rng.Uniform(wallMin, wallMax))),
+               s.city,
                Hex(s.look.walls[size_t(rng.Int(0, int(s.look.walls.size()) - 1))]),
                Hex(s.look.roofs[size_t(rng.Int(0, int(s.look.roofs.size()) - 1))])};
       hs.wall = Shade(hs.wall, rng.Uniform(-0.06, 0.06));
@@ -671,13 +730,17 @@ void Skyscraper(const Scene& s, double x, double base, double w, double h, Rgba 
   cairo_rectangle(c.cr(), x, base - h, w, h);
   c.FillLinear(x, 0, x + w, 0, {{0, Shade(col, 0.15)}, {1, Shade(col, -0.12)}}, true);
   c.Stroke(kInk, 1.2);
-  Windows(c, x + 3, base - h + 5, w - 6, h - 9, 3, 4, 2.5, 3.5, s.season == 3 ? Hex(0xffe7a0) : Hex(0xcfe8ff, 0.8));
+  Windows(c, x + 3, base - h + 5, w - 6, h - 9, 3, 4, 2.5, 3.5,
+          s.season == 3 ? Hex(0xffe7a0) : Hex(0xcfe8ff, 0.8));
   cairo_rectangle(c.cr(), x, base - h - depth * 0.4, w, depth * 0.4);
   c.Fill(s.season == 3 ? Hex(0xffffff) : Shade(col, 0.3), true);
   c.Stroke(kInk, 1);
   if (spire) {
     double cx = x + w / 2;
-    c.PathPolygon({{x + w * 0.2, base - h - depth * 0.4}, {x + w * 0.3, base - h - 24}, {x + w * 0.7, base - h - 24}, {x + w * 0.8, base - h - depth * 0.4}});
+    c.PathPolygon({{x + w * 0.2, base - h - depth * 0.4},
+                   {x + w * 0.3, base - h - 24},
+                   {x + w * 0.7, base - h - 24},
+                   {x + w * 0.8, base - h - depth * 0.4}});
     c.Fill(Shade(col, 0.2), true);
     c.Stroke(kInk, 1);
     c.PathPolygon({{cx - 5, base - h - 24}, {cx, base - h - 56}, {cx + 5, base - h - 24}});
@@ -689,7 +752,8 @@ void Skyscraper(const Scene& s, double x, double base, double w, double h, Rgba 
 void EiffelPath(const Canvas& c, double cx, double base, double h) {
   double w = h * 0.46;
   cairo_move_to(c.cr(), cx - w / 2, base);
-  cairo_curve_to(c.cr(), cx - w * 0.3, base - h * 0.25, cx - w * 0.1, base - h * 0.55, cx - 3, base - h * 0.92);
+  cairo_curve_to(c.cr(), cx - w * 0.3, base - h * 0.25, cx - w * 0.1, base - h * 0.55, cx - 3,
+                 base - h * 0.92);
   cairo_line_to(c.cr(), cx, base - h);
   cairo_line_to(c.cr(), cx + 3, base - h * 0.92);
   cairo_curve_to(c.cr(), cx + w * 0.1, base - h * 0.55, cx + w * 0.3, base - h * 0.25, cx + w / 2, base);
@@ -845,7 +909,8 @@ void Pagoda(const Scene& s, double cx, double base, double scale) {
     double ry = y - bh;
     cairo_move_to(c.cr(), cx - w / 2 - 8 * scale, ry - 2 * scale);
     cairo_curve_to(c.cr(), cx - w * 0.3, ry + 2 * scale, cx - w * 0.2, ry - 8 * scale, cx, ry - 11 * scale);
-    cairo_curve_to(c.cr(), cx + w * 0.2, ry - 8 * scale, cx + w * 0.3, ry + 2 * scale, cx + w / 2 + 8 * scale, ry - 2 * scale);
+    cairo_curve_to(c.cr(), cx + w * 0.2, ry - 8 * scale, cx + w * 0.3, ry + 2 * scale, cx + w / 2 + 8 * scale,
+                   ry - 2 * scale);
     cairo_line_to(c.cr(), cx + w / 2, ry + 3 * scale);
     cairo_line_to(c.cr(), cx - w / 2, ry + 3 * scale);
     cairo_close_path(c.cr());
@@ -874,9 +939,11 @@ void Torii(const Scene& s, double cx, double base, double scale) {
   c.Fill(red, true);
   c.Stroke(kInk, 1);
   cairo_move_to(c.cr(), cx - 36 * scale, base - 52 * scale);
-  cairo_curve_to(c.cr(), cx - 10 * scale, base - 56 * scale, cx + 10 * scale, base - 56 * scale, cx + 36 * scale, base - 52 * scale);
+  cairo_curve_to(c.cr(), cx - 10 * scale, base - 56 * scale, cx + 10 * scale, base - 56 * scale,
+                 cx + 36 * scale, base - 52 * scale);
   cairo_line_to(c.cr(), cx + 34 * scale, base - 58 * scale);
-  cairo_curve_to(c.cr(), cx + 10 * scale, base - 63 * scale, cx - 10 * scale, base - 63 * scale, cx - 34 * scale, base - 58 * scale);
+  cairo_curve_to(c.cr(), cx + 10 * scale, base - 63 * scale, cx - 10 * scale, base - 63 * scale,
+                 cx - 34 * scale, base - 58 * scale);
   cairo_close_path(c.cr());
   c.Fill(s.season == 3 ? Hex(0xffffff) : Hex(0x2a2226), true);
   c.Stroke(kInk, 1);
@@ -884,7 +951,8 @@ void Torii(const Scene& s, double cx, double base, double scale) {
 
 void Fuji(const Scene& s, double cx, double base, double w, double h) {
   const Canvas& c = s.c;
-  c.PathPolygon({{cx - w / 2, base}, {cx - w * 0.08, base - h}, {cx + w * 0.08, base - h}, {cx + w / 2, base}});
+  c.PathPolygon(
+      {{cx - w / 2, base}, {cx - w * 0.08, base - h}, {cx + w * 0.08, base - h}, {cx + w / 2, base}});
   c.FillVertical(base - h, base, {{0, Hex(0x6a7ab0)}, {1, Hex(0x9ab0d0)}}, true);
   c.Stroke(Hex(0x4a5a8a), 1.5);
   double snow = s.season == 3 ? 0.62 : 0.36;
@@ -1011,7 +1079,8 @@ void DrawCity(const Canvas& c, int city, int season) {
 
   switch (city) {
     case 0:  // United States: a bay with the statue, a park with its fountain, towers.
-      water.push_back({{{-10, 130}, {300, 130}, {296, 220}, {272, 292}, {214, 332}, {120, 340}, {-10, 336}}, 0});
+      water.push_back(
+          {{{-10, 130}, {300, 130}, {296, 220}, {272, 292}, {214, 332}, {120, 340}, {-10, 336}}, 0});
       pre.push_back([&s] {
         const Canvas& k = s.c;
         k.PathEllipse(140, 292, 62, 22);  // Liberty Island
@@ -1127,9 +1196,19 @@ void DrawCity(const Canvas& c, int city, int season) {
       items.push_back({590, [&s] { Torii(s, 940, 590, 1.1); }});
       post.push_back([&s] {
         Rng r(12);
-        for (auto [x, y] : std::initializer_list<std::pair<double, double>>{
-                 {220, 220}, {360, 214}, {470, 230}, {226, 330}, {234, 396}, {480, 390}, {40, 536},
-                 {196, 540}, {30, 640}, {860, 470}, {1000, 480}, {990, 580}, {860, 580}})
+        for (auto [x, y] : std::initializer_list<std::pair<double, double>>{{220, 220},
+                                                                            {360, 214},
+                                                                            {470, 230},
+                                                                            {226, 330},
+                                                                            {234, 396},
+                                                                            {480, 390},
+                                                                            {40, 536},
+                                                                            {196, 540},
+                                                                            {30, 640},
+                                                                            {860, 470},
+                                                                            {1000, 480},
+                                                                            {990, 580},
+                                                                            {860, 580}})
           Tree(s, x, y, 13, r, true);
       });
       break;
@@ -1154,8 +1233,8 @@ void DrawCity(const Canvas& c, int city, int season) {
                          s.c.Fill(Hex(0x8a5a3a));
                        }});
       post.push_back([&s] {
-        const double sheep[][2] = {{360, 560}, {390, 540}, {520, 548}, {600, 520}, {470, 572}, {620, 566},
-                                   {900, 470}, {960, 490}, {80, 240}, {140, 230}};
+        const double sheep[][2] = {{360, 560}, {390, 540}, {520, 548}, {600, 520}, {470, 572},
+                                   {620, 566}, {900, 470}, {960, 490}, {80, 240},  {140, 230}};
         for (int i = 0; i < 10; ++i) Sheep(s, sheep[i][0], sheep[i][1], i % 2);
         Rng r(3);
         for (double x : {340.0, 632.0}) Tree(s, x, 440, 10, r);
@@ -1205,7 +1284,8 @@ void DrawCity(const Canvas& c, int city, int season) {
       if (st.Point == 0 || st.Point >= r.Points.size()) continue;
       auto a = r.Points[st.Point - 1], b = r.Points[st.Point];
       bool horizontal = a.Y == b.Y;
-      double x = b.X + (horizontal ? (b.X > a.X ? 34 : -34) : 0), y = b.Y + (horizontal ? 0 : (b.Y > a.Y ? 34 : -34));
+      double x = b.X + (horizontal ? (b.X > a.X ? 34 : -34) : 0),
+             y = b.Y + (horizontal ? 0 : (b.Y > a.Y ? 34 : -34));
       // Across the whole street: centre it between the two lanes.
       bool left = city >= 4;
       double dx = (b.X > a.X) - (b.X < a.X), dy = (b.Y > a.Y) - (b.Y < a.Y);
@@ -1225,6 +1305,29 @@ void DrawCity(const Canvas& c, int city, int season) {
                          {16, 24, 30, 38, 14, 20, 0.14}, {22, 34, 30, 40, 14, 20, 0.12},
                          {30, 48, 28, 40, 10, 14, 0.22}, {30, 44, 26, 36, 12, 16, 0.35}};
   const Size& z = sizes[city];
+  // Trees along the pavements first, so the streets read as avenues.
+  {
+    const auto& d = karvo::CityMapDecor(city + 1);
+    Rng st(SeedOf("street trees") + city);
+    for (const auto& r : d.Routes)
+      for (size_t i = 0; i + 1 < r.Points.size(); ++i) {
+        auto a = r.Points[i], b = r.Points[i + 1];
+        double dx = (b.X > a.X) - (b.X < a.X), dy = (b.Y > a.Y) - (b.Y < a.Y);
+        double len = std::abs(b.X - a.X) + std::abs(b.Y - a.Y);
+        for (double t = 20; t < len - 10; t += 38)
+          for (int side : {-1, 1}) {
+            double x = a.X + dx * t - dy * side * 38, y = a.Y + dy * t + dx * side * 38, rr = 7;
+            if (x < 0 || x > 1024 || y < 0 || y > 680) continue;
+            if (!s.taken.Free(x - rr - 2, y - rr - 2, rr * 2 + 4, rr * 2 + 4)) continue;
+            s.taken.Box(x - rr - 2, y - rr - 2, rr * 2 + 4, rr * 2 + 4);
+            uint64_t seed = st.Next();
+            items.push_back({y + rr, [&s, x, y, rr, seed] {
+                               Rng t2(seed);
+                               Tree(s, x, y, rr, t2, s.city == 4);
+                             }});
+          }
+      }
+  }
   Fill(s, items, {-20, -10, 1060, 700}, z.minW, z.maxW, z.minH, z.maxH, z.wallMin, z.wallMax, z.trees);
   // Trees and bushes in what is left.
   Rng tr(SeedOf("trees") + city);
@@ -1262,8 +1365,8 @@ void DrawCity(const Canvas& c, int city, int season) {
 std::pair<int, int> CityEffectFrame(int city, int effect) {
   // Frame sizes of "City<n>Effect<k>" (4 x 1 strips), city 0..5, effect 1..3.
   static const int sizes[6][3][2] = {
-      {{48, 64}, {80, 80}, {80, 100}},   {{80, 80}, {96, 48}, {112, 160}}, {{140, 140}, {96, 48}, {120, 48}},
-      {{96, 48}, {48, 64}, {160, 48}},   {{120, 120}, {120, 80}, {160, 48}}, {{100, 60}, {80, 90}, {48, 80}},
+      {{48, 64}, {80, 80}, {80, 100}}, {{80, 80}, {96, 48}, {112, 160}},   {{140, 140}, {96, 48}, {120, 48}},
+      {{96, 48}, {48, 64}, {160, 48}}, {{120, 120}, {120, 80}, {160, 48}}, {{100, 60}, {80, 90}, {48, 80}},
   };
   int e = std::clamp(effect, 1, 3) - 1;
   return {sizes[std::clamp(city, 0, 5)][e][0], sizes[std::clamp(city, 0, 5)][e][1]};
@@ -1275,8 +1378,8 @@ void AddCityMapJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   for (int city = 0; city < 6; ++city)
     for (int season = 1; season <= 3; ++season)
       AddPicture(
-          jobs, out, "LateLoad", "CityMapBG" + std::to_string(city + 1) + "-" + std::to_string(season), 1024, 768,
-          [city, season](Canvas& c) { DrawCity(c, city, season); }, FileKind::Jpeg);
+          jobs, out, "LateLoad", "CityMapBG" + std::to_string(city + 1) + "-" + std::to_string(season), 1024,
+          768, [city, season](Canvas& c) { DrawCity(c, city, season); }, FileKind::Jpeg);
 }
 
 }  // namespace artgen
