@@ -548,21 +548,29 @@ void WaterPath(const Canvas& c, const Water& w) {
 
 Rgba WaterColour(const Scene& s) { return s.season == 3 ? Hex(0xbfe0f0) : Hex(s.look.water); }
 
-void DrawWater(const Scene& s, const Water& w) {
+// Banks first for every stretch of water, then the water over them, so canals that meet
+// run into each other without a bank across the join.
+void DrawWater(const Scene& s, const Water& w, bool bank) {
   const Canvas& c = s.c;
   cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_BUTT);
-  Rgba bank = Hex(0xb8a888), col = WaterColour(s);
+  Rgba edge = Hex(0xb8a888), col = WaterColour(s);
   if (w.width > 0) {
     WaterPath(c, w);
-    c.Stroke(Shade(bank, -0.3), w.width + 12, true);
-    c.Stroke(bank, w.width + 8, true);
+    if (bank) {
+      c.Stroke(Shade(edge, -0.3), w.width + 12, true);
+      c.Stroke(edge, w.width + 8);
+      return;
+    }
     c.Stroke(col, w.width, true);
     c.Stroke(Shade(col, 0.15), w.width * 0.5);
   } else {
     WaterPath(c, w);
-    c.Stroke(Shade(bank, -0.3), 12, true);
-    c.Stroke(bank, 8, true);
+    if (bank) {
+      c.Stroke(Shade(edge, -0.3), 12, true);
+      c.Stroke(edge, 8);
+      return;
+    }
     c.FillVertical(0, 768, {{0, Shade(col, 0.1)}, {1, Shade(col, -0.1)}});
   }
   // Reserve it.
@@ -1138,8 +1146,8 @@ void DrawCity(const Canvas& c, int city, int season) {
       });
       break;
     case 2:  // Netherlands: canals, the windmill in the tulips, gabled houses.
-      water.push_back({{{556, 452}, {1044, 452}}, 40});
-      water.push_back({{{690, -20}, {690, 452}}, 40});
+      water.push_back({{{690, -20}, {690, 452}, {1044, 452}}, 40});
+      water.push_back({{{556, 452}, {690, 452}}, 40});
       water.push_back({{{294, 416}, {294, 600}}, 36});
       pre.push_back([&s] {
         TulipField(s, {800, 486, 100, 70});
@@ -1244,7 +1252,8 @@ void DrawCity(const Canvas& c, int city, int season) {
   }
 
   Rng wr(99 + city);
-  for (const auto& w : water) DrawWater(s, w);
+  for (const auto& w : water) DrawWater(s, w, true);
+  for (const auto& w : water) DrawWater(s, w, false);
   for (const auto& w : water) Ripples(s, w, wr);
   std::vector<std::function<void()>> waterPaths;
   for (const auto& w : water)
