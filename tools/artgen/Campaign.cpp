@@ -484,17 +484,37 @@ void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double 
     c.Stroke(ink, 2.5);
   };
   switch (city) {
-    case 0:  // Towers of a big city.
+    case 0: {  // Towers of a big city behind the statue with her torch.
       for (int i = 0; i < 4; ++i) {
-        double h = (110 + (i % 2) * 50 + i * 8) * s, w = 26 * s, x = cx - 58 * s + i * 30 * s;
+        double h = (100 + (i % 2) * 46 + i * 6) * s, w = 24 * s, x = cx - 30 * s + i * 26 * s;
         c.PathRoundedRect(x, base - h, w, h, 3);
         fill(i % 2 ? main : Shade(accent, 0.2));
         for (int k = 0; k < 6; ++k) {
-          cairo_rectangle(c.cr(), x + 5 * s, base - h + 10 * s + k * 16 * s, w - 10 * s, 6 * s);
+          cairo_rectangle(c.cr(), x + 5 * s, base - h + 10 * s + k * 15 * s, w - 10 * s, 5 * s);
           c.Fill(Hex(0xfff2a8, 0.8));
         }
       }
+      Rgba cu = Hex(0x6fc2a6);
+      double sx = cx - 48 * s;
+      c.PathPolygon({{sx - 14 * s, base}, {sx - 10 * s, base - 40 * s}, {sx + 10 * s, base - 40 * s}, {sx + 14 * s, base}});
+      fill(Hex(0xd8ccb4));
+      c.PathPolygon({{sx - 10 * s, base - 40 * s}, {sx - 7 * s, base - 100 * s}, {sx + 7 * s, base - 100 * s}, {sx + 10 * s, base - 40 * s}});
+      fill(cu);
+      c.PathPolygon({{sx + 3 * s, base - 96 * s}, {sx + 8 * s, base - 130 * s}, {sx + 13 * s, base - 130 * s}, {sx + 9 * s, base - 94 * s}});
+      fill(cu);
+      c.PathEllipse(sx + 10.5 * s, base - 138 * s, 5 * s, 8 * s);
+      c.Fill(Hex(0xffc93c), true);
+      c.Stroke(Hex(0xe07a1c), 1.5);
+      c.PathCircle(sx, base - 106 * s, 7 * s);
+      fill(cu);
+      for (int i = -2; i <= 2; ++i) {
+        double a = -M_PI / 2 + i * 0.4;
+        cairo_move_to(c.cr(), sx + std::cos(a) * 7 * s, base - 108 * s + std::sin(a) * 7 * s);
+        cairo_line_to(c.cr(), sx + std::cos(a) * 14 * s, base - 108 * s + std::sin(a) * 14 * s);
+      }
+      c.Stroke(Shade(cu, -0.3), 2.5);
       break;
+    }
     case 1:  // A lattice tower.
       c.PathPolygon({{cx - 40 * s, base},
                      {cx - 8 * s, base - 120 * s},
@@ -554,7 +574,7 @@ void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double 
       cairo_line_to(c.cr(), cx, base - 196 * s);
       c.Stroke(ink, 3);
       break;
-    default:  // Green hills under a snowy peak.
+    default: {  // Green hills under a snowy peak, sheep, and the city's tall tower.
       c.PathPolygon({{cx - 70 * s, base}, {cx - 10 * s, base - 150 * s}, {cx + 60 * s, base}});
       fill(Hex(0x6f8fa8));
       c.PathPolygon({{cx - 30 * s, base - 90 * s},
@@ -563,9 +583,25 @@ void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double 
                      {cx, base - 92 * s},
                      {cx - 12 * s, base - 104 * s}});
       c.Fill(Hex(0xffffff));
+      double tx = cx + 44 * s;
+      c.PathPolygon({{tx - 6 * s, base - 20 * s}, {tx - 4 * s, base - 150 * s}, {tx + 4 * s, base - 150 * s}, {tx + 6 * s, base - 20 * s}});
+      fill(Hex(0xe0e0dc));
+      c.PathRoundedRect(tx - 13 * s, base - 168 * s, 26 * s, 18 * s, 6 * s);
+      fill(Hex(0xc8d4dc));
+      cairo_move_to(c.cr(), tx, base - 168 * s);
+      cairo_line_to(c.cr(), tx, base - 196 * s);
+      c.Stroke(ink, 2.5);
       c.PathEllipse(cx + 10 * s, base, 80 * s, 34 * s);
       fill(main);
+      for (auto [dx, dy] : {std::pair{-40.0, -8.0}, std::pair{-14.0, -18.0}, std::pair{16.0, -6.0}}) {
+        c.PathEllipse(cx + dx * s, base + dy * s, 9 * s, 6 * s);
+        c.Fill(Hex(0xffffff), true);
+        c.Stroke(ink, 1.2);
+        c.PathCircle(cx + (dx + 9) * s, base + (dy - 2) * s, 3 * s);
+        c.Fill(ink);
+      }
       break;
+    }
   }
 }
 
