@@ -496,11 +496,20 @@ void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double 
       }
       Rgba cu = Hex(0x6fc2a6);
       double sx = cx - 48 * s;
-      c.PathPolygon({{sx - 14 * s, base}, {sx - 10 * s, base - 40 * s}, {sx + 10 * s, base - 40 * s}, {sx + 14 * s, base}});
+      c.PathPolygon({{sx - 14 * s, base},
+                     {sx - 10 * s, base - 40 * s},
+                     {sx + 10 * s, base - 40 * s},
+                     {sx + 14 * s, base}});
       fill(Hex(0xd8ccb4));
-      c.PathPolygon({{sx - 10 * s, base - 40 * s}, {sx - 7 * s, base - 100 * s}, {sx + 7 * s, base - 100 * s}, {sx + 10 * s, base - 40 * s}});
+      c.PathPolygon({{sx - 10 * s, base - 40 * s},
+                     {sx - 7 * s, base - 100 * s},
+                     {sx + 7 * s, base - 100 * s},
+                     {sx + 10 * s, base - 40 * s}});
       fill(cu);
-      c.PathPolygon({{sx + 3 * s, base - 96 * s}, {sx + 8 * s, base - 130 * s}, {sx + 13 * s, base - 130 * s}, {sx + 9 * s, base - 94 * s}});
+      c.PathPolygon({{sx + 3 * s, base - 96 * s},
+                     {sx + 8 * s, base - 130 * s},
+                     {sx + 13 * s, base - 130 * s},
+                     {sx + 9 * s, base - 94 * s}});
       fill(cu);
       c.PathEllipse(sx + 10.5 * s, base - 138 * s, 5 * s, 8 * s);
       c.Fill(Hex(0xffc93c), true);
@@ -584,7 +593,10 @@ void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double 
                      {cx - 12 * s, base - 104 * s}});
       c.Fill(Hex(0xffffff));
       double tx = cx + 44 * s;
-      c.PathPolygon({{tx - 6 * s, base - 20 * s}, {tx - 4 * s, base - 150 * s}, {tx + 4 * s, base - 150 * s}, {tx + 6 * s, base - 20 * s}});
+      c.PathPolygon({{tx - 6 * s, base - 20 * s},
+                     {tx - 4 * s, base - 150 * s},
+                     {tx + 4 * s, base - 150 * s},
+                     {tx + 6 * s, base - 20 * s}});
       fill(Hex(0xe0e0dc));
       c.PathRoundedRect(tx - 13 * s, base - 168 * s, 26 * s, 18 * s, 6 * s);
       fill(Hex(0xc8d4dc));

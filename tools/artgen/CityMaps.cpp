@@ -526,24 +526,14 @@ struct Water {
 };
 
 void WaterPath(const Canvas& c, const Water& w) {
-  if (w.width > 0) {
-    // Outline of the stroked polyline (cairo has no stroke-to-path; a fat curve through the
-    // points is drawn instead, its outline taken from the same stroke).
-    cairo_new_sub_path(c.cr());
-    for (size_t i = 0; i < w.pts.size(); ++i)
-      if (i == 0)
-        cairo_move_to(c.cr(), w.pts[i].first, w.pts[i].second);
-      else
-        cairo_line_to(c.cr(), w.pts[i].first, w.pts[i].second);
-    return;
-  }
+  // A river or canal is its middle line (stroked by the caller); a lake or the sea its outline.
   cairo_new_sub_path(c.cr());
   for (size_t i = 0; i < w.pts.size(); ++i)
     if (i == 0)
       cairo_move_to(c.cr(), w.pts[i].first, w.pts[i].second);
     else
       cairo_line_to(c.cr(), w.pts[i].first, w.pts[i].second);
-  cairo_close_path(c.cr());
+  if (w.width == 0) cairo_close_path(c.cr());
 }
 
 Rgba WaterColour(const Scene& s) { return s.season == 3 ? Hex(0xbfe0f0) : Hex(s.look.water); }
@@ -686,7 +676,7 @@ void Reserve(const Scene& s, double x, double y, double w, double h) { s.taken.B
 
 // ---- landmarks ---------------------------------------------------------------------------------
 
-Rgba kInk = Hex(0x2a2226);
+const Rgba kInk = Hex(0x2a2226);
 
 void Liberty(const Scene& s, double cx, double base) {
   const Canvas& c = s.c;
