@@ -153,8 +153,31 @@ TEST_F(ArtUiPictures, PicturesTheGameBindsExistInTheirFolders) {
                             "MiniGameWindow_Accessories.png",
                             "FlowerSlot.png",
                             "PlusOneBigHeart.png",
-                            "CirclingHeart.png"};
+                            "CirclingHeart.png",
+                            "CityZeppelin.png",
+                            "ZeppelinDustEffect.png",
+                            "CityLight.png",
+                            "BoutiqueShoppersCircle.png",
+                            "Confetti.png",
+                            "CityClouds.png"};
   for (const char* rel : expected) EXPECT_TRUE(fs::exists(Images() / rel)) << rel;
+  // The city map's pictures of every city.
+  const char* countries[] = {"US", "France", "Netherlands", "Denmark", "Japan", "NewZealand"};
+  for (int c = 1; c <= 6; ++c) {
+    const std::string n = std::to_string(c);
+    for (int s = 1; s <= 3; ++s)
+      EXPECT_TRUE(fs::exists(Images() / ("LateLoad/CityMapBG" + n + "-" + std::to_string(s) + ".jpg"))) << c;
+    for (int k = 1; k <= 3; ++k) {
+      const std::string rel = "Cities/" + n + "/City" + n + "Effect" + std::to_string(k) + ".png";
+      EXPECT_TRUE(fs::exists(Images() / rel)) << rel;
+    }
+    for (int slot = 1; slot <= 5; ++slot) {
+      const std::string rel = std::string("Shop_") + countries[c - 1] + "_" + std::to_string(slot) + ".png";
+      EXPECT_TRUE(fs::exists(Images() / rel)) << rel;
+    }
+  }
+  for (int car = 1; car <= 5; ++car)
+    EXPECT_TRUE(fs::exists(Images() / ("CityCar" + std::to_string(car) + ".png"))) << car;
 }
 
 // The pictures whose sizes the game's code depends on directly.
@@ -166,10 +189,14 @@ TEST_F(ArtUiPictures, SizesTheLayoutReliesOn) {
       {"Logos/WideScreenBorder.png", 342, 384},  // two 171 x 384 frames, scaled x2 to fill 768
       {"LateLoad/MenuBG.jpg", 1024, 768},        // full screen
       {"Logos/CompanyLogo1.jpg", 1024, 768},
-      {"TransDark.png", 652, 652},     // centred on the screen from (186, 58)
-      {"TransSpin.png", 226, 226},     // centred from (399, 271)
-      {"TimerArrow.png", 23, 65},      // pivot fractions land on whole pixels (16.5, 35)
-      {"VolumeBarFill.png", 150, 32},  // two stripes
+      {"TransDark.png", 652, 652},               // centred on the screen from (186, 58)
+      {"TransSpin.png", 226, 226},               // centred from (399, 271)
+      {"TimerArrow.png", 23, 65},                // pivot fractions land on whole pixels (16.5, 35)
+      {"VolumeBarFill.png", 150, 32},            // two stripes
+      {"LateLoad/CityMapBG3-2.jpg", 1024, 768},  // full screen
+      {"LateLoad/WorldMapBG.jpg", 1024, 768},
+      {"CityCar2.png", 192, 48},                // four headings of 48 x 48
+      {"BoutiqueShoppersCircle.png", 112, 56},  // two badges of 56 x 56
   };
   for (const auto& c : cases) {
     karvo::TPicture p = Decode(Images() / c.rel);

@@ -1,10 +1,14 @@
 // The campaign screens: the world map and the city map with their panels and buttons.
 //
 // World map
-//   LateLoad/WorldMapBG     1024 x 768 JPEG: sea and soft continents under the six cities
+//   LateLoad/WorldMapBG     1024 x 768 JPEG: the world with the Americas at the left,
+//                           Europe in the middle, Asia and Japan at the right, Australia and
+//                           New Zealand at the bottom right, so the cities' pictures stand on
+//                           their countries; a dotted way from city to city
 //   WorldMap/WorldMapCity1..6  2 x 1 frames of 160 x 250 (normal, highlighted) at the
-//                           cities' picture positions; landmark on a small town, base at the
-//                           bottom so the medal dots' arc (from y ~+210) sits under it
+//                           cities' picture positions; the landmark on an island with the
+//                           name, standing just above where each city's medal dots begin
+//                           (+213, +200, +163, +143, +135, +172 from the picture's top)
 //   WorldMap/WorldMapCityShine 2 x 1 frames of 160 x 160, turned about their centres
 //   WorldMap/WorldMapPanel  2 x 1 frames of 183 x 104: left at (0, y), right at (841, y);
 //                           MapToMenuButton (150 x 50, 1 x 3) at (12, y + 37) and
@@ -17,8 +21,7 @@
 //   WorldMap/WorldMapWaves  3 x 1 frames of 24 x 12
 //   WorldMap/RoundShine     128 x 128 glow
 // City map
-//   LateLoad/CityMapBG<c>-<s>  1024 x 768 JPEG, c = city 1..6, s = 1 spring/summer,
-//                           2 autumn, 3 winter
+//   LateLoad/CityMapBG<c>-<s>  the city maps (CityMaps.cpp)
 //   CityRivalryPanel        540 x 180 at (0, y): city title at (1, 12), photos at (267, 1)
 //                           and (242, 80), bars at (361, 42) and (338, 123), level number and
 //                           best earning texts at (164, 82) and (155, 148)
@@ -35,6 +38,7 @@
 //   its top middle)
 #include <cmath>
 
+#include "CityMaps.h"
 #include "UiJobs.h"
 #include "UiStyle.h"
 
@@ -48,65 +52,168 @@ const char* kCityNames[6] = {"USA", "France", "Netherlands", "Denmark", "Japan",
 const uint32_t kCityMain[6] = {0xe8574f, 0x4f7be8, 0xf28a2e, 0xd94a6a, 0xe0466e, 0x3fae6a};
 const uint32_t kCityAccent[6] = {0x3b5bb5, 0xf2d24f, 0x3a8fd9, 0xf5f0e6, 0xf7f0f0, 0x2f6fb0};
 
+// Where each city's medal dots begin, from the top-left of its picture: the island stands
+// just above them so the arc of dots hangs under it.
+const double kDotsTop[6] = {213, 200, 163, 143, 135, 172};
+
 void WorldMapCity(Canvas& c, int city) {
   c.Tiles(2, 1, [&](int f, const Box& cell) {
-    double cx = cell.cx(), base = cell.h - 78;
+    double cx = cell.w / 2, base = kDotsTop[city] - 8;
+    double s = std::min(0.72, (base - 18) / 190.0);
     if (f == 1) {
-      c.PathEllipse(cx, base - 70, 78, 110);
-      c.FillRadial(cx, base - 70, 10, 110, {{0, Hex(0xfff6b0, 0.8)}, {1, Hex(0xfff6b0, 0)}});
+      c.PathEllipse(cx, base - 60 * s - 10, 74, 60 + 70 * s);
+      c.FillRadial(cx, base - 60 * s - 10, 10, 74 + 70 * s,
+                   {{0, Hex(0xfff6b0, 0.85)}, {1, Hex(0xfff6b0, 0)}});
     }
-    // Island the city stands on.
-    c.PathEllipse(cx, base + 12, 74, 30);
-    c.FillVertical(base - 18, base + 42, {{0, Hex(0x9be36b)}, {1, Hex(0x4fa848)}}, true);
+    // The island the city stands on.
+    c.PathEllipse(cx + 3, base + 4, 58, 16);
+    c.Fill(Hex(0x000000, 0.18));
+    c.PathEllipse(cx, base, 56, 15);
+    c.FillVertical(base - 15, base + 15, {{0, Hex(f == 1 ? 0xb8f08a : 0x9be36b)}, {1, Hex(0x4fa848)}}, true);
     c.Stroke(Hex(0x2f7a35), 2.5);
-    DrawCityLandmark(c, city, cx, base, 1.0);
-    TextStyle t = TitleText(f == 1 ? 19 : 17);
+    DrawCityLandmark(c, city, cx, base + 2, s);
+    // The name on a ribbon over the island's front.
+    TextStyle t = TitleText(f == 1 ? 15 : 14);
     t.outlineColor = Shade(Hex(kCityMain[city]), -0.5);
-    c.Text(kCityNames[city], {14, base + 10, cell.w - 28, 28}, t);
+    TextExtents e = c.MeasureText(kCityNames[city], t);
+    double w = std::min(118.0, e.width + 18);
+    Box rb{cx - w / 2, base - 3, w, 18};
+    c.PathRoundedRect(rb, 9);
+    c.FillVertical(rb.y, rb.y + rb.h, {{0, Shade(Hex(kCityMain[city]), 0.25)}, {1, Hex(kCityMain[city])}},
+                   true);
+    c.Stroke(Hex(0xffffff), 1.8);
+    c.Text(kCityNames[city], rb.Inset(2), t);
   });
+}
+
+// A continent: a closed smooth outline through the points, a sandy rim and green inland.
+void Land(const Canvas& c, std::initializer_list<std::pair<double, double>> pts, uint64_t seed) {
+  std::vector<std::pair<double, double>> p(pts);
+  auto path = [&] {
+    cairo_new_path(c.cr());
+    size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+      auto a = p[i], b = p[(i + 1) % n];
+      double mx = (a.first + b.first) / 2, my = (a.second + b.second) / 2;
+      if (i == 0) {
+        auto z = p[n - 1];
+        cairo_move_to(c.cr(), (z.first + a.first) / 2, (z.second + a.second) / 2);
+      }
+      cairo_curve_to(c.cr(), a.first, a.second, a.first, a.second, mx, my);
+    }
+    cairo_close_path(c.cr());
+  };
+  path();
+  c.Stroke(Hex(0xffffff, 0.35), 18, true);
+  c.Stroke(Hex(0xbfe9f8, 0.6), 10, true);
+  c.Fill(Hex(0xf2dca0), true);
+  c.Stroke(Hex(0xb8945a), 2);
+  c.Save();
+  path();
+  cairo_clip(c.cr());
+  // Green inland: the same outline shrunk towards its middle.
+  double mx = 0, my = 0;
+  for (auto& q : p) {
+    mx += q.first;
+    my += q.second;
+  }
+  mx /= double(p.size());
+  my /= double(p.size());
+  std::vector<std::pair<double, double>> inner;
+  for (auto& q : p) inner.push_back({mx + (q.first - mx) * 0.86, my + (q.second - my) * 0.86});
+  std::swap(p, inner);
+  path();
+  std::swap(p, inner);
+  c.FillRadial(mx, my, 10, 260, {{0, Hex(0x8fd46a)}, {1, Hex(0xa8dc78)}});
+  Rng rng(seed);
+  for (int i = 0; i < 30; ++i) {  // woods and hills
+    double x = rng.Uniform(mx - 200, mx + 200), y = rng.Uniform(my - 200, my + 200);
+    if (rng.Int(0, 2) == 0) {
+      c.PathPolygon({{x - 9, y + 5}, {x, y - 8}, {x + 9, y + 5}});
+      c.Fill(Hex(0x8a9a6a, 0.6), true);
+      c.Stroke(Hex(0x5a6a4a, 0.5), 1);
+    } else {
+      c.PathCircle(x, y, rng.Uniform(3, 5));
+      c.Fill(Hex(0x4f9a45, 0.55));
+    }
+  }
+  c.Restore();
 }
 
 void WorldMapBG(Canvas& c) {
   c.PathPolygon({{0, 0}, {1024, 0}, {1024, 768}, {0, 768}});
-  c.FillVertical(0, 768, {{0, Hex(0x7fd0f0)}, {1, Hex(0x3a9fd0)}});
-  auto land = [&](std::initializer_list<std::pair<double, double>> pts) {
-    c.PathPolygon(pts);
-    c.Fill(Hex(0xf5e6b8), true);
-    c.Stroke(Hex(0xffffff, 0.6), 10, true);
-    c.Stroke(Hex(0xc9a86a), 2);
-  };
-  land({{0, 170},
-        {120, 150},
-        {250, 200},
-        {240, 330},
-        {180, 420},
-        {200, 520},
-        {120, 560},
-        {40, 520},
-        {0, 470}});
-  land({{300, 230},
-        {380, 150},
-        {520, 110},
-        {700, 100},
-        {760, 170},
-        {720, 260},
-        {620, 330},
-        {520, 420},
-        {420, 470},
-        {320, 420}});
-  land({{850, 200}, {920, 190}, {990, 250}, {980, 350}, {900, 410}, {840, 360}});
-  land({{860, 440}, {950, 430}, {1000, 520}, {950, 630}, {880, 620}, {850, 540}});
-  // Meadow patches and a compass rose.
-  Rng rng(5);
-  for (int i = 0; i < 40; ++i) {
-    double x = rng.Uniform(20, 1000), y = rng.Uniform(120, 620);
-    c.PathEllipse(x, y, rng.Uniform(10, 30), rng.Uniform(5, 12));
-    c.Fill(Hex(0x9be36b, 0.18));
+  c.FillRadial(512, 380, 100, 720, {{0, Hex(0x8fdcf6)}, {1, Hex(0x3a98cc)}});
+  // Faint meridians and parallels.
+  for (double x = 64; x < 1024; x += 128) {
+    cairo_move_to(c.cr(), x, 0);
+    cairo_curve_to(c.cr(), x + (x - 512) * 0.08, 260, x + (x - 512) * 0.08, 508, x, 768);
   }
-  c.PathStar(110, 640, 44, 4, 0.25);
-  c.Fill(Hex(0xffffff, 0.75), true);
+  for (double y = 96; y < 768; y += 128) {
+    cairo_move_to(c.cr(), 0, y);
+    cairo_line_to(c.cr(), 1024, y);
+  }
+  c.Stroke(Hex(0xffffff, 0.18), 1.5);
+  // The Americas.
+  Land(c, {{-20, 80},  {110, 70},  {250, 96},  {300, 150}, {262, 210}, {246, 262}, {232, 330},
+           {214, 372}, {170, 404}, {138, 436}, {176, 470}, {214, 520}, {246, 556}, {300, 580},
+           {330, 620}, {300, 670}, {262, 730}, {240, 790}, {200, 790}, {196, 720}, {176, 640},
+           {150, 590}, {110, 540}, {60, 490},  {20, 450},  {-20, 420}},
+       1);
+  Land(c, {{250, 40}, {330, 30}, {360, 70}, {320, 110}, {270, 100}}, 2);  // Greenland
+  // Europe and Asia.
+  Land(c, {{400, 230}, {430, 190}, {480, 170}, {540, 130}, {600, 90},  {640, 40},  {700, 20},
+           {800, 40},  {880, 70},  {900, 130}, {870, 190}, {860, 260}, {840, 330}, {830, 380},
+           {800, 430}, {840, 470}, {820, 520}, {780, 500}, {760, 460}, {740, 500}, {710, 470},
+           {690, 430}, {640, 440}, {610, 470}, {560, 480}, {520, 500}, {470, 500}, {430, 520},
+           {390, 510}, {372, 470}, {392, 430}, {384, 380}, {408, 330}, {396, 280}},
+       3);
+  Land(c, {{356, 214}, {376, 200}, {392, 230}, {384, 270}, {360, 282}, {346, 254}}, 4);  // Britain
+  // Africa.
+  Land(c,
+       {{400, 560},
+        {450, 530},
+        {530, 528},
+        {600, 546},
+        {630, 590},
+        {626, 620},
+        {610, 650},
+        {596, 700},
+        {570, 760},
+        {530, 790},
+        {480, 790},
+        {460, 720},
+        {440, 660},
+        {404, 620}},
+       5);
+  // Japan, Australia and New Zealand.
+  Land(c, {{920, 300}, {950, 320}, {960, 370}, {940, 420}, {906, 450}, {890, 430}, {912, 390}, {914, 340}},
+       6);
+  Land(c, {{760, 590}, {820, 560}, {870, 570}, {890, 610}, {884, 660}, {840, 690}, {790, 686}, {760, 650}},
+       7);
+  Land(c, {{940, 560}, {968, 576}, {972, 604}, {948, 616}}, 8);
+  Land(c, {{930, 624}, {952, 630}, {940, 672}, {912, 690}, {904, 672}}, 9);
+  // The way the campaign travels, city to city.
+  const double stops[6][2] = {{106, 440}, {410, 458}, {511, 338}, {665, 278}, {923, 362}, {924, 584}};
+  const double dash[] = {2, 9};
+  cairo_set_dash(c.cr(), dash, 2, 0);
+  cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(c.cr(), stops[0][0], stops[0][1]);
+  for (int i = 1; i < 6; ++i) {
+    double mx = (stops[i - 1][0] + stops[i][0]) / 2, my = (stops[i - 1][1] + stops[i][1]) / 2 - 50;
+    cairo_curve_to(c.cr(), mx, my, mx, my, stops[i][0], stops[i][1]);
+  }
+  c.Stroke(Hex(0xffffff, 0.85), 3.5);
+  cairo_set_dash(c.cr(), nullptr, 0, 0);
+  // A compass rose in the southern ocean.
+  double rx = 330, ry = 716;
+  c.PathStar(rx, ry, 30, 4, 0.25);
+  c.Fill(Hex(0xffffff, 0.8), true);
   c.Stroke(Hex(0x2a6f9a), 2);
-  c.Text("N", {98, 578, 24, 20}, TitleText(16));
+  c.PathStar(rx, ry, 18, 4, 0.3, M_PI / 4);
+  c.Fill(Hex(0xf2d24f, 0.85), true);
+  c.Stroke(Hex(0x2a6f9a), 1.5);
+  TextStyle n = TitleText(13);
+  c.Text("N", {rx - 10, ry - 50, 20, 16}, n);
 }
 
 void WorldMapPanel(Canvas& c) {
@@ -199,80 +306,16 @@ void Flag(Canvas& c) {
   cairo_line_to(c.cr(), 38, 26);
   cairo_curve_to(c.cr(), 26, 31, 18, 21, 7, 25);
   cairo_close_path(c.cr());
-  c.Fill(kLeaf, true);
-  c.Stroke(Hex(0x1d5e28), 1.8);
-  c.PathStar(22, 15, 6, 5, 0.45);
-  c.Fill(Hex(0xffffff));
-}
-
-void CityMapBG(Canvas& c, int city, int season) {
-  // The city from above: blocks between straight streets, some of them parks, a river
-  // across; ground and trees by season, roofs in the city's palette.
-  Rgba grass = season == 1 ? Hex(0x9be36b) : season == 2 ? Hex(0xe0c068) : Hex(0xf2f6fa);
-  Rgba tree = season == 1 ? Hex(0x3f9a45) : season == 2 ? Hex(0xe0782a) : Hex(0xcfe0ea);
-  Rgba pave = season == 3 ? Hex(0xe4e8ee) : Hex(0xe9dccb);
-  c.PathPolygon({{0, 0}, {1024, 0}, {1024, 768}, {0, 768}});
-  c.Fill(Hex(0xb9b2a8));
-  Rng rng(SeedOf("CityMapBG") + city * 7);
-  Rgba roof = Hex(kCityMain[city]), roof2 = Hex(kCityAccent[city]);
-  const int cols = 6, rows = 5;
-  const double bw = 1024.0 / cols, bh = 600.0 / rows;
-  for (int r = 0; r < rows; ++r)
-    for (int k = 0; k < cols; ++k) {
-      Box blk{k * bw + 9, 150 + r * bh + 9, bw - 18, bh - 18};
-      bool park = rng.Int(0, 5) == 0;
-      c.PathRoundedRect(blk, 10);
-      c.Fill(park ? grass : pave);
-      if (park) {
-        for (int t = 0; t < 7; ++t) {
-          double x = rng.Uniform(blk.x + 14, blk.x + blk.w - 14),
-                 y = rng.Uniform(blk.y + 14, blk.y + blk.h - 14);
-          c.PathCircle(x, y, rng.Uniform(9, 14));
-          c.Fill(Shade(tree, rng.Uniform(-0.15, 0.1)), true);
-          c.Stroke(Hex(0x000000, 0.2), 1);
-        }
-        continue;
-      }
-      // Two rows of small houses, each with a ridge, and a tree or two in the gaps.
-      for (int row = 0; row < 2; ++row) {
-        int n = rng.Int(3, 4);
-        double w = (blk.w - 10) / n - 5, hh = (blk.h - 18) / 2;
-        for (int h = 0; h < n; ++h) {
-          if (rng.Int(0, 6) == 0) {
-            c.PathCircle(blk.x + 5 + h * (w + 5) + w / 2, blk.y + 6 + row * (hh + 6) + hh / 2,
-                         std::min(w, hh) * 0.42);
-            c.Fill(Shade(tree, rng.Uniform(-0.15, 0.1)), true);
-            c.Stroke(Hex(0x000000, 0.2), 1);
-            continue;
-          }
-          double x = blk.x + 5 + h * (w + 5), y = blk.y + 6 + row * (hh + 6);
-          Rgba col = rng.Int(0, 2) == 0 ? Shade(roof2, rng.Uniform(-0.15, 0.05))
-                                        : Shade(roof, rng.Uniform(-0.1, 0.2));
-          c.PathRoundedRect(x, y, w, hh, 3);
-          c.Fill(col, true);
-          c.Stroke(Hex(0x000000, 0.3), 1.2);
-          cairo_rectangle(c.cr(), x + 1, y + hh / 2, w - 2, hh / 2 - 1);
-          c.Fill(Hex(0x000000, 0.12));
-          cairo_move_to(c.cr(), x + 3, y + hh / 2);
-          cairo_line_to(c.cr(), x + w - 3, y + hh / 2);
-          c.Stroke(Hex(0xffffff, 0.35), 1.5);
-          if (season == 3) {
-            c.PathRoundedRect(x + 2, y + 2, w - 4, hh / 2 - 3, 3);
-            c.Fill(Hex(0xffffff, 0.85));
-          }
-        }
-      }
-    }
-  // River.
-  double y0 = 330 + city * 18;
-  cairo_move_to(c.cr(), -20, y0);
-  cairo_curve_to(c.cr(), 300, y0 - 90, 640, y0 + 120, 1044, y0 - 20);
-  c.Stroke(Hex(0x8a7f72), 54, true);
-  c.Stroke(season == 3 ? Hex(0xbfe3f5) : Hex(0x5ab4e5), 44, true);
-  c.Stroke(Hex(0xffffff, 0.2), 24);
-  // The sky strip behind the top panels.
-  cairo_rectangle(c.cr(), 0, 0, 1024, 150);
-  c.FillVertical(0, 150, {{0, season == 3 ? Hex(0xdfe9f2) : Hex(0x9fdcff)}, {1, grass}});
+  // The heroine's colours over a won city, with the chain's flower.
+  c.FillLinear(7, 0, 38, 0, {{0, Shade(kRose, 0.2)}, {0.5, kRose}, {1, Shade(kRose, -0.1)}}, true);
+  c.Stroke(kPlum, 1.8);
+  for (int i = 0; i < 5; ++i) {
+    double a = i * 2 * M_PI / 5 - M_PI / 2;
+    c.PathCircle(22 + std::cos(a) * 5, 15 + std::sin(a) * 5, 3.6);
+    c.Fill(Hex(0xffffff));
+  }
+  c.PathCircle(22, 15, 3);
+  c.Fill(kSun);
 }
 
 void Photo(Canvas& c) {
@@ -441,17 +484,46 @@ void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double 
     c.Stroke(ink, 2.5);
   };
   switch (city) {
-    case 0:  // Towers of a big city.
+    case 0: {  // Towers of a big city behind the statue with her torch.
       for (int i = 0; i < 4; ++i) {
-        double h = (110 + (i % 2) * 50 + i * 8) * s, w = 26 * s, x = cx - 58 * s + i * 30 * s;
+        double h = (100 + (i % 2) * 46 + i * 6) * s, w = 24 * s, x = cx - 30 * s + i * 26 * s;
         c.PathRoundedRect(x, base - h, w, h, 3);
         fill(i % 2 ? main : Shade(accent, 0.2));
         for (int k = 0; k < 6; ++k) {
-          cairo_rectangle(c.cr(), x + 5 * s, base - h + 10 * s + k * 16 * s, w - 10 * s, 6 * s);
+          cairo_rectangle(c.cr(), x + 5 * s, base - h + 10 * s + k * 15 * s, w - 10 * s, 5 * s);
           c.Fill(Hex(0xfff2a8, 0.8));
         }
       }
+      Rgba cu = Hex(0x6fc2a6);
+      double sx = cx - 48 * s;
+      c.PathPolygon({{sx - 14 * s, base},
+                     {sx - 10 * s, base - 40 * s},
+                     {sx + 10 * s, base - 40 * s},
+                     {sx + 14 * s, base}});
+      fill(Hex(0xd8ccb4));
+      c.PathPolygon({{sx - 10 * s, base - 40 * s},
+                     {sx - 7 * s, base - 100 * s},
+                     {sx + 7 * s, base - 100 * s},
+                     {sx + 10 * s, base - 40 * s}});
+      fill(cu);
+      c.PathPolygon({{sx + 3 * s, base - 96 * s},
+                     {sx + 8 * s, base - 130 * s},
+                     {sx + 13 * s, base - 130 * s},
+                     {sx + 9 * s, base - 94 * s}});
+      fill(cu);
+      c.PathEllipse(sx + 10.5 * s, base - 138 * s, 5 * s, 8 * s);
+      c.Fill(Hex(0xffc93c), true);
+      c.Stroke(Hex(0xe07a1c), 1.5);
+      c.PathCircle(sx, base - 106 * s, 7 * s);
+      fill(cu);
+      for (int i = -2; i <= 2; ++i) {
+        double a = -M_PI / 2 + i * 0.4;
+        cairo_move_to(c.cr(), sx + std::cos(a) * 7 * s, base - 108 * s + std::sin(a) * 7 * s);
+        cairo_line_to(c.cr(), sx + std::cos(a) * 14 * s, base - 108 * s + std::sin(a) * 14 * s);
+      }
+      c.Stroke(Shade(cu, -0.3), 2.5);
       break;
+    }
     case 1:  // A lattice tower.
       c.PathPolygon({{cx - 40 * s, base},
                      {cx - 8 * s, base - 120 * s},
@@ -511,7 +583,7 @@ void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double 
       cairo_line_to(c.cr(), cx, base - 196 * s);
       c.Stroke(ink, 3);
       break;
-    default:  // Green hills under a snowy peak.
+    default: {  // Green hills under a snowy peak, sheep, and the city's tall tower.
       c.PathPolygon({{cx - 70 * s, base}, {cx - 10 * s, base - 150 * s}, {cx + 60 * s, base}});
       fill(Hex(0x6f8fa8));
       c.PathPolygon({{cx - 30 * s, base - 90 * s},
@@ -520,9 +592,28 @@ void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double 
                      {cx, base - 92 * s},
                      {cx - 12 * s, base - 104 * s}});
       c.Fill(Hex(0xffffff));
+      double tx = cx + 44 * s;
+      c.PathPolygon({{tx - 6 * s, base - 20 * s},
+                     {tx - 4 * s, base - 150 * s},
+                     {tx + 4 * s, base - 150 * s},
+                     {tx + 6 * s, base - 20 * s}});
+      fill(Hex(0xe0e0dc));
+      c.PathRoundedRect(tx - 13 * s, base - 168 * s, 26 * s, 18 * s, 6 * s);
+      fill(Hex(0xc8d4dc));
+      cairo_move_to(c.cr(), tx, base - 168 * s);
+      cairo_line_to(c.cr(), tx, base - 196 * s);
+      c.Stroke(ink, 2.5);
       c.PathEllipse(cx + 10 * s, base, 80 * s, 34 * s);
       fill(main);
+      for (auto [dx, dy] : {std::pair{-40.0, -8.0}, std::pair{-14.0, -18.0}, std::pair{16.0, -6.0}}) {
+        c.PathEllipse(cx + dx * s, base + dy * s, 9 * s, 6 * s);
+        c.Fill(Hex(0xffffff), true);
+        c.Stroke(ink, 1.2);
+        c.PathCircle(cx + (dx + 9) * s, base + (dy - 2) * s, 3 * s);
+        c.Fill(ink);
+      }
       break;
+    }
   }
 }
 
@@ -563,11 +654,8 @@ void AddCampaignJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddPicture(jobs, out, "WorldMap", "MapGoButton", 140, 198,
              [](Canvas& c) { Button(c, 3, "Go!", ButtonColor::Green, 32); });
 
-  for (int city = 0; city < 6; ++city)
-    for (int season = 1; season <= 3; ++season)
-      AddPicture(
-          jobs, out, "LateLoad", "CityMapBG" + std::to_string(city + 1) + "-" + std::to_string(season), 1024,
-          768, [city, season](Canvas& c) { CityMapBG(c, city, season); }, FileKind::Jpeg);
+  AddCityMapJobs(out, jobs);
+  AddCityDecorJobs(out, jobs);
   AddPicture(jobs, out, "", "CityRivalryPanel", 540, 180, RivalryPanel);
   AddPicture(jobs, out, "", "CityTitle", 230, 56 * 6, [](Canvas& c) {
     c.Tiles(1, 6, [&](int f, const Box& cell) {
