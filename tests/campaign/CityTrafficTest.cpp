@@ -83,10 +83,14 @@ TEST(CityTraffic, NoCarGoesWhereThereIsNoStop) {
   EXPECT_FALSE(rig.traffic.SendCar(4));  // the street's end
   EXPECT_FALSE(rig.traffic.SendCar(0));
   EXPECT_EQ(rig.traffic.ActiveCars(), 0);
-  // The city's own table today holds one straight street and no stops.
-  TCityTraffic own;
-  own.SetCity(1);
-  for (int s = 1; s <= 5; ++s) EXPECT_FALSE(own.SendCar(s));
+}
+
+TEST(CityTraffic, EveryCitysTableBringsACarToEveryBoutique) {
+  for (int city = 1; city <= 6; ++city) {
+    TCityTraffic own;
+    own.SetCity(city);
+    for (int s = 1; s <= 5; ++s) EXPECT_TRUE(own.SendCar(s)) << "city " << city << " slot " << s;
+  }
 }
 
 TEST(CityTraffic, CarsFaceTheWayTheyDrive) {

@@ -149,19 +149,20 @@ TEST_F(CityMapPlay, ThreeDaysWonComeBackToTheMapWithMedalsTokensAndRivalry) {
 }
 
 TEST_F(CityMapPlay, FromAnEmptySaveFolderThroughTheFrontEnd) {
-  // The name entry of the first start, Play, the world map's Go.
+  // The name entry of the first start, Play, the opening story skipped, the world map's Go.
   const fs::path save = Dir / "empty";
   fs::create_directories(save);
-  const std::string front = "520 click WindowOKButton\n600 click PlayButton\n700 state world\n";
-  Run("front", {"--save-dir", save.string(), "--seed", "3", "--ticks", "701"}, 100000, 0, front);
+  const std::string front =
+      "520 click WindowOKButton\n600 click PlayButton\n700 click SkipLink\n780 state world\n";
+  Run("front", {"--save-dir", save.string(), "--seed", "3", "--ticks", "781"}, 100000, 0, front);
   const json world = json::parse(ReadAll(Dir / "out" / "world.json"));
-  ASSERT_EQ(world["scene"], "gsWorldMap") << "the opening story may stand between the menu and the map";
-  if (!HasWidget(world, "MapGoButton")) GTEST_SKIP() << "the world map has no Go button yet";
+  ASSERT_EQ(world["scene"], "gsWorldMap");
+  ASSERT_TRUE(HasWidget(world, "MapGoButton"));
   fs::remove_all(save);
   fs::create_directories(save);
   constexpr int kEvery = 20, kLast = 30000;
   const json summary = Run("campaign", {"--save-dir", save.string(), "--seed", "3", "--bot", "--days", "3"},
-                           kEvery, kLast, front + "760 click MapGoButton\n");
+                           kEvery, kLast, front + "840 click MapGoButton\n");
   ExpectTheMapAfter(summary, States("campaign", kEvery, kLast), SavedProgress(save));
 }
 

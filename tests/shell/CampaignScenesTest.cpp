@@ -65,9 +65,12 @@ TEST_F(CampaignScenes, TheStorysSkipLinkGoesToTheMap) {
 }
 
 TEST_F(CampaignScenes, TheMapRebuildsItsCitiesOnEntryAndGoHandsTheCityOn) {
-  // Without the city map's medals, the map reads the profile's best earnings.
-  form->Progress().OpeningStoryTold = true;
-  form->Progress().BestEarnings[0].fill(100000);
+  // A loaded profile with every level of city 1 won: the map reads the level dots' medals.
+  TProgressRec rec = DefaultProgressRec();
+  rec.OpeningStoryTold = true;
+  rec.BestEarnings[0].fill(100000);
+  TFormTestAccess::DefaultProgress(*form) = rec;
+  TFormTestAccess::Profiles(*form).LoadProgress();
   Click("PlayButton");
   ASSERT_TRUE(SceneSettled(gsWorldMap));
   EXPECT_TRUE(Map().Cities.IsUnlocked(2));

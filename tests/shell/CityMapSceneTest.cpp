@@ -32,10 +32,11 @@ struct CityMap : ::testing::Test, test::TNullFormRig {
   }
 };
 
-// Every level of city 1 won at 300: the player 3000, the rival 10 x 255 = 2550 + its sales.
+// Every level of city 1 won at 200: the player 2000 (too little for a boutique of her own, so
+// nothing is built on entry), the rival 10 x 170 = 1700 + its sales.
 TProgressRec CityOneDone(int rivalSales) {
   TProgressRec rec = DefaultProgressRec();
-  rec.BestEarnings[0].fill(300);
+  rec.BestEarnings[0].fill(200);
   rec.RivalSales[0] = rivalSales;
   return rec;
 }
@@ -45,7 +46,7 @@ TEST_F(CityMap, TheCityIsWonOnlyWithThePlayerStrictlyAhead) {
     int rivalSales;
     bool won;
   };
-  for (const Case c : {Case{450, false}, Case{449, true}}) {
+  for (const Case c : {Case{300, false}, Case{299, true}}) {
     SCOPED_TRACE(c.rivalSales);
     SetUp();
     int bannerDone = 0;
@@ -92,7 +93,7 @@ TEST_F(CityMap, NotEveryLevelWonOrTheBarsStillCountingIsNoWin) {
   // The bars counting after a sale: the check waits for them.
   SetUp();
   LoadAndEnter(CityOneDone(10000), 1);  // far behind: no win
-  Map().Bars.AddSales(rbRival, -10000 - 449);
+  Map().Bars.AddSales(rbRival, -10000 - 299);
   EXPECT_FALSE(Map().Bars.IsSynced());
   EXPECT_FALSE(Map().CheckCityWon());
   Ticks(1);
