@@ -9,7 +9,8 @@
 //   BoutiqueLogos           1 x 7 frames of 140 x 50: the player's sign, then each city's
 //                           rival chain; drawn above the shop at 0.65..0.82
 //   BoutiqueStar            1 x 3 frames of 44 x 44 (small, middle, flagship shop)
-//   BoutiqueSalesText       1 x 2 frames of 110 x 26 ("Sales", the rival's)
+//   BoutiqueSalesText       1 x 2 frames of 58 x 26 ("Sales", "Rival"): the counter stands
+//                           62 px to the right of its top-left
 //   BoutiqueSalesScoreJ/R   10 x 1 digit frames of 18 x 26; _BlurJ/_BlurR 3 x 1 rolling digits
 //   BoutiquePopInfoA        2 x 1 frames of 150 x 44: price tags (the game writes the price)
 //   BoutiquePopInfoB        3 x 1 frames of 150 x 40: building, open, doing business
@@ -480,11 +481,11 @@ void AddBoutiqueJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
       c.Stroke(Hex(0x8d4a0a), 2);
     });
   });
-  AddPicture(jobs, out, "", "BoutiqueSalesText", 110, 26 * 2, [](Canvas& c) {
+  AddPicture(jobs, out, "", "BoutiqueSalesText", 58, 26 * 2, [](Canvas& c) {
     c.Tiles(1, 2, [&](int f, const Box& cell) {
-      TextStyle t = TitleText(17);
+      TextStyle t = TitleText(16);
       t.outlineColor = f ? Hex(0x2a3450) : kPlum;
-      c.Text(f ? "Rival sales" : "Our sales", cell, t);
+      c.Text(f ? "Rival" : "Sales", cell, t);
     });
   });
   AddPicture(jobs, out, "", "BoutiqueSalesScoreJ", 180, 26,

@@ -95,7 +95,7 @@ constexpr int kPuppetBodyW = 110, kPuppetBodyH = 124, kPuppetLowH = 120;
 constexpr int kPuppetLimbW = 40, kPuppetLimbH = 96;
 
 constexpr int kShopperW = 30, kShopperH = 64;
-constexpr int kShopperLW = 56, kShopperLH = 100;
+constexpr int kShopperLW = 28, kShopperLH = 46;  // fits the 56-pixel purchase badge
 
 // ---- manager -------------------------------------------------------------------------
 constexpr int kMgrW = 64, kMgrH = 156;
