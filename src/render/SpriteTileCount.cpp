@@ -79,7 +79,7 @@ constexpr Group kGroups[] = {
     {11, 1, "VaseAsst_Act FlowerAsst_Act AccessoriesAsst_Act ManagerActionBack"},
     {12, 1, "ManagerWalkFront ManagerWalkFront_Tray ManagerWalkBack ManagerWalkBack_Tray"},
     {9, 1, "GardenerStandUp ProcessingClock SpotOrder"},
-    {1, 6, "CityTitle CityVictoryText"},
+    {1, 6, "CityTitle CityVictoryText CityWinText"},
     {4, 2, "CageButterflies CirclingHeart"},
     {17, 1, "BoutiqueShoppers BoutiqueShoppersL"},
     {1, 7, "BoutiqueLogos"},

@@ -13,7 +13,7 @@
 //                           62 px to the right of its top-left
 //   BoutiqueSalesScoreJ/R   10 x 1 digit frames of 18 x 26; _BlurJ/_BlurR 3 x 1 rolling digits
 //   BoutiquePopInfoA        2 x 1 frames of 150 x 44: price tags (the game writes the price)
-//   BoutiquePopInfoB        3 x 1 frames of 150 x 40: building, open, doing business
+//   BoutiquePopInfoB        3 x 1 frames of 150 x 40: the building sites of slots 3, 4, 5
 //   ConstructionBase 180 x 60; ConstructionCrane 3 x 1 of 90 x 110; ConstructionBuild 3 x 1
 //   of 170 x 110
 //   CityBusinessRunningText 1 x 2 frames of 360 x 50
@@ -443,6 +443,7 @@ void Crane(Canvas& c) {
   });
 }
 
+// The walls rising; the site's last step shows the last frame again, with its roof on.
 void Build(Canvas& c) {
   c.Tiles(3, 1, [&](int f, const Box& cell) {
     double h = 30 + f * 30.0;
@@ -461,6 +462,11 @@ void Build(Canvas& c) {
       cairo_line_to(c.cr(), x, wall.y - 10);
     }
     c.Stroke(Hex(0x8a8a8a), 3);
+    if (f == 2) {
+      c.PathPolygon({{12, wall.y + 2}, {85, wall.y - 16}, {158, wall.y + 2}});
+      c.Fill(Hex(0x9a5a3a), true);
+      c.Stroke(Hex(0x6b3a1c), 2);
+    }
   });
 }
 
@@ -507,11 +513,12 @@ void AddBoutiqueJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     });
   });
   AddPicture(jobs, out, "", "BoutiquePopInfoB", 450, 40, [](Canvas& c) {
-    const char* s[] = {"Building...", "Now open!", "Business is booming!"};
+    // One per building site (slots 3, 4 and 5); the rival's in its colours.
+    const char* s[] = {"Building...", "Rival builds!", "Building..."};
     c.Tiles(3, 1, [&](int f, const Box& cell) {
       Box b = cell.Inset(2);
       c.PathRoundedRect(b, 12);
-      c.Fill(f == 0 ? Hex(0xf0a81c) : kLeaf, true);
+      c.Fill(f == 1 ? Hex(0x2a3450) : Hex(0xf0a81c), true);
       c.Stroke(Hex(0xffffff), 2);
       c.Text(s[f], b.Inset(4), TitleText(15));
     });

@@ -1,7 +1,10 @@
 // A city won, and the new-customer announcement.
 //
-//   CityWinText             760 x 90 banner at (90, 285), revealed from the left
+//   CityWinText             1 x 6 rows of 760 x 90, one banner per city, drawn on the city map
+//                           at (90 + the row's offset, 285) and revealed from the left; each
+//                           banner is 760 - 2 x offset wide (offsets 17, 34, 33, 28, 36, 0)
 //   CityWinTextShine        60 x 80 glint swept over it (added)
+//   Both are in the main set: the city map draws the banner before the victory folder loads.
 //   CityCommonMask          512 x 384, drawn at scale 2 over the city map
 //   CityVictoryFlower1..3   200 x 200, drawn centred at scale 2 and faint (alpha 112)
 //   CityVictorySmallFlowers 3 x 1 frames of 40 x 40
@@ -79,22 +82,28 @@ void Hand(Canvas& c) {
   c.Stroke(Hex(0xc9a48c), 1.5);
 }
 
+// The banner of a won city, one row per city, each as wide as its row's offset leaves.
 void WinText(Canvas& c) {
-  Box b{6, 8, 748, 74};
-  c.PathRoundedRect(b, 37);
-  c.FillVertical(b.y, b.y + b.h, {{0, Shade(kSun, 0.3)}, {1, Hex(0xf0a81c)}}, true);
-  c.Stroke(Hex(0x8d4a0a), 4);
-  c.Gloss(b, 37, 0.4);
-  TextStyle t = TitleText(44);
-  t.outlineColor = Hex(0x8d4a0a);
-  c.Text("City complete!", b.Inset(10), t);
+  static constexpr int kOffsets[6] = {17, 34, 33, 28, 36, 0};
+  static const char* kTitles[6] = {"USA is yours!", "France is yours!", "Holland is yours!",
+                                   "Denmark is yours!", "Japan is yours!", "New Zealand is yours!"};
+  c.Tiles(1, 6, [&](int f, const Box& cell) {
+    Box b{cell.x + 6, cell.y + 8, 760.0 - 2 * kOffsets[f] - 12, 74};
+    c.PathRoundedRect(b, 37);
+    c.FillVertical(b.y, b.y + b.h, {{0, Shade(kSun, 0.3)}, {1, Hex(0xf0a81c)}}, true);
+    c.Stroke(Hex(0x8d4a0a), 4);
+    c.Gloss(b, 37, 0.4);
+    TextStyle t = TitleText(44);
+    t.outlineColor = Hex(0x8d4a0a);
+    c.Text(kTitles[f], b.Inset(10), t);
+  });
 }
 
 }  // namespace
 
 void AddVictoryJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
-  AddPicture(jobs, out, "CityVictory", "CityWinText", 760, 90, WinText);
-  AddPicture(jobs, out, "CityVictory", "CityWinTextShine", 60, 80, [](Canvas& c) {
+  AddPicture(jobs, out, "", "CityWinText", 760, 90 * 6, WinText);
+  AddPicture(jobs, out, "", "CityWinTextShine", 60, 80, [](Canvas& c) {
     c.PathPolygon({{24, 0}, {60, 0}, {36, 80}, {0, 80}});
     c.FillLinear(0, 0, 60, 0, {{0, Hex(0xffffff, 0)}, {0.5, Hex(0xffffff, 0.9)}, {1, Hex(0xffffff, 0)}});
   });
