@@ -1,5 +1,6 @@
 // The campaign's city map played through karvo-play: days won one after another come back to the
 // map with their medals, tokens and rivalry money, and the last day of a city wins it.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -183,12 +184,16 @@ class LastDayOfTheCity : public CityMapPlay {
   int DayMoney() const { return RoundHalfEven(Levels.Level(1, 10).ExpertGoal * 1.05); }
   // Level 10 won with the cheat key early in the day and its result answered; the states, and `map` at the
   // first one back on the city map standing still (bars counted, no sales or building under way).
-  const std::vector<json>& Play(const std::string& name, const TProgressRec& rec, const json*& map) {
+  // `after`: more script lines, and `ticks` how long the run goes on.
+  const std::vector<json>& Play(const std::string& name, const TProgressRec& rec, const json*& map,
+                                const std::string& after = "", int ticks = 2400) {
     const fs::path save = SeedSaveFolder(Dir / ("save-" + name), {"PLAYER"}, "PLAYER", rec);
     // No bot: nobody presses Start, so the map stands as long as its business runs.
-    Run(name, {"--level", "1:10", "--cheats", "--seed", "3", "--save-dir", save.string(), "--ticks", "2400"},
-        20, 2400, "200 key F2\n600 click WindowOKButton\n");
-    States_ = States(name, 20, 2400);
+    Run(name,
+        {"--level", "1:10", "--cheats", "--seed", "3", "--save-dir", save.string(), "--ticks",
+         std::to_string(ticks)},
+        20, ticks, "200 key F2\n600 click WindowOKButton\n" + after);
+    States_ = States(name, 20, ticks);
     map = nullptr;
     for (const json& s : States_)
       if (s["scene"] == "gsCityMap" && !s["transition"]["running"] && s["cityMap"]["dots"][9]["completed"] &&
@@ -237,15 +242,26 @@ TEST_F(LastDayOfTheCity, OneMoneyAheadWinsTheCityAndEvenIsNotEnough) {
 
 TEST_F(LastDayOfTheCity, TheBannerHandsOverToThePortraitOverTheMap) {
   const json* map = nullptr;
-  const std::vector<json>& states = Play("won", Record(1), map);
+  const std::vector<json>& states = Play("won", Record(1), map, "2500 click NextLink\n", 2700);
   ASSERT_NE(map, nullptr) << "never back on the city map";
   ASSERT_EQ((*map)["cityMap"]["bannerActive"], true);
   // Eight seconds (267 frames) of banner, then the portrait with the map still underneath.
+  // The portrait stays until its link is clicked; the link leads to the world map, where the
+  // next city is open and selected.
+  const auto portrait = std::find_if(states.begin(), states.end(),
+                                     [](const json& s) { return s["scene"] == "gsCityVictoryPortrait"; });
+  ASSERT_NE(portrait, states.end()) << "no portrait after the banner";
+  EXPECT_EQ((*portrait)["cityMap"]["cityWon"], true);
+  EXPECT_EQ((*portrait)["victory"]["city"], 1);
+  EXPECT_TRUE(std::all_of(portrait, states.begin() + static_cast<std::ptrdiff_t>(states.size() - 10),
+                          [](const json& s) { return s["scene"] == "gsCityVictoryPortrait"; }))
+      << "the portrait waits for its link";
   const json& last = states.back();
-  if (last["scene"] == "gsCityMap" && last["cityMap"]["bannerActive"])
-    GTEST_SKIP() << "the victory banner is still the stand-in that never ends";
-  EXPECT_EQ(last["scene"], "gsCityVictoryPortrait");
-  EXPECT_EQ(last["cityMap"]["cityWon"], true);
+  EXPECT_EQ(last["scene"], "gsWorldMap");
+  EXPECT_EQ(last["worldMap"]["unlocked"], json::parse("[true, true, false, false, false, false]"));
+  EXPECT_EQ(last["worldMap"]["selected"], 2);
+  // The record holds the won city; the file gets it at the next save (a level's start, closing).
+  EXPECT_EQ(last["progress"]["cityWon"][0], true);
 }
 
 }  // namespace
