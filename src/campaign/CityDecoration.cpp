@@ -130,9 +130,11 @@ void TCityEffects::SetDecor(const TCityMapDecor* decor) {
 void TCityEffects::Reset() {
   Frame_.fill(0);
   Timer_.fill(0);
+  Ticks_ = 0;
 }
 
 void TCityEffects::Advance() {
+  ++Ticks_;
   const auto effects = Decor().Effects;
   const size_t n = std::min(effects.size(), Frame_.size());
   for (size_t i = 0; i < n; ++i) {
@@ -156,8 +158,28 @@ void TCityEffects::DrawLayer(int layer) {
     const TCityEffectPlace& e = effects[i];
     if (e.Layer != layer) continue;
     const int k = std::clamp<int>(e.Effect, 1, kCityEffectKinds);
-    OmgImgList->Draw(OmgImgList->Find(Names_[static_cast<size_t>(City_ - 1)][static_cast<size_t>(k - 1)]),
-                     e.Pos.X, e.Pos.Y, Frame_[i]);
+    TImageListItem* item = OmgImgList->Find(Names_[static_cast<size_t>(City_ - 1)][static_cast<size_t>(k - 1)]);
+    // Each effect moves out of step with the others.
+    const double t = Ticks_ + 37.0 * static_cast<double>(i);
+    switch (e.Motion) {
+      case emSpin:
+        OmgImgList->DrawColor(item, e.Pos.X, e.Pos.Y, static_cast<float>(std::fmod(t * 1.2, 360.0)), 0.5f, 0.5f,
+                              1, 1, 255, 255, 255, 255, Frame_[i], 0);
+        break;
+      case emBob:
+        OmgImgList->DrawColor(item, e.Pos.X, e.Pos.Y + RoundHalfEven(std::sin(t * 0.06) * 1.5),
+                              static_cast<float>(std::sin(t * 0.045) * 1.8), 0.5f, 0.85f, 1, 1, 255, 255, 255,
+                              255, Frame_[i], 0);
+        break;
+      case emPulse:
+        OmgImgList->DrawColor(item, e.Pos.X, e.Pos.Y, 0, 0, 0, 1, 1, 255, 255, 255,
+                              static_cast<uint8_t>(200 + RoundHalfEven(std::sin(t * 0.08) * 55)), Frame_[i], 0);
+        break;
+      case emStill:
+      default:
+        OmgImgList->Draw(item, e.Pos.X, e.Pos.Y, Frame_[i]);
+        break;
+    }
   }
 }
 

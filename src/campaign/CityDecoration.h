@@ -5,6 +5,7 @@
 // fireworks over a won city. Each Draw also advances its part by one frame; a picture that is
 // not loaded draws nothing.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "common/CityMapDecor.h"
@@ -75,6 +76,7 @@ class TCityEffects {
   const TCityMapDecor* Decor_ = nullptr;
   std::array<int, kMaxEffects> Frame_{};
   std::array<int, kMaxEffects> Timer_{};
+  int64_t Ticks_ = 0;  // frames since the visit began: the clock of the effects' motions
   // "City<n>Effect<k>", made once.
   std::array<std::array<std::string, kCityEffectKinds>, 6> Names_;
 };

@@ -126,11 +126,16 @@ void TCityTraffic::DrawCar(const TCar& car) {
   if (!OmgImgList) return;
   TImageListItem* item = OmgImgList->Find(kCarNames[car.Picture]);
   if (!item) return;
+  // A row of the sheet per heading (right, down, left, up); along it the frames of a car on the
+  // move, which stand still while it drops its shoppers.
+  const int columns = std::max(item->Columns, 1);
+  const int step = car.Standing ? 0 : static_cast<int>((Ticks_ / 3 + car.Picture) % columns);
   OmgImgList->Draw(item, RoundHalfEven(car.X - item->TileWidth / 2.0),
-                   RoundHalfEven(car.Y - item->TileHeight / 2.0), car.Direction);
+                   RoundHalfEven(car.Y - item->TileHeight / 2.0), car.Direction * columns + step);
 }
 
 void TCityTraffic::Draw() {
+  ++Ticks_;
   if (AdvanceTimer(NewCarTimer_, NewCarInterval_)) {
     NewCarTimer_ = 0;
     NewCarInterval_ = RandomInSteps(NewCarMin, NewCarMax, 250);

@@ -5,6 +5,7 @@
 // them) and drives on. The streets and stops come from the city's decoration table; a stop that
 // is not on a street sends no car.
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "common/CityMapDecor.h"
@@ -70,6 +71,7 @@ class TCityTraffic {
   const TCityMapDecor* Decor_ = nullptr;
   std::array<TCar, kMaxCars> Cars_{};
   int NewCarTimer_ = 0, NewCarInterval_ = 1200;
+  int64_t Ticks_ = 0;  // frames drawn: the clock of the cars' own frames
 };
 
 }  // namespace karvo

@@ -88,25 +88,26 @@ constexpr TCityRoute kC6Routes[] = {{kC6R0}, {kC6R1}, {kC6R2}, {kC6R3}, {kC6R4},
                                     {kC6R5}, {kC6R6}, {kC6R7}, {kC6R8}, {kC6R9}};
 constexpr std::array<TCarStop, 5> kC6Stops = {{{4, 4}, {0, 1}, {2, 1}, {4, 2}, {6, 2}}};
 
-// The city's animations, each in the open ground the map keeps for it.
+// The city's animations, each in the open ground the map keeps for it. A picture of one frame
+// moves by its motion instead (the sails turn, the boats rock, the lights glow).
 // United States: the flag in the park, the park's fountain, a lit Christmas tree in winter.
 constexpr TCityEffectPlace kC1Effects[] = {
-    {1, 0, {458, 194}, 100}, {2, 0, {382, 250}, 110}, {3, 2, {912, 522}, 250}};
+    {1, 0, {458, 194}, 100}, {2, 0, {382, 250}, 110, emPulse}, {3, 2, {912, 522}, 250, emPulse}};
 // France: the fountain on the left bank, a boat on the Seine, the tower sparkling in winter.
 constexpr TCityEffectPlace kC2Effects[] = {
-    {1, 0, {772, 562}, 110}, {2, 0, {662, 92}, 300}, {3, 2, {584, 228}, 200}};
+    {1, 0, {772, 562}, 110}, {2, 0, {662, 92}, 300, emBob}, {3, 2, {584, 228}, 200, emPulse}};
 // Netherlands: the windmill's sails, a canal boat, skaters on the frozen canal in winter.
 constexpr TCityEffectPlace kC3Effects[] = {
-    {1, 0, {872, 484}, 150}, {2, 0, {760, 426}, 300}, {3, 2, {580, 428}, 220}};
+    {1, 0, {872, 484}, 150, emSpin}, {2, 0, {760, 426}, 300, emBob}, {3, 2, {580, 428}, 220, emBob}};
 // Denmark: a boat in the harbour, the flag by the water, lights along the quay in winter.
 constexpr TCityEffectPlace kC4Effects[] = {
-    {1, 0, {340, 566}, 300}, {2, 0, {40, 384}, 100}, {3, 2, {470, 524}, 250}};
+    {1, 0, {340, 566}, 300, emBob}, {2, 0, {40, 384}, 100}, {3, 2, {470, 524}, 250, emPulse}};
 // Japan: a cherry tree by the pagoda, the koi pond, paper lanterns in winter.
 constexpr TCityEffectPlace kC5Effects[] = {
     {1, 0, {372, 286}, 200}, {2, 0, {60, 540}, 180}, {3, 2, {846, 466}, 250}};
 // New Zealand: sheep on the hill, a sailboat in the harbour, the farmhouse chimney in winter.
 constexpr TCityEffectPlace kC6Effects[] = {
-    {1, 0, {410, 468}, 400}, {2, 0, {892, 196}, 300}, {3, 2, {566, 408}, 160}};
+    {1, 0, {410, 468}, 400}, {2, 0, {892, 196}, 300, emBob}, {3, 2, {566, 408}, 160, emPulse}};
 
 const TCityMapDecor kDecor[6] = {
     {kC1Routes, kC1Stops, kC1Effects}, {kC2Routes, kC2Stops, kC2Effects}, {kC3Routes, kC3Stops, kC3Effects},

@@ -26,6 +26,14 @@ struct TCarStop {
   uint8_t Point = 0;   // the car stops when it reaches this point of the route
 };
 
+// How an effect moves besides its frames (many of the pictures have a single frame).
+enum TEffectMotion : uint8_t {
+  emStill,  // its frames in turn, nothing more
+  emSpin,   // turns about its centre (a windmill's sails)
+  emBob,    // rocks gently on the water
+  emPulse,  // its light swells and fades
+};
+
 // One animated effect of the city (a fountain, a windmill's sails, a flag, a boat, birds...):
 // the picture "City<n>Effect<k>" drawn at Pos with its frames in turn.
 struct TCityEffectPlace {
@@ -33,6 +41,7 @@ struct TCityEffectPlace {
   uint8_t Layer = 0;        // 0: under the boutiques; 1: over them; 2: the winter layer
   TDecorPoint Pos;          // top-left of the frame
   uint16_t FrameMs = 120;   // how long each frame shows
+  TEffectMotion Motion = emStill;
 };
 
 inline constexpr int kCityEffectKinds = 3;

@@ -22,9 +22,9 @@ constexpr Group kGroups[] = {
      "TrophyMoney1 TrophyMoney2 Souvenir AccompanyItem MovieEffect WorldMapCity{1..6} WorldMapCityShine "
      "WorldMapPanel Shop_US_3 Shop_US_5 Shop_France_3 Shop_France_5 Shop_Netherlands_3 Shop_Netherlands_5 "
      "Shop_Denmark_3 Shop_Denmark_5 Shop_Japan_3 Shop_Japan_5 Shop_NewZealand_3 Shop_NewZealand_5 "
-     "BoutiquePopInfoA TutorialBalloon HelpPageDot CasheerStar ManagerStandby Casheer LCDTV "
-     "BoutiqueShoppersCircle CityClouds LevelWinMedal AccssThoughtBalloon PlusOneBigHeart Clipart001 "
-     "Clipart002 Clipart005 "
+     "BoutiquePopInfoA TutorialBalloon HelpPageDot CasheerStar ManagerStandby Casheer LCDTV CityLight "
+     "BoutiqueShoppersCircle CityClouds City1Effect1 City2Effect1 City2Effect2 City4Effect1 City5Effect1 City5Effect2 "
+     "City6Effect1 LevelWinMedal AccssThoughtBalloon PlusOneBigHeart Clipart001 Clipart002 Clipart005 "
      "Clipart023 Clipart026 Clipart029 Clipart039 Clipart058 Clipart070 Clipart075 Clipart076 Clipart077 "
      "Clipart078 Clipart079 Clipart080 Clipart092 Clipart098 FlowerField{1..6} CustHeadLarge{1..17} "
      "CustHandsLargeA{1..17} CustHandsLargeB{1..17} {K}_Head {K}_Body Vase{01..78} FlowerSetSC{01..91} "
@@ -44,17 +44,14 @@ constexpr Group kGroups[] = {
      "WorldMapDots WorldMapTransports WorldMapWaves BoutiqueSalesScore_BlurJ BoutiqueSalesScore_BlurR "
      "ConstructionBuild ConstructionCrane BoutiquePopInfoB Season_Leaf CityVictorySmallFlowers ModelHeart "
      "VaseAsst_Idle FlowerAsst_Idle AccessoriesAsst_Idle WalkDustEffect ManagerActivateFront "
-     "ManagerActivateBack Clipart025 Clipart030 Flower{01..36}"},
+     "ManagerActivateBack ZeppelinDustEffect City4Effect2 City5Effect3 Clipart025 Clipart030 Flower{01..36}"},
     {1, 4,
      "CheckBoxSound CheckBoxMusic CheckBoxFullScreen CheckBoxWideScreenBorders CheckBoxTutorial "
      "NameListNewButton NameListDeleteButton MainBGCar1 MainBGCar2 ShopBuyButton InGameRestartButton "
      "WindowOKButton WindowCancelButton CityToMapButton CityStartButton CityObjectiveLines"},
     {4, 1,
      "MenuButterfly1 MenuButterfly2 VolumeMinusButton VolumePlusButton DrinkDispenserContent MagazineTable "
-     "TutorialArrow BouquetRainParticle BoostFlowParticle LevelDotSilver LevelDotGold ZeppelinDustEffect "
-     "CityCar{1..5} City1Effect{1..3} City2Effect{1..3} City3Effect{1..3} City4Effect{1..3} "
-     "City5Effect{1..3} "
-     "City6Effect{1..3} "
+     "TutorialArrow BouquetRainParticle BoostFlowParticle LevelDotSilver LevelDotGold City6Effect2 "
      "CustBody{1..17} CustHead{1..17} {K}_BodyLow"},
     {6, 1,
      "SpotVaseCover DrinkDispenser VaseAsst_Turn1 VaseAsst_Turn2 FlowerAsst_Turn1 FlowerAsst_Turn2 "
@@ -72,10 +69,10 @@ constexpr Group kGroups[] = {
     {1, 5,
      "CutSceneBalloonNormal_S CutSceneBalloonNormal_M CutSceneBalloonNormal_L CutSceneBalloonThought_S "
      "CutSceneBalloonThought_M CutSceneBalloonThought_L"},
-    {6, 4, "ClickIcons_Leaf"},
+    {6, 4, "CityCar{1..5} ClickIcons_Leaf"},
     {10, 1,
      "ComboNumber BoutiqueSalesScoreJ BoutiqueSalesScoreR ManagerWalkSide ManagerWalkSide_Tray DayNumber"},
-    {1, 8, "BrokenHeart_Red BrokenHeart_Blue CustomerPraise"},
+    {1, 8, "BrokenHeart_Red BrokenHeart_Blue CityZeppelin CustomerPraise"},
     {11, 1, "VaseAsst_Act FlowerAsst_Act AccessoriesAsst_Act ManagerActionBack"},
     {12, 1, "ManagerWalkFront ManagerWalkFront_Tray ManagerWalkBack ManagerWalkBack_Tray"},
     {9, 1, "GardenerStandUp ProcessingClock SpotOrder"},
@@ -84,7 +81,7 @@ constexpr Group kGroups[] = {
     {17, 1, "BoutiqueShoppers BoutiqueShoppersL"},
     {1, 7, "BoutiqueLogos"},
     {1, 10, "ModelHeadHeart"},
-    {8, 1, "Confetti"},
+    {3, 2, "Confetti"},
     {3, 3, "ClickIcons_Ornament"},
     {3, 5, "LCDTVDisplay"},
     {5, 2, "FlowingHarvest"},

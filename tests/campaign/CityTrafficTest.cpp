@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "RecordingSurface.h"
@@ -20,7 +21,7 @@ const TCityMapDecor kDecor{kRoutes, {{{0, 0}, {0, 1}, {3, 1}, {0, 2}, {0, 1}}}, 
 struct TTrafficRig {
   TTrafficRig() {
     for (const char* name : {"CityCar1", "CityCar2", "CityCar3", "CityCar4", "CityCar5"})
-      surface.Images.AddBySize(name, 192, 48, 4, 1);
+      surface.Images.AddBySize(name, 288, 192, 6, 4);  // six frames for each heading
     traffic.OmgImgList = &surface.Images;
     traffic.NewCarMin = traffic.NewCarMax = 1000000;  // no passing cars
     traffic.SetDecor(&kDecor);
@@ -93,18 +94,25 @@ TEST(CityTraffic, EveryCitysTableBringsACarToEveryBoutique) {
   }
 }
 
-TEST(CityTraffic, CarsFaceTheWayTheyDrive) {
+TEST(CityTraffic, CarsFaceTheWayTheyDriveAndMoveAlongTheirRow) {
   TTrafficRig rig;
   rig.traffic.SendCar(5);
-  rig.Frames(10);
-  ASSERT_NE(rig.LastCar(), nullptr);
-  EXPECT_EQ(rig.LastCar()->Frame, 0);  // right
+  std::set<int> frames;
+  for (int i = 0; i < 12; ++i) {
+    rig.surface.Quads.clear();
+    rig.Frames(1);
+    ASSERT_NE(rig.LastCar(), nullptr);
+    frames.insert(rig.LastCar()->Frame);
+  }
+  // Heading right: the first row, and more than one of its frames while it drives.
+  EXPECT_LT(*frames.rbegin(), 6);
+  EXPECT_GT(frames.size(), 1u);
   rig.answerFull = true;
   rig.Frames(300);
   rig.surface.Quads.clear();
   rig.Frames(5);
   ASSERT_NE(rig.LastCar(), nullptr);
-  EXPECT_EQ(rig.LastCar()->Frame, 1);  // down
+  EXPECT_EQ(rig.LastCar()->Frame / 6, 1);  // down
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ const ExpectedGroup kExpected[] = {
      "WorldMapCity6, WorldMapCityShine, WorldMapPanel, Shop_US_3, Shop_US_5, Shop_France_3, Shop_France_5, "
      "Shop_Netherlands_3, Shop_Netherlands_5, Shop_Denmark_3, Shop_Denmark_5, Shop_Japan_3, Shop_Japan_5, "
      "Shop_NewZealand_3, Shop_NewZealand_5, BoutiquePopInfoA, TutorialBalloon, HelpPageDot, CasheerStar, "
-     "ManagerStandby, Casheer, LCDTV, BoutiqueShoppersCircle, CityClouds, LevelWinMedal, "
+     "ManagerStandby, Casheer, LCDTV, CityLight, BoutiqueShoppersCircle, CityClouds, City1Effect1, City2Effect1, "
+     "City2Effect2, City4Effect1, City5Effect1, City5Effect2, City6Effect1, LevelWinMedal, "
      "AccssThoughtBalloon, "
      "PlusOneBigHeart, Clipart001, Clipart002, Clipart005, Clipart023, Clipart026, Clipart029, Clipart039, "
      "Clipart058, Clipart070, Clipart075, Clipart076, Clipart077, Clipart078, Clipart079, Clipart080, "
@@ -48,8 +49,8 @@ const ExpectedGroup kExpected[] = {
      "AccompanyItemInUse, DustParticle, WorldMapDots, WorldMapTransports, WorldMapWaves, "
      "BoutiqueSalesScore_BlurJ, BoutiqueSalesScore_BlurR, ConstructionBuild, ConstructionCrane, "
      "BoutiquePopInfoB, Season_Leaf, CityVictorySmallFlowers, ModelHeart, VaseAsst_Idle, FlowerAsst_Idle, "
-     "AccessoriesAsst_Idle, WalkDustEffect, ManagerActivateFront, ManagerActivateBack, "
-     "Clipart025, Clipart030, Flower01 to Flower36"},
+     "AccessoriesAsst_Idle, WalkDustEffect, ManagerActivateFront, ManagerActivateBack, ZeppelinDustEffect, "
+     "City4Effect2, City5Effect3, Clipart025, Clipart030, Flower01 to Flower36"},
     {1, 4,
      "CheckBoxSound, CheckBoxMusic, CheckBoxFullScreen, CheckBoxWideScreenBorders, CheckBoxTutorial, "
      "NameListNewButton, NameListDeleteButton, MainBGCar1, MainBGCar2, ShopBuyButton, InGameRestartButton, "
@@ -57,10 +58,7 @@ const ExpectedGroup kExpected[] = {
     {4, 1,
      "MenuButterfly1, MenuButterfly2, VolumeMinusButton, VolumePlusButton, DrinkDispenserContent, "
      "MagazineTable, TutorialArrow, BouquetRainParticle, BoostFlowParticle, LevelDotSilver, LevelDotGold, "
-     "ZeppelinDustEffect, CityCar1 to CityCar5, City1Effect1, City1Effect2, City1Effect3, "
-     "City2Effect1, City2Effect2, City2Effect3, City3Effect1, City3Effect2, City3Effect3, "
-     "City4Effect1, City4Effect2, City4Effect3, City5Effect1, City5Effect2, City5Effect3, "
-     "City6Effect1, City6Effect2, City6Effect3, CustBody1 to CustBody17, CustHead1 to CustHead17"},
+     "City6Effect2, CustBody1 to CustBody17, CustHead1 to CustHead17"},
     {6, 1,
      "SpotVaseCover, DrinkDispenser, VaseAsst_Turn1, VaseAsst_Turn2, FlowerAsst_Turn1, FlowerAsst_Turn2, "
      "AccessoriesAsst_Turn1, AccessoriesAsst_Turn2, FragranceSpray"},
@@ -76,11 +74,11 @@ const ExpectedGroup kExpected[] = {
     {1, 5,
      "CutSceneBalloonNormal_S, CutSceneBalloonNormal_M, CutSceneBalloonNormal_L, CutSceneBalloonThought_S, "
      "CutSceneBalloonThought_M, CutSceneBalloonThought_L"},
-    {6, 4, "ClickIcons_Leaf"},
+    {6, 4, "CityCar1 to CityCar5, ClickIcons_Leaf"},
     {10, 1,
      "ComboNumber, BoutiqueSalesScoreJ, BoutiqueSalesScoreR, ManagerWalkSide, ManagerWalkSide_Tray, "
      "DayNumber"},
-    {1, 8, "BrokenHeart_Red, BrokenHeart_Blue, CustomerPraise"},
+    {1, 8, "BrokenHeart_Red, BrokenHeart_Blue, CityZeppelin, CustomerPraise"},
     {11, 1, "VaseAsst_Act, FlowerAsst_Act, AccessoriesAsst_Act, ManagerActionBack"},
     {12, 1, "ManagerWalkFront, ManagerWalkFront_Tray, ManagerWalkBack, ManagerWalkBack_Tray"},
     {9, 1, "GardenerStandUp, ProcessingClock, SpotOrder"},
@@ -89,7 +87,7 @@ const ExpectedGroup kExpected[] = {
     {17, 1, "BoutiqueShoppers, BoutiqueShoppersL"},
     {1, 7, "BoutiqueLogos"},
     {1, 10, "ModelHeadHeart"},
-    {8, 1, "Confetti"},
+    {3, 2, "Confetti"},
     {3, 3, "ClickIcons_Ornament"},
     {3, 5, "LCDTVDisplay"},
     {5, 2, "FlowingHarvest"},

@@ -195,7 +195,7 @@ TEST_F(ArtUiPictures, SizesTheLayoutReliesOn) {
       {"VolumeBarFill.png", 150, 32},            // two stripes
       {"LateLoad/CityMapBG3-2.jpg", 1024, 768},  // full screen
       {"LateLoad/WorldMapBG.jpg", 1024, 768},
-      {"CityCar2.png", 192, 48},                // four headings of 48 x 48
+      {"CityCar2.png", 288, 192},               // six frames of 48 x 48 for each of four headings
       {"BoutiqueShoppersCircle.png", 112, 56},  // two badges of 56 x 56
   };
   for (const auto& c : cases) {

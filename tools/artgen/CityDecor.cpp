@@ -1,19 +1,21 @@
 // The moving decoration of the city map: traffic, the zeppelin, clouds, lights, the shoppers'
 // purchase badges, the fireworks' confetti and each city's own animations.
 //
-//   CityCar1..5          4 x 1 frames of 48 x 48: a car from above heading right, down, left,
-//                        up (taxi, red hatchback, blue van, green estate, white delivery van)
-//   CityZeppelin         200 x 80: the zeppelin facing right, a banner in the heroine's colours
-//   ZeppelinDustEffect   4 x 1 frames of 24 x 24: an exhaust puff growing and fading
-//   CityLight            128 x 128: a soft white glow for additive light
+//   CityCar1..5          6 x 4 frames of 48 x 48: a row per heading (right, down, left, up), six
+//                        frames of the car on the move along it (taxi, red hatchback, blue van,
+//                        green estate, white delivery van)
+//   CityZeppelin         1 x 8 frames of 200 x 80: the zeppelin facing right, a banner in the
+//                        heroine's colours, its propeller turning
+//   ZeppelinDustEffect   3 x 1 frames of 24 x 24: an exhaust puff growing and fading
+//   CityLight            2 x 1 frames of 128 x 128: a soft white glow and a warm one
 //   BoutiqueShoppersCircle 2 x 1 frames of 56 x 56: purchase badges, the heroine's chain and the
 //                        rival's
-//   Confetti             8 x 1 frames of 16 x 16: confetti pieces and little stars
+//   Confetti             3 x 2 frames of 16 x 16: confetti pieces and little stars
 //   CityClouds           2 x 1 frames of 320 x 160: soft see-through clouds
-//   Cities/<n>/City<n>Effect<k>  4 x 1 strips (frame sizes in CityEffectFrame, CityMaps.cpp),
-//                        placed by the city's decoration table: k = 1, 2 the city's animations,
-//                        k = 3 its winter layer; in the city's own folder, which is loaded
-//                        while that city is chosen
+//   Cities/<n>/City<n>Effect<k>  a row of 1 to 4 frames (kEffectFrames; frame sizes in
+//                        CityEffectFrame, CityMaps.cpp), placed by the city's decoration table:
+//                        k = 1, 2 the city's animations, k = 3 its winter layer; in the city's
+//                        own folder, which is loaded while that city is chosen
 // The others are in the Images folder itself, with the city map's panels and boutiques.
 #include <cmath>
 
@@ -96,19 +98,33 @@ void CarRight(const Canvas& c, const CarLook& k) {
   }
 }
 
+// A row per heading (right, down, left, up); along each row six frames of the car on the move:
+// the body rocks on its springs and the light slides over the roof.
 void CarSheet(Canvas& c, const CarLook& k) {
-  c.Tiles(4, 1, [&](int f, const Box& cell) {
+  c.Tiles(6, 4, [&](int f, const Box& cell) {
+    const int heading = f / 6, step = f % 6;
     c.Save();
     cairo_translate(c.cr(), cell.cx(), cell.cy());
-    cairo_rotate(c.cr(), f * kPi / 2);  // right, down, left, up
+    cairo_rotate(c.cr(), heading * kPi / 2);
+    cairo_translate(c.cr(), 0, (step % 3 == 1) ? 0.6 : (step % 3 == 2) ? -0.6 : 0);
     CarRight(c, k);
+    const double x = -k.length / 2 + 5 + step * (k.length - 10) / 5.0;
+    c.PathRoundedRect(x - 1.5, -k.width / 2 + 3, 3, k.width - 6, 1.5);
+    c.Fill(Hex(0xffffff, 0.32));
     c.Restore();
   });
 }
 
 // ---- zeppelin, puffs, glow, badges, confetti, clouds -------------------------------------------
 
+void ZeppelinFrame(const Canvas& c, int f);
+
+// Eight frames, one under the other: the propeller turns, the gondola's lights flicker.
 void Zeppelin(Canvas& c) {
+  c.Tiles(1, 8, [&](int f, const Box&) { ZeppelinFrame(c, f); });
+}
+
+void ZeppelinFrame(const Canvas& c, int f) {
   double cx = 104, cy = 36;
   // Fins at the tail (left).
   c.PathPolygon({{28, cy}, {6, cy - 26}, {22, cy - 26}, {46, cy - 6}});
@@ -140,16 +156,19 @@ void Zeppelin(Canvas& c) {
   c.PathRoundedRect(92, cy + 24, 30, 11, 4);
   c.Fill(kPlum, true);
   c.Stroke(kInk, 1.2);
-  for (double x : {97.0, 105.0, 113.0}) {
-    cairo_rectangle(c.cr(), x, cy + 27, 5, 4);
-    c.Fill(Hex(0xfff2a8));
+  for (int i = 0; i < 3; ++i) {
+    cairo_rectangle(c.cr(), 97.0 + 8 * i, cy + 27, 5, 4);
+    c.Fill(Hex(0xfff2a8, (f + i) % 4 == 0 ? 0.55 : 1.0));
   }
-  c.PathEllipse(190, cy, 3, 9);
+  const double blade = 1 + 9 * std::fabs(std::cos(f * kPi / 8));
+  c.PathEllipse(190, cy, 3, blade);
   c.Fill(Hex(0x6a6a6a, 0.8));
+  c.PathCircle(190, cy, 2);
+  c.Fill(kInk);
 }
 
 void DustPuffs(Canvas& c) {
-  c.Tiles(4, 1, [&](int f, const Box& cell) {
+  c.Tiles(3, 1, [&](int f, const Box& cell) {
     double r = 4 + f * 2.5, a = 0.85 - f * 0.2;
     for (int i = 0; i < 3; ++i) {
       double ang = i * 2.1 + f * 0.4;
@@ -160,11 +179,14 @@ void DustPuffs(Canvas& c) {
   });
 }
 
+// Frame 0 a white glow, frame 1 a warm one.
 void Glow(Canvas& c) {
-  c.PathCircle(64, 64, 64);
-  c.FillRadial(
-      64, 64, 0, 64,
-      {{0, Hex(0xffffff, 1)}, {0.3, Hex(0xffffff, 0.6)}, {0.7, Hex(0xffffff, 0.15)}, {1, Hex(0xffffff, 0)}});
+  c.Tiles(2, 1, [&](int f, const Box&) {
+    const uint32_t col = f == 0 ? 0xffffff : 0xffd27a;
+    c.PathCircle(64, 64, 64);
+    c.FillRadial(64, 64, 0, 64,
+                 {{0, Hex(col, 1)}, {0.3, Hex(col, 0.6)}, {0.7, Hex(col, 0.15)}, {1, Hex(col, 0)}});
+  });
 }
 
 void Badges(Canvas& c) {
@@ -184,7 +206,7 @@ void Badges(Canvas& c) {
 
 void Confetti(Canvas& c) {
   const uint32_t cols[8] = {0xff4a6a, 0xffd23a, 0x4fc8ff, 0x6fe04a, 0xff8a1c, 0xd06aff, 0xffffff, 0xff6ad0};
-  c.Tiles(8, 1, [&](int f, const Box& cell) {
+  c.Tiles(3, 2, [&](int f, const Box& cell) {
     Rgba col = Hex(cols[f]);
     double cx = cell.cx(), cy = cell.cy();
     if (f % 2 == 1) {
@@ -687,6 +709,9 @@ EffectDraw EffectOf(int city, int k) {
 
 }  // namespace
 
+// How many frames each city's animation has: [city][effect].
+constexpr int kEffectFrames[6][3] = {{2, 1, 1}, {2, 2, 1}, {1, 1, 1}, {2, 3, 1}, {2, 2, 3}, {2, 4, 1}};
+
 void AddCityDecorJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   const CarLook cars[5] = {{Hex(0xf2c21a), 38, 20, 0},
                            {Hex(0xd9342e), 32, 19, 1},
@@ -695,22 +720,27 @@ void AddCityDecorJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
                            {Hex(0xf4f4f0), 42, 22, 4}};
   for (int i = 0; i < 5; ++i) {
     CarLook k = cars[i];
-    AddPicture(jobs, out, "", "CityCar" + std::to_string(i + 1), 48 * 4, 48,
+    AddPicture(jobs, out, "", "CityCar" + std::to_string(i + 1), 48 * 6, 48 * 4,
                [k](Canvas& c) { CarSheet(c, k); });
   }
-  AddPicture(jobs, out, "", "CityZeppelin", 200, 80, Zeppelin);
-  AddPicture(jobs, out, "", "ZeppelinDustEffect", 24 * 4, 24, DustPuffs);
-  AddPicture(jobs, out, "", "CityLight", 128, 128, Glow);
+  AddPicture(jobs, out, "", "CityZeppelin", 200, 80 * 8, Zeppelin);
+  AddPicture(jobs, out, "", "ZeppelinDustEffect", 24 * 3, 24, DustPuffs);
+  AddPicture(jobs, out, "", "CityLight", 128 * 2, 128, Glow);
   AddPicture(jobs, out, "", "BoutiqueShoppersCircle", 56 * 2, 56, Badges);
-  AddPicture(jobs, out, "", "Confetti", 16 * 8, 16, Confetti);
+  AddPicture(jobs, out, "", "Confetti", 16 * 3, 16 * 2, Confetti);
   AddPicture(jobs, out, "", "CityClouds", 320 * 2, 160, Clouds);
   for (int city = 0; city < 6; ++city)
     for (int k = 1; k <= 3; ++k) {
       auto [w, h] = CityEffectFrame(city, k);
       EffectDraw draw = EffectOf(city, k);
+      // The frames of each animation, a row of them; a single frame is moved by the game
+      // instead (turned, rocked or glowing). The drawings know four phases of a cycle.
+      const int frames = kEffectFrames[city][k - 1];
       AddPicture(jobs, out, "Cities/" + std::to_string(city + 1),
-                 "City" + std::to_string(city + 1) + "Effect" + std::to_string(k), w * 4, h,
-                 [draw](Canvas& c) { c.Tiles(4, 1, [&](int f, const Box& cell) { draw(c, f, cell); }); });
+                 "City" + std::to_string(city + 1) + "Effect" + std::to_string(k), w * frames, h,
+                 [draw, frames](Canvas& c) {
+                   c.Tiles(frames, 1, [&](int f, const Box& cell) { draw(c, f * 4 / frames, cell); });
+                 });
     }
 }
 
