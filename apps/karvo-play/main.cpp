@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Harness.h"
+#include "platform/MemoryPolicy.h"
 
 #if !KARVO_SANITIZE
 namespace {
@@ -20,6 +21,7 @@ extern "C" void OnCrash(int) {
 #endif
 
 int main(int argc, char** argv) {
+  karvo::ReturnLargeBuffersToTheSystem();
 #if !KARVO_SANITIZE
   // Under the sanitizers a crash is theirs to report, with its stack.
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, OnCrash);

@@ -10,6 +10,7 @@
 #include "platform/GameLoop.h"
 #include "platform/GameStartup.h"
 #include "platform/GameWindow.h"
+#include "platform/MemoryPolicy.h"
 #include "platform/PosixSaveFs.h"
 #include "platform/SdlClock.h"
 #include "platform/SdlMixerAudioDevice.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv) {
   using namespace karvo;
+  ReturnLargeBuffersToTheSystem();
   const TKarvoArgs args = ParseKarvoArgs(std::vector<std::string>(argv + 1, argv + argc));
   switch (args.Action) {
     case TKarvoArgs::TAction::ShowHelp:

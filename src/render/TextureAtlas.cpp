@@ -61,11 +61,11 @@ bool TTextureAtlas::FindSpot(const TPage& page, int width, int height, TSpot& sp
   int bestTop = 0, bestX = 0, bestY = 0;
   for (size_t i = 0; i < page.Skyline.size(); ++i) {
     const int x = page.Skyline[i].X;
-    if (x + width > PageSize) break;
+    if (x + width > page.Size) break;
     int y = 0;
     for (size_t j = i; j < page.Skyline.size() && page.Skyline[j].X < x + width; ++j)
       y = std::max(y, page.Skyline[j].Y);
-    if (y + height > PageSize) continue;
+    if (y + height > page.Size) continue;
     if (!found || y + height < bestTop || (y + height == bestTop && x < bestX)) {
       found = true;
       bestTop = y + height;
@@ -77,43 +77,20 @@ bool TTextureAtlas::FindSpot(const TPage& page, int width, int height, TSpot& sp
   return found;
 }
 
-void TTextureAtlas::Take(TPage& page, const TSpot& spot) {
+void TTextureAtlas::Take(TPage& page, const TSpot& spot, int width, int height) {
   if (spot.FreeIndex >= 0) {
+    // The picture takes the released cell's corner; what is left beside and above it stays
+    // free (the strip beside it at the cell's full height), so a large released cell is not
+    // lost to a small picture.
+    const TCell c = page.Free[static_cast<size_t>(spot.FreeIndex)];
     page.Free.erase(page.Free.begin() + spot.FreeIndex);
+    if (c.Width - width >= kMinFreeSide) page.Free.push_back({c.X + width, c.Y, c.Width - width, c.Height});
+    if (c.Height - height >= kMinFreeSide) page.Free.push_back({c.X, c.Y + height, width, c.Height - height});
     return;
   }
-  // The cell's top becomes the skyline over its width; segments it covers are cut back.
+  // The cell's top becomes the skyline over its width.
   const TCell& c = spot.Cell;
-  std::vector<TSegment>& line = page.Skyline;
-  std::vector<TSegment> next;
-  next.reserve(line.size() + 2);
-  bool placed = false;
-  for (const TSegment& s : line) {
-    const int end = s.X + s.Width;
-    if (end <= c.X || s.X >= c.X + c.Width) {
-      if (!placed && s.X >= c.X + c.Width) {
-        next.push_back({c.X, c.Y + c.Height, c.Width});
-        placed = true;
-      }
-      next.push_back(s);
-      continue;
-    }
-    if (s.X < c.X) next.push_back({s.X, s.Y, c.X - s.X});
-    if (!placed) {
-      next.push_back({c.X, c.Y + c.Height, c.Width});
-      placed = true;
-    }
-    if (end > c.X + c.Width) next.push_back({c.X + c.Width, s.Y, end - (c.X + c.Width)});
-  }
-  if (!placed) next.push_back({c.X, c.Y + c.Height, c.Width});
-  // Neighbours at one height are one segment.
-  line.clear();
-  for (const TSegment& s : next) {
-    if (!line.empty() && line.back().Y == s.Y && line.back().X + line.back().Width == s.X)
-      line.back().Width += s.Width;
-    else
-      line.push_back(s);
-  }
+  SetSkyline(page, c.X, c.Width, c.Y + c.Height);
 }
 
 bool TTextureAtlas::Place(IGraphicsDevice& device, int width, int height, std::span<const uint8_t> rgba,
@@ -131,20 +108,23 @@ bool TTextureAtlas::Place(IGraphicsDevice& device, int width, int height, std::s
     if (pages_[i].Texture != kNoTexture && FindSpot(pages_[i], cw, ch, spot)) index = static_cast<int>(i);
   if (index < 0) {
     // A new page. Its texels stay undefined until a picture's cell is written: every cell holds
-    // its own border, so no sample ever reaches texels between cells (and, on a software
-    // rasterizer, memory never written is never made resident).
+    // its own border, so no sample ever reaches texels between cells. The first page is
+    // PageSize; one opened beside live pages (only the busiest levels need it) is half as wide
+    // and high, since a page's memory is taken as it is made.
+    const int size = PageCount() == 0 ? PageSize : std::max(kMinPageSize, PageSize / 2);
+    if (cw > size || ch > size) return false;
     int tw = 0, th = 0;
-    const TTextureHandle texture = device.CreateTexture(PageSize, PageSize, {}, tw, th);
+    const TTextureHandle texture = device.CreateTexture(size, size, {}, tw, th);
     if (texture == kNoTexture) {
       // A device with a smaller texture limit gets smaller pages, down to a sensible size.
-      if (PageCount() == 0 && PageSize > 1024) {
+      if (PageCount() == 0 && PageSize > kMinPageSize) {
         PageSize /= 2;
         return Place(device, width, height, rgba, slot);
       }
       refused_ = &device;
       return false;
     }
-    if (tw != PageSize || th != PageSize) {
+    if (tw != size || th != size) {
       device.DestroyTexture(texture);
       return false;
     }
@@ -153,13 +133,14 @@ bool TTextureAtlas::Place(IGraphicsDevice& device, int width, int height, std::s
     if (slotOf == pages_.end()) slotOf = pages_.insert(pages_.end(), TPage{});
     *slotOf = TPage{};
     slotOf->Texture = texture;
-    slotOf->Skyline.push_back({0, 0, PageSize});
+    slotOf->Size = size;
+    slotOf->Skyline.push_back({0, 0, size});
     index = static_cast<int>(slotOf - pages_.begin());
     FindSpot(*slotOf, cw, ch, spot);
   }
   TPage& page = pages_[static_cast<size_t>(index)];
-  Take(page, spot);
-  const TCell cell = spot.Cell;
+  Take(page, spot, cw, ch);
+  const TCell cell{spot.Cell.X, spot.Cell.Y, cw, ch};
   WithBorder(width, height, rgba, scratch_);
   const bool written = device.UpdateTexture(page.Texture, cell.X, cell.Y, cw, ch, scratch_);
   scratch_ = {};
@@ -177,7 +158,7 @@ bool TTextureAtlas::Place(IGraphicsDevice& device, int width, int height, std::s
   slot.Texture = page.Texture;
   slot.X = cell.X + 1;
   slot.Y = cell.Y + 1;
-  slot.PageWidth = slot.PageHeight = PageSize;
+  slot.PageWidth = slot.PageHeight = page.Size;
   slot.CellWidth = cell.Width;
   slot.CellHeight = cell.Height;
   return true;
@@ -191,6 +172,63 @@ void TTextureAtlas::Release(IGraphicsDevice& device, const TAtlasSlot& slot) {
   if (--page.Live == 0) {
     device.DestroyTexture(page.Texture);
     page = TPage{};
+    return;
+  }
+  LowerSkyline(page);
+}
+
+// Released cells with nothing above them give their height back to the skyline, so the space
+// of pictures that come and go (the levels' groups) is packed afresh instead of piling up as
+// cells only a picture of the same size or smaller can use. Cells that become the top in turn
+// follow.
+void TTextureAtlas::LowerSkyline(TPage& page) {
+  for (bool lowered = true; lowered;) {
+    lowered = false;
+    for (size_t i = 0; i < page.Free.size(); ++i) {
+      const TCell c = page.Free[i];
+      const int top = c.Y + c.Height;
+      bool atTop = true;
+      for (const TSegment& s : page.Skyline)
+        if (s.X < c.X + c.Width && s.X + s.Width > c.X && s.Y != top) atTop = false;
+      if (!atTop) continue;
+      SetSkyline(page, c.X, c.Width, c.Y);
+      page.Free.erase(page.Free.begin() + static_cast<std::ptrdiff_t>(i));
+      lowered = true;
+      break;
+    }
+  }
+}
+
+// The skyline over [x, x + width) becomes y; neighbours at one height join.
+void TTextureAtlas::SetSkyline(TPage& page, int x, int width, int y) {
+  std::vector<TSegment> next;
+  next.reserve(page.Skyline.size() + 2);
+  bool placed = false;
+  for (const TSegment& s : page.Skyline) {
+    const int end = s.X + s.Width;
+    if (end <= x || s.X >= x + width) {
+      if (!placed && s.X >= x + width) {
+        next.push_back({x, y, width});
+        placed = true;
+      }
+      next.push_back(s);
+      continue;
+    }
+    if (s.X < x) next.push_back({s.X, s.Y, x - s.X});
+    if (!placed) {
+      next.push_back({x, y, width});
+      placed = true;
+    }
+    if (end > x + width) next.push_back({x + width, s.Y, end - (x + width)});
+  }
+  if (!placed) next.push_back({x, y, width});
+  page.Skyline.clear();
+  for (const TSegment& s : next) {
+    if (!page.Skyline.empty() && page.Skyline.back().Y == s.Y &&
+        page.Skyline.back().X + page.Skyline.back().Width == s.X)
+      page.Skyline.back().Width += s.Width;
+    else
+      page.Skyline.push_back(s);
   }
 }
 

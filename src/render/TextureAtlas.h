@@ -27,7 +27,8 @@ struct TAtlasSlot {
 
 class TTextureAtlas {
  public:
-  int PageSize = 4096;
+  int PageSize = 4096;  // the first page's side; later ones are half of it
+  static constexpr int kMinPageSize = 1024;
   // Larger pictures get a texture of their own: backgrounds and windows are drawn alone anyway,
   // and a page's memory is better spent on the many sprites drawn among each other. Sizes
   // include the border.
@@ -59,6 +60,7 @@ class TTextureAtlas {
     int Live = 0;
     std::vector<TSegment> Skyline;
     std::vector<TCell> Free;  // released cells
+    int Size = 0;             // texels along each side
     int UsedHeight() const;
   };
   // Where a cell would go: a released cell (FreeIndex >= 0) or on the skyline.
@@ -67,8 +69,12 @@ class TTextureAtlas {
     int FreeIndex = -1;
   };
 
+  // A leftover of a released cell narrower or lower than this is not kept.
+  static constexpr int kMinFreeSide = 8;
   bool FindSpot(const TPage& page, int width, int height, TSpot& spot) const;
-  void Take(TPage& page, const TSpot& spot);
+  void Take(TPage& page, const TSpot& spot, int width, int height);
+  void LowerSkyline(TPage& page);
+  static void SetSkyline(TPage& page, int x, int width, int y);
 
   std::vector<TPage> pages_;
   const IGraphicsDevice* refused_ = nullptr;  // a device that cannot update textures

@@ -41,6 +41,7 @@ void TMenuScene::Install() {
     Form.ConfirmWindow.Open(ckQuitGame, pbOK, nbCancel);
   };
   ChangePlayerLink.OmgImgList = &Form.OmegaImageList1;
+  Dust.OmgImgList = &Form.OmegaImageList1;
   ChangePlayerLink.HandPointer = &Form.HandPointer;
   ChangePlayerLink.ImageName = "ChangePlayerLink";
   ChangePlayerLink.Left = kLinkX;
@@ -153,6 +154,7 @@ void TMenuScene::Tick() {
     b.DrawOpaque();
   }
   Form.LoadingBar.Draw();
+  Dust.Draw();
 }
 
 }  // namespace karvo

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "effects/ScreenDust.h"
 #include "shell/GameScene.h"
 #include "ui/GameButton.h"
 #include "ui/PanelMover.h"
@@ -28,6 +29,7 @@ class TMenuScene {
   std::array<TGameButton, kButtonCount> Buttons;
   TGameButton ChangePlayerLink;
   TPanelMover LowerBar;
+  TScreenDust Dust;
   // The title sign over the garden; unset, it hangs still.
   std::function<void()> OnDrawSplashLogo;
 

@@ -26,6 +26,7 @@ void TWorldMapScene::Install() {
   Objects.OmgImgList = images;
   Waves.OmgImgList = images;
   Plop.OmgImgList = images;
+  Dust.OmgImgList = images;
   for (size_t i = 0; i < Buttons.size(); ++i) {
     TGameButton& b = Buttons[i];
     b.OmgImgList = images;
@@ -130,6 +131,7 @@ void TWorldMapScene::Tick() {
     images.Draw(picture, kPanelRightX, panel.Y, 1);
   }
   for (TGameButton& b : Buttons) b.DrawOpaque();
+  Dust.Draw();
 }
 
 }  // namespace karvo

@@ -8,6 +8,7 @@
 
 #include "campaign/WorldMapCities.h"
 #include "campaign/WorldMapDecor.h"
+#include "effects/ScreenDust.h"
 #include "shell/GameScene.h"
 #include "ui/GameButton.h"
 #include "ui/PanelMover.h"
@@ -29,6 +30,7 @@ class TWorldMapScene {
   TWorldMapObjects Objects;
   TWorldMapWaves Waves;
   TNewCityPlop Plop;
+  TScreenDust Dust;
   // A newly opened city pops up once the iris has opened on the map.
   bool PlopPending = false;
   TPanelMover Panel;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "render/NullGraphicsDevice.h"
@@ -48,6 +49,54 @@ TEST(TextureAtlas, MixedHeightsPackIntoFewRowsAndReleasedSpaceIsReused) {
     ASSERT_TRUE(atlas.Place(device, 70, 175, rgba, slot));
   }
   EXPECT_EQ(atlas.UsedRows(), rows);
+}
+
+std::vector<uint8_t> Texels(int w, int h) { return std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 0xFF); }
+
+// Levels load and release groups of different sizes over and over: the space comes back.
+TEST(TextureAtlas, ReleasedSpaceServesSmallerPicturesAndTheTopGoesBackToTheSkyline) {
+  UpdatableDevice device;
+  TTextureAtlas atlas;
+  // Two full rows of cells 400 square (ten to a row; the last 96 columns hold nothing of them).
+  std::vector<TAtlasSlot> cells(20);
+  for (TAtlasSlot& c : cells) ASSERT_TRUE(atlas.Place(device, 398, 398, Texels(398, 398), c));
+  const int64_t rows = atlas.UsedRows();
+  ASSERT_EQ(rows, 800);
+  // A cell of the bottom row, released, holds four pictures half its size.
+  const TAtlasSlot bottom = *std::min_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+    return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+  });
+  atlas.Release(device, bottom);
+  for (int i = 0; i < 4; ++i) {
+    TAtlasSlot small;
+    ASSERT_TRUE(atlas.Place(device, 198, 198, Texels(198, 198), small)) << i;
+  }
+  EXPECT_EQ(atlas.UsedRows(), rows) << "the four went into the released cell";
+
+  // A released picture with nothing above it lowers the page's top again.
+  TAtlasSlot tall;
+  ASSERT_TRUE(atlas.Place(device, 198, 898, Texels(198, 898), tall));
+  EXPECT_EQ(atlas.UsedRows(), rows + 900);
+  atlas.Release(device, tall);
+  EXPECT_EQ(atlas.UsedRows(), rows);
+}
+
+// A page opened beside a full one is half as wide and high: memory is taken as a page is made.
+TEST(TextureAtlas, APageBesideAFullOneIsSmaller) {
+  UpdatableDevice device;
+  TTextureAtlas atlas;
+  std::vector<TAtlasSlot> slots;
+  TAtlasSlot slot;
+  while (atlas.PageCount() < 2) {
+    ASSERT_TRUE(atlas.Place(device, 998, 190, Texels(998, 190), slot));
+    ASSERT_LT(slots.size(), 200u);
+    slots.push_back(slot);
+  }
+  EXPECT_EQ(slots.front().PageWidth, atlas.PageSize);
+  EXPECT_EQ(slot.PageWidth, atlas.PageSize / 2);
+  EXPECT_EQ(slot.PageHeight, atlas.PageSize / 2);
+  // A picture wider than the smaller page goes elsewhere (a texture of its own).
+  EXPECT_FALSE(atlas.Place(device, 2100, 90, Texels(2100, 90), slot));
 }
 
 }  // namespace

@@ -347,6 +347,16 @@ void AddMenuJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
              [](Canvas& c) { Butterfly(c, Hex(0xffa3c6), Hex(0xffffff)); });
   AddPicture(jobs, out, "Menu", "MenuButterfly2", 48 * 4, 40,
              [](Canvas& c) { Butterfly(c, Hex(0x9fdcff), Hex(0xffd36b)); });
+  // Specks of dust in the light (three sizes), drawn additively over the menu and the maps; in
+  // the main set, since the maps outlive the menu's folder.
+  AddPicture(jobs, out, "", "ScreenDustEffect", 24 * 3, 24, [](Canvas& c) {
+    c.Tiles(3, 1, [&](int f, const Box& cell) {
+      const double r = 4 + 3.5 * f;
+      c.PathCircle(cell.cx(), cell.cy(), r);
+      c.FillRadial(cell.cx(), cell.cy(), 0, r,
+                   {{0, Hex(0xffffff, 0.95)}, {0.35, Hex(0xfff4d8, 0.55)}, {1, Hex(0xfff4d8, 0)}});
+    });
+  });
 }
 
 }  // namespace artgen
