@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,38 @@ TEST_F(BotPlay, WinsTheFirstLevelOnSeveralSeedsAndStopsAtTheResult) {
     EXPECT_LT(s["ticks"].get<int>(), 100000);
   }
   EXPECT_EQ(Summary(*again), results[0]);
+}
+
+TEST_F(BotPlay, OnADayWithTablesItFetchesDrinksAndMagazinesForTheChairs) {
+  // City 1 level 3 brings the magazine table beside the dispenser.
+  const fs::path script = Dir / "tables.script";
+  {
+    std::ofstream out(script);
+    for (int tick = 1000; tick <= 12000; tick += 1000) out << tick << " state t" << tick << "\n";
+  }
+  auto run = Start("tables", {"--level", "1:3", "--bot", "--seed", "7", "--script", script.string(), "--out",
+                              (Dir / "out").string()});
+  const json s = Summary(*run);
+  EXPECT_EQ(s["result"], "won");
+  json last;
+  bool wishShown = false;
+  for (int tick = 1000; tick <= 12000; tick += 1000) {
+    std::ifstream in(Dir / "out" / ("t" + std::to_string(tick) + ".json"));
+    if (!in) break;
+    last = json::parse(in);
+    // Both tables stand on the floor at their first level.
+    ASSERT_EQ(last["tables"].size(), 2u);
+    EXPECT_EQ(last["tables"][0]["kind"], "skTableDrink");
+    EXPECT_EQ(last["tables"][0]["capacity"], 2);
+    EXPECT_EQ(last["tables"][1]["kind"], "skTableMagazine");
+    EXPECT_EQ(last["tables"][1]["upgradeLevel"], 1);
+    EXPECT_EQ(last["souvenirs"], 0) << "no souvenir table bought";
+    for (const json& c : last["customers"]) wishShown |= c["wanted"] == "aiDrink" || c["wanted"] == "aiMagazine";
+  }
+  EXPECT_TRUE(wishShown) << "a customer on a chair names the item she wants";
+  ASSERT_FALSE(last.is_null()) << "no state written";
+  EXPECT_GE(last["accompanyServed"]["drinks"].get<int>(), 1);
+  EXPECT_GE(last["accompanyServed"]["magazines"].get<int>(), 1);
 }
 
 TEST_F(BotPlay, AGivenTickCountStillBoundsTheRun) {
