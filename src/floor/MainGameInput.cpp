@@ -57,7 +57,8 @@ void TMainGameScene::MouseDown(int x, int y, TMouseButton button) {
   }
   // Boost items join here.
   // A keychain is taken only where no customer was: the one lifted has the press.
-  if (DraggedModel == 0) Souvenirs.MouseDownAt(x, y, !left);
+  // Once the day is over the table is closed and its keychains stay where they are.
+  if (DraggedModel == 0 && SouvenirTable.Enabled) Souvenirs.MouseDownAt(x, y, !left);
   if (button == TMouseButton::mbRight) Manager.CancelAllTasks();
 }
 

@@ -230,8 +230,8 @@ class TMainGameScene {
   void MouseDown(int x, int y, TMouseButton button);
   void MouseMove(int x, int y);
   void MouseUp(int x, int y, TMouseButton button);
-  // The floor loses the pointer while a customer may be held (the in-game menu opens over it):
-  // she is dropped at (x, y) as a release of the left button there would drop her.
+  // The floor loses the pointer while a customer or a keychain may be held (the in-game menu
+  // opens over it): it is dropped at (x, y) as a release of the left button there would drop it.
   void EndDrag(int x, int y);
 
   bool IsPaused() const { return FloorPaused; }
