@@ -2,7 +2,8 @@
 // TBot: karvo-play's --bot, a sensible player that looks at the picture and acts only through
 // the mouse events a person's hand would send to the form: it drags waiting customers to free
 // places of the kind they ask for, clicks seated customers and the register to give the manager
-// work, clears cups, solves the flower window and clicks OK on the result window. On the city
+// work, fetches drinks and magazines from their tables, gives keychains, clears cups, solves
+// the flower window and clicks OK on the result window. On the city
 // map it clicks the selected level's dot (the next one to play) and then Start.
 //
 // It reads only what the screen shows (positions, hearts, request balloons, occupied places,
@@ -86,6 +87,8 @@ class TBot {
   bool TryService(const TMainGameScene& floor, int64_t tick, int maxQueued);
   bool TryRegister(const TMainGameScene& floor, int64_t tick);
   bool TryCleanup(const TMainGameScene& floor, int64_t tick);
+  bool TrySouvenir(const TMainGameScene& floor, int64_t tick);
+  bool TryRefill(const TMainGameScene& floor, int64_t tick);
   void Remember(const TMainGameScene& floor, int64_t tick);
 
   // Plans a click (move, press, release) or a drag from one point to another.

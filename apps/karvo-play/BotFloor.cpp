@@ -5,6 +5,13 @@
 // free, and the manager's order is topped up a few tasks ahead. Whoever shows the fewest hearts
 // is served first; among equals the bot keeps to the station kind it sent the manager to last,
 // so services of one kind run in a row for the combo, and then to who has waited longest.
+//
+// Drinks and magazines: for a customer on a chair who wants one, the bot clicks the table and
+// then her in one gesture, so the manager fetches the item on her way; while the manager carries
+// an item to a chair the bot gives her no other kind of errand (the item would go back to its
+// table). An empty dispenser or souvenir table is clicked for a refill. Keychains are dragged
+// from the souvenir table onto the customer with the fewest hearts, never onto one with five.
+#include <algorithm>
 #include <limits>
 
 #include "Bot.h"
@@ -17,6 +24,22 @@ namespace {
 bool IsStationKind(TSpotKind kind) { return kind == skVase || kind == skFlower || kind == skAccessories; }
 
 TPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+int TasksOfKind(const TManagerTaskOrder& order, TSpotKind kind) {
+  int n = 0;
+  for (int i = 1; i <= order.Count(); ++i) n += order.Task(i).SpotKind == kind ? 1 : 0;
+  return n;
+}
+
+// The manager carries an item to a chair: any errand of another kind would send it back.
+bool TrayBusy(const TMainGameScene& floor) {
+  return floor.Manager.CarriedItem() != aiNone && TasksOfKind(floor.Manager.Tasks(), skChair) > 0;
+}
+
+const TTable* TableFor(const TMainGameScene& floor, TAccompanyItem item) {
+  const TTable& t = item == aiDrink ? floor.DrinkTable : floor.MagazineTable;
+  return t.Visible && t.Enabled ? &t : nullptr;
+}
 
 bool Tasked(const TManagerTaskOrder& order, int slot, TSpotKind kind) {
   for (int i = 1; i <= order.Count(); ++i) {
@@ -77,13 +100,17 @@ void TBot::Remember(const TMainGameScene& floor, int64_t tick) {
 
 bool TBot::DecideFloor(const TMainGameScene& floor, int64_t tick) {
   Remember(floor, tick);
-  if (floor.IsPaused() || floor.Day.Phase() != dpRunning || floor.DraggedModel != 0) return false;
+  if (floor.IsPaused() || floor.Day.Phase() != dpRunning || floor.DraggedModel != 0 ||
+      floor.Souvenirs.IsDragging())
+    return false;
   // An idle manager first: every tick she stands still is service lost.
   if (floor.Manager.Tasks().Count() == 0 && (TryService(floor, tick, 1) || TryRegister(floor, tick)))
     return true;
   if (TryDrag(floor, tick)) return true;
+  if (TrySouvenir(floor, tick)) return true;
   if (TryService(floor, tick, MaxQueuedTasks)) return true;
   if (TryRegister(floor, tick)) return true;
+  if (TryRefill(floor, tick)) return true;
   return TryCleanup(floor, tick);
 }
 
@@ -122,27 +149,91 @@ bool TBot::TryService(const TMainGameScene& floor, int64_t tick, int maxQueued) 
     if (aSame != bSame) return aSame;
     return FirstSeen_[static_cast<size_t>(a.Tag - 1)] < FirstSeen_[static_cast<size_t>(b.Tag - 1)];
   };
+  const bool trayBusy = TrayBusy(floor);
+  TAccompanyItem fetch = aiNone;  // the table to click first for the picked customer
   for (const TModel& m : floor.Models) {
     if (!m.Visible || m.AtAssistedSpot) continue;
     const TSpotKind place = floor.PlaceKindOf(m.Tag);
-    const bool atStation = m.IsWaitingService() && IsStationKind(place);
+    const bool atStation = m.IsWaitingService() && IsStationKind(place) && !trayBusy;
     const bool atChair = (m.WantsDrink() || m.WantsMagazine()) && place == skChair;
     if (!atStation && !atChair) continue;
     if (Tasked(order, m.Tag, place)) continue;
     if (const TSpot* s = floor.Spots.Find(place, floor.PlaceTagOf(m.Tag)); s == nullptr || s->Processing())
       continue;
-    if (pick == nullptr || better(m, *pick)) pick = &m;
+    TAccompanyItem need = aiNone;
+    if (atChair) {
+      const TAccompanyItem item = m.WantsDrink() ? aiDrink : aiMagazine;
+      const TSpotKind tableKind = item == aiDrink ? skTableDrink : skTableMagazine;
+      // The item on the tray that no chair is waiting for is hers; else one from the table,
+      // if it shows more than the trips already on their way to it.
+      const bool onTray = floor.Manager.CarriedItem() == item && TasksOfKind(order, skChair) == 0;
+      if (!onTray) {
+        const TTable* table = TableFor(floor, item);
+        if (table == nullptr || trayBusy || order.Count() + 2 > std::max(maxQueued, 2)) continue;
+        if (table->ItemCount() <= TasksOfKind(order, tableKind)) continue;
+        if (order.Count() > 0 && order.Task(order.Count()).SpotKind == tableKind) continue;
+        need = item;
+      }
+    }
+    if (pick == nullptr || better(m, *pick)) {
+      pick = &m;
+      fetch = need;
+    }
   }
   if (pick == nullptr) return false;
   LastServiceKind_ = floor.PlaceKindOf(pick->Tag);
   const TPoint at = PressPoint(floor, *pick);
+  if (fetch != aiNone) {
+    // The table, then her: the manager takes the item on her way.
+    const TPoint t = Centre(TableFor(floor, fetch)->Clickable);
+    PlanClick(tick, t.X, t.Y);
+    PlanClick(tick + 4 + RandomBetween(0, 2), at.X, at.Y);
+    return true;
+  }
   PlanClick(tick, at.X, at.Y);
   return true;
 }
 
+bool TBot::TrySouvenir(const TMainGameScene& floor, int64_t tick) {
+  const TSouvenirs& keychains = floor.Souvenirs;
+  if (!keychains.Visible || keychains.IsDragging() || !floor.SouvenirTable.Enabled) return false;
+  int from = 0;
+  for (int i = 1; i <= TSouvenirs::kCount && from == 0; ++i)
+    if (keychains.State(i) == svOnShelf) from = i;
+  if (from == 0) return false;
+  const TModel* pick = nullptr;
+  for (const TModel& m : floor.Models) {
+    if (!m.IsActive() || !m.Visible || m.IsLeaving() || m.Dragging() || m.Alpha() < 200) continue;
+    if (m.Hearts() >= TModel::kMaxHearts) continue;
+    // Customers on the move or on their way out over the stage are hard to hit.
+    const TModelState st = m.State();
+    if (st == msWalkToQueue || st == msStagingOut || st == msOnStage) continue;
+    if (pick == nullptr || m.Hearts() < pick->Hearts()) pick = &m;
+  }
+  if (pick == nullptr) return false;
+  const TPointReal p = keychains.Position(from);
+  const TPoint grab{static_cast<int>(p.X) + 15, static_cast<int>(p.Y) + 20};
+  const TPoint to = PressPoint(floor, *pick);
+  PlanDrag(tick, grab.X, grab.Y, to.X, to.Y);
+  return true;
+}
+
+bool TBot::TryRefill(const TMainGameScene& floor, int64_t tick) {
+  if (TrayBusy(floor) || floor.Manager.IsOrderFull()) return false;
+  const TManagerTaskOrder& order = floor.Manager.Tasks();
+  for (const TTable* t : {&floor.DrinkTable, &floor.SouvenirTable}) {
+    if (!t->Visible || !t->Enabled || !t->Empty() || t->Refilling()) continue;
+    if (TasksOfKind(order, t->SpotKind) > 0) continue;
+    const TPoint at = Centre(t->Clickable);
+    PlanClick(tick, at.X, at.Y);
+    return true;
+  }
+  return false;
+}
+
 bool TBot::TryRegister(const TMainGameScene& floor, int64_t tick) {
   // The register blinks while customers wait at a closed till; an open door is already paying.
-  if (!floor.ExitQueue.AnyoneQueued() || floor.ExitDoor.IsOpen()) return false;
+  if (!floor.ExitQueue.AnyoneQueued() || floor.ExitDoor.IsOpen() || TrayBusy(floor)) return false;
   if (floor.Manager.IsOrderFull() || Tasked(floor.Manager.Tasks(), 0, skQueue)) return false;
   // The walk to the till ends any run of same-kind services.
   LastServiceKind_ = skQueue;

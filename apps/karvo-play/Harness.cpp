@@ -36,7 +36,7 @@ using nlohmann::ordered_json;
 
 const char* const kHarnessUsage =
     "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL] [--days N]\n"
-    "                  [--script FILE] [--bot] [--cheats] [--ticks N]\n"
+    "                  [--script FILE] [--bot] [--cheats] [--ticks N] [--tables D,M,S]\n"
     "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
 
 namespace {
@@ -197,6 +197,17 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
       o.Bot = true;
     else if (a == "--cheats")
       o.Cheats = true;
+    else if (a == "--tables") {
+      const std::string& v = value();
+      const size_t c1 = v.find(','), c2 = c1 == std::string::npos ? c1 : v.find(',', c1 + 1);
+      if (c2 == std::string::npos)
+        throw std::invalid_argument("--tables wants DRINK,MAGAZINE,SOUVENIR levels, not \"" + v + "\"");
+      o.TableLevels[0] = static_cast<int>(ParseCount("--tables' drink dispenser", v.substr(0, c1), 0, 3));
+      o.TableLevels[1] =
+          static_cast<int>(ParseCount("--tables' magazine table", v.substr(c1 + 1, c2 - c1 - 1), 0, 3));
+      o.TableLevels[2] = static_cast<int>(ParseCount("--tables' souvenir table", v.substr(c2 + 1), 0, 3));
+      o.TablesGiven = true;
+    }
     else if (a == "--out")
       o.Out = fs::path(value());
     else if (a == "--render") {
@@ -273,6 +284,17 @@ int RunHarness(const THarnessOptions& o) {
   device.SetRasterize(rasterizeAll);
   form.FormCreate();
   form.FormShow();
+  if (o.TablesGiven && form.Floor()) {
+    // The tables asked for, over whatever the shop puts on the floor.
+    TMainGameScene& floor = *form.Floor();
+    auto shop = floor.OnFloorUpgrades;
+    floor.OnFloorUpgrades = [shop, levels = o.TableLevels](int city, int level, TFloorUpgrades& u) {
+      if (shop) shop(city, level, u);
+      u.DrinkDispenser = static_cast<uint8_t>(levels[0]);
+      u.MagazineTable = static_cast<uint8_t>(levels[1]);
+      u.SouvenirTable = static_cast<uint8_t>(levels[2]);
+    };
+  }
   if (o.City != 0) form.StartLevelDirectly(o.City, o.Level);
 
   if (o.Cheats && form.Floor()) form.Floor()->Day.CheatMode = true;

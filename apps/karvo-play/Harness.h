@@ -31,6 +31,10 @@ struct THarnessOptions {
   // day (the harness answers No to the replay question), the next level starts directly,
   // wrapping to the next city after level 10 and back to city 1 after city 6.
   int Days = 1;
+  // --tables D,M,S: every day's floor has the drink dispenser, the magazine table and the
+  // souvenir table at these upgrade levels (0: not there), over what the shop gives.
+  bool TablesGiven = false;
+  int TableLevels[3] = {0, 0, 0};
 };
 
 // The level played the day after (city, level) in a multi-day run.

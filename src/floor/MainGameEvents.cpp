@@ -70,6 +70,7 @@ void TMainGameScene::Create(const TMainGameDeps& deps) {
   Manager.OmgImgList = images;
   Manager.FootStepYAdj = kManagerFootStep;
   WireManager();
+  WireTables();
 
   ExitDoor.OmgImgList = images;
   Casheer.OmgImgList = images;
@@ -222,6 +223,7 @@ void TMainGameScene::WireDay() {
     TutorialScripted = false;
     EntryTrigger.Stop();
     Spots.ForEachSpot([](TSpot& s) { s.Enabled = false; });
+    DrinkTable.Enabled = MagazineTable.Enabled = SouvenirTable.Enabled = false;
   };
   Day.OnResetCustomers = [this] {
     for (TModel& m : Models) {
@@ -269,7 +271,21 @@ void TMainGameScene::WireModel(TModel& m) {
   m.OnFinishedDrinking = [](TModel& s) {
     if (s.Place() == skChair && s.SpotComp != nullptr) s.SpotComp->AddCleanupObject();
   };
-  // Drinks, magazines and the office boy arrive with the tables (inert until then).
+  // The read magazine flies back from the chair to its table.
+  m.OnFinishedMagazine = [this](TModel& s) {
+    if (s.SpotComp != nullptr) {
+      MagazineTable.FlyBackMagazine(s.SpotComp->Left + 31, s.SpotComp->Top + 22);
+    } else {
+      MagazineTable.PutBackItem();
+    }
+  };
+  // A wish the errand boy would fetch, once he is on the floor.
+  m.OnWantDrink = [this](TModel& s) {
+    if (OfficeBoyWired && Upgrades.OfficeBoy > 0 && OnAssistItemWanted) OnAssistItemWanted(s, aiDrink);
+  };
+  m.OnWantMagazine = [this](TModel& s) {
+    if (OfficeBoyWired && Upgrades.OfficeBoy > 0 && OnAssistItemWanted) OnAssistItemWanted(s, aiMagazine);
+  };
   m.OnVaseSpotsUseQuestion = [this](TModel&, int& used, bool& all) { SpotsUse(skVase, used, all); };
   m.OnFlowerSpotsUseQuestion = [this](TModel&, int& used, bool& all) { SpotsUse(skFlower, used, all); };
   m.OnAccessoriesSpotsUseQuestion = [this](TModel&, int& used, bool& all) {
@@ -454,9 +470,25 @@ void TMainGameScene::WireManager() {
   };
   Manager.OnActivatingSpot = [this](TManager&, TSpotKind kind, int, int) {
     if (kind == skQueue) CasheerFlow.Payment();
+    // A table refills when the manager works it empty; a second trip while it fills changes
+    // nothing.
+    if (kind == skTableDrink || kind == skTableSouvenir) {
+      TTable& t = *TableOf(kind);
+      if (t.Visible && t.Empty() && !t.Refilling()) t.StartRefill();
+    }
+  };
+  Manager.OnRefillTableDrinkQuestion = [this](TManager& m, bool& empty) {
+    empty = DrinkTable.Empty() && m.CarriedItem() != aiDrink;
+  };
+  Manager.OnActivatingDirQuestion = [this](TManager&, TSpotKind, TManagerActionDir& dir) {
+    dir = SouvenirTable.ManagerActionDir;
+  };
+  Manager.OnAccompanyItemReturn = [this](TManager&, TAccompanyItem item) {
+    if (item == aiDrink) DrinkTable.PutBackItem();
+    if (item == aiMagazine) MagazineTable.PutBackItem();
   };
   Manager.OnDraggingAnyModelOrSouvenirQuestion = [this](TManager&, bool& dragging) {
-    dragging = DraggedModel != 0;
+    dragging = DraggedModel != 0 || Souvenirs.IsDragging();
   };
   Manager.OnModelWantsMiniGameQuestion = [this](TManager&, int modelIdx, bool& wants) {
     wants = modelIdx >= 1 && modelIdx <= kModelCount && Model(modelIdx).IsWaitingService() &&
@@ -472,6 +504,8 @@ void TMainGameScene::WireManager() {
       pos = s->TaskBadgePos();
     } else if (kind == skQueue) {
       pos = TaskBadgeOfCashRegister(Casheer.Left, Casheer.Top).Pos;
+    } else if (TTable* t = TableOf(kind)) {
+      pos = t->BadgePoint;
     }
   };
   Manager.OnTaskOrderVirtualHeightRequest = [this](TManager&, TSpotKind kind, int spotIdx, int& height) {
@@ -479,18 +513,25 @@ void TMainGameScene::WireManager() {
       height = s->TaskBadgeLine() - s->TaskBadgePos().Y;
     } else if (kind == skQueue) {
       height = TaskBadgeOfCashRegister(Casheer.Left, Casheer.Top).VirtualHeight;
+    } else if (TTable* t = TableOf(kind)) {
+      // Just after the table's own line.
+      height = t->DepthLine() - t->BadgePoint.Y + (kind == skTableSouvenir ? 4 : 3);
     }
   };
 }
 
 void TMainGameScene::OnWalkingDestReached(TSpotKind kind, int spotIdx, int modelIdx) {
   Combo.ManagerArrived(kind);
-  // The tables take or put back their items here once they are on the floor.
+  if (TTable* table = TableOf(kind)) {
+    OnTableReached(*table);
+    return;
+  }
   if (modelIdx >= 1 && modelIdx <= kModelCount) {
     TModel& wisher = Model(modelIdx);
     const TAccompanyItem carried = Manager.CarriedItem();
     if ((wisher.WantsDrink() && carried == aiDrink) || (wisher.WantsMagazine() && carried == aiMagazine)) {
       wisher.StartService(carried == aiDrink ? 1 : 2);
+      ++(carried == aiDrink ? DrinksServed : MagazinesServed);
       Manager.SetCarriedItem(aiNone);
       return;
     }
@@ -528,6 +569,81 @@ void TMainGameScene::WireCashFlow() {
   ExitQueue.OnModelReposition = [this](TExitQueue&, int modelIdx, TPointReal pos, int slotIdx) {
     if (modelIdx >= 1 && modelIdx <= kModelCount) Model(modelIdx).SetQueueTarget(pos, slotIdx);
   };
+}
+
+// ---- tables and souvenirs ----------------------------------------------------------------
+
+TTable* TMainGameScene::TableOf(TSpotKind kind) {
+  switch (kind) {
+    case skTableDrink:
+      return &DrinkTable;
+    case skTableMagazine:
+      return &MagazineTable;
+    case skTableSouvenir:
+      return &SouvenirTable;
+    default:
+      return nullptr;
+  }
+}
+
+void TMainGameScene::WireTables() {
+  TOmegaImageList* images = Deps_.Images;
+  DrinkTable.SetupKind(skTableDrink);
+  MagazineTable.SetupKind(skTableMagazine);
+  SouvenirTable.SetupKind(skTableSouvenir);
+  for (TTable* t : {&DrinkTable, &MagazineTable, &SouvenirTable}) {
+    t->OmgImgList = images;
+    t->HandPointer = Deps_.HandPointer;
+    t->OnManagerRequest = [this](TTable& table) {
+      if (Manager.IsOrderFull()) return;
+      Manager.AddTask({static_cast<double>(table.ManagerPoint.X), static_cast<double>(table.ManagerPoint.Y)},
+                      table.SpotKind, 0, 0);
+    };
+  }
+  for (TTable* t : {&DrinkTable, &MagazineTable}) {
+    t->OnJustEmpty = [this](TTable& table) {
+      if (table.Assisted && OnAssistTableEmpty) OnAssistTableEmpty(table);
+    };
+    t->OnJustPutBack = [this](TTable& table) {
+      if (table.Assisted && OnAssistItemAvailable) OnAssistItemAvailable(table);
+    };
+  }
+  DrinkTable.OnRefillDone = [this](TTable& table) {
+    PlaySound("juiceglasscoming");
+    if (table.Assisted && OnAssistRefillDone) OnAssistRefillDone(table);
+  };
+  SouvenirTable.OnRefillDone = [this](TTable&) { Souvenirs.RefillAll(); };
+  Souvenirs.OmgImgList = images;
+  Souvenirs.HandPointer = Deps_.HandPointer;
+  Souvenirs.FootStepYAdj = 65;
+  Souvenirs.OnRelease = [this](TSouvenirs&, bool& used) { OnSouvenirReleased(used); };
+}
+
+void TMainGameScene::OnTableReached(TTable& table) {
+  // She puts back what she carries for this table, or takes one; an empty dispenser or souvenir
+  // table she then refills with her activate move (the manager asks for it herself).
+  if (table.SpotKind == skTableSouvenir) return;
+  const TAccompanyItem item = table.SpotKind == skTableDrink ? aiDrink : aiMagazine;
+  if (Manager.CarriedItem() == item) {
+    table.PutBackItem();
+    Manager.SetCarriedItem(aiNone);
+  } else if (Manager.CarriedItem() == aiNone && !table.Empty()) {
+    table.TakeItem();
+    Manager.SetCarriedItem(item);
+  }
+}
+
+void TMainGameScene::OnSouvenirReleased(bool& used) {
+  used = false;
+  if (HoveredModel < 1 || HoveredModel > kModelCount) return;
+  TModel& m = Model(HoveredModel);
+  // A customer with all her hearts takes one only when the next is about to drop.
+  if (!m.IsActive() || m.IsLeaving() || (m.Hearts() >= TModel::kMaxHearts && !m.HeartAboutToDrop())) return;
+  used = true;
+  ++SouvenirsGiven;
+  m.ChangeHearts(2);
+  PlaySound("souvenir");
+  SouvenirTable.TakeItem();
 }
 
 }  // namespace karvo

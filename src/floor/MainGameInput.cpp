@@ -44,37 +44,56 @@ void TMainGameScene::MouseDown(int x, int y, TMouseButton button) {
     for (TSpot& s : Spots.Flowers) s.MouseDownAt(x, y, !SpotAllowed(s.SpotKind, s.Tag));
     for (TSpot& s : Spots.Accessories) s.MouseDownAt(x, y, false);
   }
-  // The flower field and the tables join here.
+  // The flower field joins here.
+  const TAccompanyItem carried = Manager.CarriedItem();
+  if (SpotAllowed(skTableDrink, 0)) DrinkTable.MouseDownAt(x, y, carried, !left);
+  MagazineTable.MouseDownAt(x, y, carried, !left);
+  SouvenirTable.MouseDownAt(x, y, carried, !left);
+  const bool souvenir = Souvenirs.IsDragging();
   for (TModel& m : Models) {
-    RefreshDragPreview(x, y);
+    if (!souvenir) RefreshDragPreview(x, y);
     // One press lifts at most one customer, even where two stand over each other.
-    if (m.MouseDownAt(x, y, false, !left)) break;
+    if (m.MouseDownAt(x, y, souvenir, !left)) break;
   }
-  // Boost items and souvenirs join here.
+  // Boost items join here.
+  // A keychain is taken only where no customer was: the one lifted has the press.
+  // Once the day is over the table is closed and its keychains stay where they are.
+  if (DraggedModel == 0 && SouvenirTable.Enabled) Souvenirs.MouseDownAt(x, y, !left);
   if (button == TMouseButton::mbRight) Manager.CancelAllTasks();
 }
 
 void TMainGameScene::MouseMove(int x, int y) {
-  RefreshDragPreview(x, y);
-  Casheer.MouseMoveAt(x, y);
-  for (TSpot& s : Spots.Chairs)
-    SpotAllowed(s.SpotKind, s.Tag) ? s.MouseMoveAt(x, y) : s.MouseMoveAt(-999, -999);
-  for (TSpot& s : Spots.Vases)
-    SpotAllowed(s.SpotKind, s.Tag) ? s.MouseMoveAt(x, y) : s.MouseMoveAt(-999, -999);
-  for (TSpot& s : Spots.Flowers)
-    SpotAllowed(s.SpotKind, s.Tag) ? s.MouseMoveAt(x, y) : s.MouseMoveAt(-999, -999);
-  for (TSpot& s : Spots.Accessories) s.MouseMoveAt(x, y);
-  for (TModel& m : Models) m.MouseMoveAt(x, y, false);
+  // While a keychain is carried only the customers and the keychains follow the pointer.
+  const bool souvenir = Souvenirs.IsDragging();
+  if (!souvenir) {
+    RefreshDragPreview(x, y);
+    Casheer.MouseMoveAt(x, y);
+    for (TSpot& s : Spots.Chairs)
+      SpotAllowed(s.SpotKind, s.Tag) ? s.MouseMoveAt(x, y) : s.MouseMoveAt(-999, -999);
+    for (TSpot& s : Spots.Vases)
+      SpotAllowed(s.SpotKind, s.Tag) ? s.MouseMoveAt(x, y) : s.MouseMoveAt(-999, -999);
+    for (TSpot& s : Spots.Flowers)
+      SpotAllowed(s.SpotKind, s.Tag) ? s.MouseMoveAt(x, y) : s.MouseMoveAt(-999, -999);
+    for (TSpot& s : Spots.Accessories) s.MouseMoveAt(x, y);
+    SpotAllowed(skTableDrink, 0) ? DrinkTable.MouseMoveAt(x, y) : DrinkTable.MouseMoveAt(-999, -999);
+    MagazineTable.MouseMoveAt(x, y);
+    SouvenirTable.MouseMoveAt(x, y);
+  }
+  for (TModel& m : Models) m.MouseMoveAt(x, y, souvenir);
+  Souvenirs.MouseMoveAt(x, y);
   MenuButton.MouseMove(x, y);
 }
 
 void TMainGameScene::MouseUp(int x, int y, TMouseButton button) {
   const bool left = button == TMouseButton::mbLeft;
-  SeatedThisDrop = false;
-  BouncedThisDrop_ = false;
-  if (left) Casheer.MouseUp(x, y);
-  if (left) DropDragged(x, y);
-  for (TModel& m : Models) m.MouseUp(!left);
+  if (!Souvenirs.IsDragging()) {
+    SeatedThisDrop = false;
+    BouncedThisDrop_ = false;
+    if (left) Casheer.MouseUp(x, y);
+    if (left) DropDragged(x, y);
+    for (TModel& m : Models) m.MouseUp(!left);
+  }
+  Souvenirs.MouseUp(!left);
   MenuButton.MouseUp(x, y, button);
 }
 
@@ -95,6 +114,8 @@ void TMainGameScene::DropDragged(int x, int y) {
 }
 
 void TMainGameScene::EndDrag(int x, int y) {
+  // A keychain in the hand is let go where it is, as a release there would.
+  if (Souvenirs.IsDragging()) Souvenirs.MouseUp(false);
   if (DraggedModel == 0) return;
   SeatedThisDrop = false;
   BouncedThisDrop_ = false;

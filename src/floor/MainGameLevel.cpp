@@ -1,4 +1,5 @@
 // Getting the floor ready for a level, starting the day, and the pause.
+#include <algorithm>
 #include <cstdio>
 
 #include "floor/CityLayout.h"
@@ -30,34 +31,47 @@ void TMainGameScene::LoadLevelPictures(int city, int level) {
   Deps_.Assets->LoadNamedPicturesIfEmpty(afSmallCustomerBouquets, pictures.Small);
 }
 
-void TMainGameScene::ApplyStartPurchases() {
-  // What a new game owns: four entry places, chairs 1 and 2, vase station 1, flower stations 1
-  // and 2; accessories station 1 is given from city 1 level 4 on and in every later city.
-  const bool accessories = CityIdx >= 2 || LevelIdx >= 4;
-  for (int i = 0; i < kChairCount; ++i) Spots.Chairs[static_cast<size_t>(i)].Visible = i < 2;
-  for (int i = 0; i < kVaseCount; ++i) Spots.Vases[static_cast<size_t>(i)].Visible = i < 1;
-  for (int i = 0; i < kFlowerCount; ++i) Spots.Flowers[static_cast<size_t>(i)].Visible = i < 2;
-  for (int i = 0; i < kAccessoriesCount; ++i)
-    Spots.Accessories[static_cast<size_t>(i)].Visible = i == 0 && accessories;
-  Spots.ForEachSpot([](TSpot& s) {
-    s.SetUpgradeLevel(1);
-    s.Assisted = false;
-  });
-  for (TEntrySpot& e : Spots.Entries) e.Visible = true;
-  Manager.UpgradeLevel = 1;
-  LCDTV.UpgradeLevel = 0;  // the television is bought in the shop
+void TMainGameScene::ApplyUpgrades(const TFloorUpgrades& u) {
+  auto apply = [](auto& spots, const auto& levels) {
+    for (size_t i = 0; i < spots.size(); ++i) {
+      spots[i].Visible = levels[i] > 0;
+      spots[i].SetUpgradeLevel(std::max<int>(levels[i], 1));
+    }
+  };
+  apply(Spots.Chairs, u.Chairs);
+  apply(Spots.Vases, u.Vases);
+  apply(Spots.Flowers, u.Flowers);
+  apply(Spots.Accessories, u.Accessories);
+  for (size_t i = 0; i < Spots.Entries.size(); ++i) {
+    Spots.Entries[i].Visible = u.Entries[i] > 0;
+    Spots.Entries[i].UpgradeLevel = std::max<int>(u.Entries[i], 1);
+  }
+  // The errand boy serves the chairs and the drink and magazine tables once he is on the floor.
+  const bool errands = u.OfficeBoy > 0 && OfficeBoyWired;
+  Spots.ForEachSpot([errands](TSpot& s) { s.Assisted = errands && s.SpotKind == skChair; });
+  auto table = [](TTable& t, uint8_t level, bool assisted) {
+    t.Visible = level > 0;
+    t.SetUpgradeLevel(std::max<int>(level, 1));
+    t.Assisted = assisted && t.Visible;
+  };
+  table(DrinkTable, u.DrinkDispenser, errands);
+  table(MagazineTable, u.MagazineTable, errands);
+  table(SouvenirTable, u.SouvenirTable, false);
+  Manager.UpgradeLevel = u.Manager;
+  LCDTV.UpgradeLevel = u.LCDTV;
 }
 
 void TMainGameScene::ApplyAvailability() {
-  bool vase = false, accessories = false;
+  bool vase = false, accessories = false, chairs = false;
   for (const TSpot& s : Spots.Vases) vase |= s.Visible;
   for (const TSpot& s : Spots.Accessories) accessories |= s.Visible;
+  for (const TSpot& s : Spots.Chairs) chairs |= s.Visible;
   for (TModel& m : Models) {
     m.VaseSpotsAvailable = vase;
     m.AccessoriesSpotsAvailable = accessories;
-    // Nobody can hand out drinks or magazines before the tables are on the floor.
-    m.DrinksAvailable = false;
-    m.MagazinesAvailable = false;
+    // Drinks and magazines are taken sitting: without a chair nobody wishes for one.
+    m.DrinksAvailable = chairs && DrinkTable.Visible;
+    m.MagazinesAvailable = chairs && MagazineTable.Visible;
   }
 }
 
@@ -66,6 +80,7 @@ void TMainGameScene::ResetComponents() {
   SeatedThisDrop = false;
   LevelElapsedMs = 0;
   Served = Lost = 0;
+  DrinksServed = MagazinesServed = SouvenirsGiven = 0;
   MiniGame = mgNone;
   Order_ = {};
   PlaceKind_.fill(skNone);
@@ -104,8 +119,12 @@ void TMainGameScene::ResetComponents() {
   for (TProcessingDust& d : FlowerDust) d.Reset();
   for (TProcessingDust& d : AccessoriesDust) d.Reset();
   Day.PrepareLevel(CityIdx, LevelIdx, Levels.CurrentLevel());
-  // Tables, boosts, assistants, the office boy and the flower field are reset here once they
-  // are on the floor.
+  DrinkTable.Reset();
+  MagazineTable.Reset();
+  SouvenirTable.Reset();
+  Souvenirs.RefillAll();
+  // Boosts, assistants, the office boy and the flower field are reset here once they are on
+  // the floor.
 }
 
 void TMainGameScene::PrepareLevel(int city, int level) {
@@ -119,11 +138,10 @@ void TMainGameScene::PrepareLevel(int city, int level) {
   Levels.LevelPrepared = true;
   if (Bouquet.LevelSets().Empty()) Bouquet.SetLevelFlowerSets(ChooseLevelFlowerSets(city, level));
 
-  if (OnApplyPurchases) {
-    OnApplyPurchases(*this);
-  } else {
-    ApplyStartPurchases();
-  }
+  Upgrades = StartFloorUpgrades(city, level);
+  if (OnFloorUpgrades) OnFloorUpgrades(city, level, Upgrades);
+  ApplyUpgrades(Upgrades);
+  if (OnApplyPurchases) OnApplyPurchases(*this);
   ApplyAvailability();
 
   const TCityLayout& layout = CityLayout(city);
@@ -135,6 +153,13 @@ void TMainGameScene::PrepareLevel(int city, int level) {
   ExitQueue.FlipQueue = layout.FlipQueue;
   for (TModel& m : Models) m.FlipPayingModel = layout.FlipQueue;
   Casheer.ApplyLayout(layout.CashRegister.X, layout.CashRegister.Y);
+  DrinkTable.ApplyLayout(layout.DrinkTable.X, layout.DrinkTable.Y, city);
+  MagazineTable.ApplyLayout(layout.MagazineTable.X, layout.MagazineTable.Y, city);
+  SouvenirTable.ApplyLayout(layout.SouvenirTable.X, layout.SouvenirTable.Y, city);
+  // The keychains follow their table.
+  Souvenirs.Visible = SouvenirTable.Visible;
+  Souvenirs.MaxCount = SouvenirTable.MaxItemCount();
+  Souvenirs.SetOrigin(SouvenirTable.ItemsOrigin);
   WalkingCustomers.CityIdx = city;
   MainBGTop.CityIdx = static_cast<uint8_t>(city);
   WalkingCustomers.DoorOrientation = layout.PassersByDoor;
@@ -170,8 +195,9 @@ void TMainGameScene::SetPaused(bool paused) {
   // A clock that has not been started yet stays waiting for "GO!".
   const bool clockStarted = Day.Phase() != dpIdle && Day.Phase() != dpDayTitle;
   Clock.Paused = paused || !clockStarted;
-  // Tables, boosts, the office boy, the assistants and the flower field are paused here once
-  // they are on the floor.
+  DrinkTable.Paused = MagazineTable.Paused = SouvenirTable.Paused = paused;
+  // Boosts, the office boy, the assistants and the flower field are paused here once they are
+  // on the floor.
 }
 
 }  // namespace karvo

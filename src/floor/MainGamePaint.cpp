@@ -179,10 +179,19 @@ enum TFixedKind : uint8_t {
   fkVase,
   fkVaseDust,
   fkVaseClock,
+  fkMagazineTable,
   fkCasheerTable,
   fkCasheer,
+  fkDrinkTable,
   fkVaseCover,
+  // After the manager.
+  fkSouvenirTable,
+  fkSouvenirs,
 };
+
+// Where on its line a fixed event is drawn: before the customers, with the vase covers after
+// them, or after the manager.
+int FixedGroup(uint8_t kind) { return kind == fkVaseCover ? 1 : kind >= fkSouvenirTable ? 2 : 0; }
 
 void TMainGameScene::CollectFixedLines() {
   int count = 0;
@@ -207,11 +216,15 @@ void TMainGameScene::CollectFixedLines() {
   stations(Spots.Accessories, fkAccessories);
   for (size_t i = 0; i < Spots.Entries.size(); ++i) add(Spots.Entries[i].DepthLine(), fkEntry, i);
   for (size_t i = 0; i < Spots.Chairs.size(); ++i) add(Spots.Chairs[i].DepthLine(), fkChair, i);
+  add(MagazineTable.DepthLine(), fkMagazineTable, 0);
   stations(Spots.Flowers, fkFlower);
   stations(Spots.Vases, fkVase);
   add(kCasheerTablePos[CityIdx - 1].Y + kCasheerTableFoot, fkCasheerTable, 0);
   add(Casheer.DepthLine(), fkCasheer, 0);
+  add(DrinkTable.DepthLine(), fkDrinkTable, 0);
   for (size_t i = 0; i < Spots.Vases.size(); ++i) add(Spots.Vases[i].CoverLine(), fkVaseCover, i);
+  add(SouvenirTable.DepthLine(), fkSouvenirTable, 0);
+  add(Souvenirs.DepthLine(), fkSouvenirs, 0);
   NextFixedEvent_ = 0;
   if (count == CollectedCount_ && std::equal(fresh.begin(), fresh.begin() + count, CollectedEvents_.begin(),
                                              [](const TFixedEvent& l, const TFixedEvent& r) {
@@ -288,6 +301,18 @@ void TMainGameScene::DrawFixed(uint8_t kind, size_t i, int y) {
     case fkVaseClock:
       DrawStationPart(Spots.Vases[i], VaseDust[i], kind - fkVase, y);
       break;
+    case fkMagazineTable:
+      MagazineTable.DrawAtLine(y);
+      break;
+    case fkDrinkTable:
+      DrinkTable.DrawAtLine(y);
+      break;
+    case fkSouvenirTable:
+      SouvenirTable.DrawAtLine(y);
+      break;
+    case fkSouvenirs:
+      Souvenirs.DrawAtLine(y);
+      break;
     case fkCasheerTable:
       DrawCasheerTable(y);
       break;
@@ -303,18 +328,19 @@ void TMainGameScene::DrawFixed(uint8_t kind, size_t i, int y) {
 void TMainGameScene::DrawOccupiedLine(int y) {
   // The fixed events of this line start where the search for it stopped.
   int e = NextFixedEvent_;
-  auto fixed = [&](bool covers) {
+  auto fixed = [&](int group) {
     for (; e < FixedEventCount_ && FixedEvents_[static_cast<size_t>(e)].Line == y; ++e) {
       const TFixedEvent& ev = FixedEvents_[static_cast<size_t>(e)];
-      if ((ev.Kind == fkVaseCover) != covers) break;
+      if (FixedGroup(ev.Kind) != group) break;
       DrawFixed(ev.Kind, ev.Index, y);
     }
   };
-  fixed(false);
+  fixed(0);
   Manager.DrawTaskBadgesAtLine(y);
   DrawLiveModelsAtLine(y);
-  fixed(true);
+  fixed(1);
   Manager.DrawAtLine(y);
+  fixed(2);
 }
 
 void TMainGameScene::DrawDepthLine(int y) {
@@ -329,7 +355,7 @@ void TMainGameScene::DrawDepthLine(int y) {
   }
   for (TEntrySpot& e : Spots.Entries) e.DrawAtLine(y);
   for (TSpot& s : Spots.Chairs) s.DrawAtLine(y);
-  // The magazine table joins here.
+  MagazineTable.DrawAtLine(y);
   for (size_t i = 0; i < Spots.Flowers.size(); ++i) {
     TSpot& s = Spots.Flowers[i];
     s.DrawAtLine(y);
@@ -344,13 +370,15 @@ void TMainGameScene::DrawDepthLine(int y) {
   }
   DrawCasheerTable(y);
   Casheer.DrawAtLine(y);
-  // The drink table joins here.
+  DrinkTable.DrawAtLine(y);
   Manager.DrawTaskBadgesAtLine(y);
   DrawModelsAtLine(y);
   for (TSpot& s : Spots.Vases) DrawVaseCoverAtLine(s, y);
   Manager.DrawAtLine(y);
-  // The office boy, the assistants, boost items 1 and 2, the souvenir table and the souvenirs
-  // join here.
+  // The office boy, the assistants and boost item 1 join here.
+  SouvenirTable.DrawAtLine(y);
+  Souvenirs.DrawAtLine(y);
+  // Boost item 2 joins here.
 }
 
 bool TMainGameScene::DrawModelAtLine(size_t i, int y) {
@@ -392,6 +420,8 @@ void TMainGameScene::DrawPostPass() {
   BounceDust.Draw();
   PaymentStars.Draw();
   Praise.Draw();
+  MagazineTable.DrawFlyingMagazine();
+  Souvenirs.DrawOverlay();
   PaymentScore.Draw();
   HeadHearts.DrawAll();
   CleanupScores.Draw();

@@ -6,8 +6,8 @@
 //
 // The floor has no simulation loop of its own: every component moves on when it is drawn, so
 // the order of the paint pass is also the order of the update. Components that later parts of
-// the game bring (tables, office boy, assistants, boosts, flower field, tutorial, day clock)
-// have marked hooks below that do nothing until they are wired.
+// the game bring (office boy, assistants, boosts, flower field, tutorial) have marked hooks
+// below that do nothing until they are wired.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -27,8 +27,10 @@
 #include "floor/ExitDoor.h"
 #include "floor/ExitQueue.h"
 #include "floor/FloorSpots.h"
+#include "floor/FloorUpgrades.h"
 #include "floor/Manager.h"
 #include "floor/Model.h"
+#include "floor/Table.h"
 #include "floor/WalkingCustomers.h"
 #include "hud/CleanupScores.h"
 #include "hud/CustomerPraise.h"
@@ -112,6 +114,9 @@ class TMainGameScene {
   TEntryTrigger EntryTrigger;
   std::array<TModel, kModelCount> Models;
   TManager Manager;
+  // The drink dispenser, the magazine table, the souvenir table and its keychains.
+  TTable DrinkTable, MagazineTable, SouvenirTable;
+  TSouvenirs Souvenirs;
   TExitQueue ExitQueue;
   TExitDoor ExitDoor;
   TCasheer Casheer;
@@ -157,11 +162,18 @@ class TMainGameScene {
   TMainGameMiniGame MiniGame = mgNone;
   // Custom orders handed to a mini-game (or served in its place), by TMainGameMiniGame.
   std::array<int, 4> MiniGamesPlayed{};
+  // Drinks and magazines handed to customers today, and keychains given.
+  int DrinksServed = 0, MagazinesServed = 0, SouvenirsGiven = 0;
 
   // Until the flower field is on the floor an empty flower station is restocked after this
   // long, so a day never stalls on empty stations; the field takes over when it is wired.
   int FlowerRestockMs = 7000;
   bool FlowerFieldWired = false;
+  // Until the errand boy is on the floor, the chairs and tables stay the manager's even when the
+  // upgrades say he was bought.
+  bool OfficeBoyWired = false;
+  // What the floor of the current day has (applied by PrepareLevel).
+  TFloorUpgrades Upgrades;
 
   // ---- hooks
   // The tutorial's spot gate; unset, every spot is allowed.
@@ -170,9 +182,18 @@ class TMainGameScene {
   // switches the scene and calls MiniGameFinished once it has closed. Unset for a kind, its
   // custom orders are served at once, as if the mini-game had gone well.
   std::array<std::function<void(const TMiniGameOrder&)>, 4> OnStartMiniGame;
-  // The shop's purchases for the level; unset, the floor uses the shop's start levels plus the
-  // level's free items.
+  // The shop fills the day's upgrades for (city, level); it is handed the start levels and the
+  // level's free items (StartFloorUpgrades), which stand when it is unset.
+  std::function<void(int city, int level, TFloorUpgrades& upgrades)> OnFloorUpgrades;
+  // A last word on the floor's objects once the upgrades are applied (tests shape a floor).
   std::function<void(TMainGameScene&)> OnApplyPurchases;
+  // The errand boy's part at the tables (inert until he is wired): a table he serves from has
+  // just run empty, an item is back on it, the dispenser has been refilled, a customer wants an
+  // item he could fetch.
+  std::function<void(TTable&)> OnAssistTableEmpty;
+  std::function<void(TTable&)> OnAssistItemAvailable;
+  std::function<void(TTable&)> OnAssistRefillDone;
+  std::function<void(TModel&, TAccompanyItem)> OnAssistItemWanted;
   // The street and the television ask for a fresh seed before they choose (the form reseeds
   // from its clock).
   std::function<void()> OnReseedRandom;
@@ -209,8 +230,8 @@ class TMainGameScene {
   void MouseDown(int x, int y, TMouseButton button);
   void MouseMove(int x, int y);
   void MouseUp(int x, int y, TMouseButton button);
-  // The floor loses the pointer while a customer may be held (the in-game menu opens over it):
-  // she is dropped at (x, y) as a release of the left button there would drop her.
+  // The floor loses the pointer while a customer or a keychain may be held (the in-game menu
+  // opens over it): it is dropped at (x, y) as a release of the left button there would drop it.
   void EndDrag(int x, int y);
 
   bool IsPaused() const { return FloorPaused; }
@@ -240,6 +261,10 @@ class TMainGameScene {
   void WireSpot(TSpot& s);
   void WireManager();
   void WireCashFlow();
+  void WireTables();
+  TTable* TableOf(TSpotKind kind);
+  void OnTableReached(TTable& table);
+  void OnSouvenirReleased(bool& used);
   void WireDay();
   TFloorHeadcount Headcount() const;
   void WireDecorations();
@@ -292,7 +317,7 @@ class TMainGameScene {
   void SendBack(TModel& m);
 
   // Level (MainGameLevel.cpp).
-  void ApplyStartPurchases();
+  void ApplyUpgrades(const TFloorUpgrades& u);
   void ApplyAvailability();
   void ResetComponents();
 

@@ -190,7 +190,10 @@ void AddFloor(ordered_json& j, const TFormMain& form) {
     customers.push_back({{"slot", m.Tag},
                          {"kind", m.Kind()},
                          {"state", std::string(m.StateName())},
-                         {"wanted", SpotKindName(m.WantedKind())},
+                         // On a chair she wants her drink or magazine; else the place she wants.
+                         {"wanted", m.WantsDrink()      ? "aiDrink"
+                                    : m.WantsMagazine() ? "aiMagazine"
+                                                        : SpotKindName(m.WantedKind())},
                          {"hearts", m.Hearts()},
                          {"place", SpotKindName(m.Place())},
                          {"tag", floor->PlaceTagOf(m.Tag)},
@@ -243,6 +246,23 @@ void AddFloor(ordered_json& j, const TFormMain& form) {
                      {"rect", ordered_json::array({e.ModelPos().X, e.ModelPos().Y, 0, 0})}});
   }
   j["spots"] = std::move(spots);
+
+  // The tables that stand on the floor today, and the keychains still to give.
+  ordered_json tables = ordered_json::array();
+  for (const TTable* t : {&floor->DrinkTable, &floor->MagazineTable, &floor->SouvenirTable}) {
+    if (!t->Visible) continue;
+    tables.push_back({{"kind", SpotKindName(t->SpotKind)},
+                      {"items", t->ItemCount()},
+                      {"capacity", t->MaxItemCount()},
+                      {"upgradeLevel", t->UpgradeLevel()},
+                      {"refilling", t->Refilling()},
+                      {"rect", Rect(t->Clickable)}});
+  }
+  j["tables"] = std::move(tables);
+  j["souvenirs"] = floor->Souvenirs.Visible ? floor->Souvenirs.Count() : 0;
+  j["accompanyServed"] = {{"drinks", floor->DrinksServed},
+                          {"magazines", floor->MagazinesServed},
+                          {"souvenirs", floor->SouvenirsGiven}};
 
   ordered_json queue = ordered_json::array();
   for (int slot = 1; slot <= TExitQueue::kSlotCount; ++slot)

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,57 @@ TEST_F(BotPlay, WinsTheFirstLevelOnSeveralSeedsAndStopsAtTheResult) {
     EXPECT_LT(s["ticks"].get<int>(), 100000);
   }
   EXPECT_EQ(Summary(*again), results[0]);
+}
+
+TEST_F(BotPlay, OnADayWithTablesItFetchesDrinksAndMagazinesAndGivesKeychains) {
+  struct TCase {
+    const char* What;
+    std::vector<std::string> Tables;  // extra arguments
+    std::vector<std::string> Kinds;   // the tables on the floor, in order
+    int Capacity0;                    // of the dispenser
+  };
+  // City 1 level 3 brings the magazine table beside the dispenser; the keychains are bought.
+  const TCase cases[] = {
+      {"as the game gives them", {}, {"skTableDrink", "skTableMagazine"}, 2},
+      {"all three upgraded", {"--tables", "2,3,2"}, {"skTableDrink", "skTableMagazine", "skTableSouvenir"}, 4}};
+  const fs::path script = Dir / "tables.script";
+  {
+    std::ofstream out(script);
+    for (int tick = 1000; tick <= 12000; tick += 1000) out << tick << " state t" << tick << "\n";
+  }
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const fs::path out = Dir / "out" / std::to_string(c.Tables.size());
+    fs::create_directories(out);
+    std::vector<std::string> args = {"--level", "1:3",  "--bot", "--seed", "7", "--script", script.string(),
+                                     "--out",   out.string()};
+    args.insert(args.end(), c.Tables.begin(), c.Tables.end());
+    auto run = Start(std::string("tables") + std::to_string(c.Tables.size()), args);
+    const json s = Summary(*run);
+    EXPECT_EQ(s["result"], "won");
+    json last;
+    bool wishShown = false;
+    for (int tick = 1000; tick <= 12000; tick += 1000) {
+      std::ifstream in(out / ("t" + std::to_string(tick) + ".json"));
+      if (!in) break;
+      last = json::parse(in);
+      ASSERT_EQ(last["tables"].size(), c.Kinds.size());
+      for (size_t i = 0; i < c.Kinds.size(); ++i) EXPECT_EQ(last["tables"][i]["kind"], c.Kinds[i]);
+      EXPECT_EQ(last["tables"][0]["capacity"], c.Capacity0);
+      const int items = last["tables"][0]["items"].get<int>();
+      EXPECT_TRUE(items >= 0 && items <= c.Capacity0) << items;
+      EXPECT_LE(last["souvenirs"].get<int>(), c.Kinds.size() == 3 ? 2 : 0);
+      for (const json& m : last["customers"]) {
+        wishShown |= m["wanted"] == "aiDrink" || m["wanted"] == "aiMagazine";
+        EXPECT_LE(m["hearts"].get<int>(), 5);
+      }
+    }
+    ASSERT_FALSE(last.is_null()) << "no state written";
+    EXPECT_TRUE(wishShown) << "a customer on a chair names the item she wants";
+    EXPECT_GE(last["accompanyServed"]["drinks"].get<int>(), 1);
+    EXPECT_GE(last["accompanyServed"]["magazines"].get<int>(), 1);
+    EXPECT_EQ(last["accompanyServed"]["souvenirs"].get<int>() > 0, c.Kinds.size() == 3);
+  }
 }
 
 TEST_F(BotPlay, AGivenTickCountStillBoundsTheRun) {

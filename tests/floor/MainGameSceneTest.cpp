@@ -2,6 +2,7 @@
 // payment at the register, hearts running out, the pause, and a frame that allocates nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -310,7 +311,27 @@ TEST_F(MainGameSceneTest, PreparingTheNextLevelClearsTheFloor) {
 }
 
 TEST_F(MainGameSceneTest, AFrameOfAFullFloorAllocatesNothing) {
+  // Every table bought and drawn, the dispenser filling, a magazine and a keychain in the air
+  // and another keychain in the hand while the pointer moves.
+  Images.AddBySize("DrinkDispenser", 6 * 130, 130, 6, 1);
+  Images.AddBySize("DrinkDispenserContent", 4 * 40, 52, 4, 1);
+  Images.AddBySize("MagazineTable", 4 * 125, 90, 4, 1);
+  Images.AddBySize("SouvenirTable", 5 * 165, 96, 5, 1);
+  Images.AddBySize("Souvenir", 60, 42, 2, 1);
+  Images.AddBySize("AccompanyItem", 64, 28, 2, 1);
+  Images.AddBySize("ProcessingClock", 288, 32, 9, 1);
+  Images.AddBySize("RefillWarnIcon", 34, 34);
+  Scene->OnFloorUpgrades = [](int, int, TFloorUpgrades& u) {
+    u.DrinkDispenser = 2;
+    u.MagazineTable = 3;
+    u.SouvenirTable = 3;
+  };
   StartLevel(4);
+  while (!Scene->DrinkTable.Empty()) Scene->DrinkTable.TakeItem();
+  Scene->DrinkTable.RefillTime = 1000000;
+  Scene->DrinkTable.StartRefill();
+  Scene->MagazineTable.TakeItem();
+  Scene->MagazineTable.FlyBackMagazine(900, 100);
   // Twenty customers: four at the entry places, the rest about the floor and in the queue.
   for (int slot = 1; slot <= TMainGameScene::kModelCount; ++slot) {
     TModel& m = Scene->Model(slot);
@@ -319,12 +340,139 @@ TEST_F(MainGameSceneTest, AFrameOfAFullFloorAllocatesNothing) {
   Drag(1, Centre(WantedStation(1)));
   Click(BodyPoint(Scene->Model(1)));
   Frames(5);
+  Scene->Souvenirs.MoveSpeed = 1;
+  auto grab = [&](int i) {
+    const TPointReal p = Scene->Souvenirs.Position(i);
+    Scene->MouseMove(int(p.X) + 10, int(p.Y) + 20);
+    Scene->MouseDown(int(p.X) + 10, int(p.Y) + 20, TMouseButton::mbLeft);
+  };
+  grab(1);
+  Scene->MouseMove(200, 150);
+  Scene->MouseUp(200, 150, TMouseButton::mbLeft);
+  ASSERT_EQ(Scene->Souvenirs.State(1), svFlyingBack);
+  grab(2);
+  ASSERT_TRUE(Scene->Souvenirs.IsDragging());
   const TAllocationCount count;
   for (int i = 0; i < 200; ++i) {
     Scene->MouseMove(300 + i, 400);
     Frame();
   }
   EXPECT_EQ(count.Allocations(), 0);
+  EXPECT_TRUE(Scene->DrinkTable.Refilling());
+  EXPECT_EQ(Scene->Souvenirs.State(1), svFlyingBack);
+  EXPECT_TRUE(Scene->Souvenirs.IsDragging());
+}
+
+// ---- tables and keychains ----------------------------------------------------------------
+
+// The first customer who asks for a chair, seated on chair 1.
+TModel& SeatChairWisher(MainGameSceneTest& t, TMainGameScene& scene) {
+  TModel* wisher = nullptr;
+  for (int frame = 0; frame < 20000 && wisher == nullptr; ++frame) {
+    for (TModel& m : scene.Models)
+      if (m.IsWaitingPlacement() && m.WantedKind() == skChair && m.Alpha() == 255) wisher = &m;
+    if (wisher == nullptr) scene.Frame();
+  }
+  EXPECT_NE(wisher, nullptr) << "nobody asked for a chair";
+  (void)t;
+  return *wisher;
+}
+
+TEST_F(MainGameSceneTest, ADrinkFromTheDispenserIsHandedToHerAndLeavesAUsedGlassOnTheChair) {
+  StartLevel();  // city 1 level 1: the dispenser, no magazines yet
+  TModel& m = SeatChairWisher(*this, *Scene);
+  ASSERT_EQ(m.ChairPurpose(), aiDrink);
+  TSpot& chair = Scene->Spots.Chairs[0];
+  Drag(m.Tag, Centre(chair));
+  ASSERT_TRUE(m.WantsDrink());
+  TTable& dispenser = Scene->DrinkTable;
+  const TPoint table{(dispenser.Clickable.Left + dispenser.Clickable.Right) / 2,
+                     (dispenser.Clickable.Top + dispenser.Clickable.Bottom) / 2};
+  Click(table);
+  Click(table);
+  EXPECT_EQ(Scene->Manager.Tasks().Count(), 1) << "twice in a row queues it once";
+  Click(BodyPoint(m));
+  ASSERT_EQ(Scene->Manager.Tasks().Count(), 2);
+  RunUntil([&] { return Scene->Manager.CarriedItem() == aiDrink; });
+  EXPECT_EQ(dispenser.ItemCount(), 1);
+  RunUntil([&] { return m.State() == msDrinking; });
+  EXPECT_EQ(Scene->Manager.CarriedItem(), aiNone);
+  EXPECT_EQ(Scene->DrinksServed, 1);
+  RunUntil([&] { return !chair.IsClean(); });
+  EXPECT_NE(m.State(), msDrinking);
+
+  // The second glass empties the dispenser; an empty one is refilled by the manager's visit.
+  dispenser.TakeItem();
+  ASSERT_TRUE(dispenser.Empty());
+  Click(table);
+  RunUntil([&] { return dispenser.Refilling(); });
+  RunUntil([&] { return !dispenser.Refilling(); });
+  EXPECT_EQ(dispenser.ItemCount(), 2);
+}
+
+TEST_F(MainGameSceneTest, AReadMagazineFliesBackToItsTable) {
+  Scene->OnApplyPurchases = [](TMainGameScene& s) { s.DrinkTable.Visible = false; };
+  Scene->PrepareLevel(1, 3);
+  Scene->StartDay();
+  Scene->Day.CommentFinished(TDayComment::DayTitle);
+  TModel& m = SeatChairWisher(*this, *Scene);
+  ASSERT_EQ(m.ChairPurpose(), aiMagazine);
+  TSpot& chair = Scene->Spots.Chairs[0];
+  Drag(m.Tag, Centre(chair));
+  TTable& table = Scene->MagazineTable;
+  Click({(table.Clickable.Left + table.Clickable.Right) / 2, (table.Clickable.Top + table.Clickable.Bottom) / 2});
+  Click(BodyPoint(m));
+  RunUntil([&] { return m.State() == msReading; });
+  EXPECT_EQ(table.ItemCount(), 0);
+  RunUntil([&] { return table.FlyingMagazineCount() == 1; });
+  const TPointReal flying = table.FlyingMagazinePos(0);  // one step on from the chair
+  EXPECT_LE(std::max(std::fabs(flying.X - (chair.Left + 31)), std::fabs(flying.Y - (chair.Top + 22))), 38.0);
+  EXPECT_TRUE(chair.IsClean()) << "a magazine leaves nothing behind";
+  RunUntil([&] { return table.FlyingMagazineCount() == 0; });
+  EXPECT_EQ(table.ItemCount(), 1);
+}
+
+TEST_F(MainGameSceneTest, AKeychainGivesAHeartUnlessSheHasFiveAndNoneIsAboutToDrop) {
+  struct TCase {
+    const char* What;
+    int Hearts;
+    bool AboutToDrop, OnHer, Given;
+  };
+  const TCase cases[] = {{"three hearts", 3, false, true, true},
+                         {"five hearts", 5, false, true, false},
+                         {"five hearts, one about to drop", 5, true, true, true},
+                         {"dropped beside her", 3, false, false, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    Scene->OnFloorUpgrades = [](int, int, TFloorUpgrades& u) { u.SouvenirTable = 1; };
+    StartLevel();
+    TModel& m = Scene->Model(1);
+    while (m.Hearts() < c.Hearts) m.ChangeHearts(2);
+    if (c.AboutToDrop) RunUntil([&] { return m.HeartAboutToDrop(); });
+    ASSERT_EQ(m.Hearts(), c.Hearts);
+    ASSERT_EQ(Scene->Souvenirs.OnShelfCount(), 1);
+    const TPointReal p = Scene->Souvenirs.Position(1);
+    Scene->MouseMove(int(p.X) + 10, int(p.Y) + 20);
+    Scene->MouseDown(int(p.X) + 10, int(p.Y) + 20, TMouseButton::mbLeft);
+    ASSERT_TRUE(Scene->Souvenirs.IsDragging());
+    const TPoint to = c.OnHer ? BodyPoint(m) : TPoint{620, 420};
+    Scene->MouseMove(to.X, to.Y);
+    Scene->MouseUp(to.X, to.Y, TMouseButton::mbLeft);
+    EXPECT_EQ(m.Hearts(), std::min(c.Hearts + (c.Given ? 1 : 0), 5));
+    EXPECT_EQ(Scene->SouvenirsGiven, c.Given ? 1 : 0);
+    EXPECT_EQ(Scene->SouvenirTable.ItemCount(), c.Given ? 0 : 1);
+    EXPECT_EQ(Scene->Souvenirs.State(1), c.Given ? svGone : svFlyingBack);
+    if (!c.Given) {
+      RunUntil([&] { return Scene->Souvenirs.State(1) == svOnShelf; });
+      continue;
+    }
+    // The empty table calls the manager; her visit refills it and the keychain is back.
+    const TRect& r = Scene->SouvenirTable.Clickable;
+    Click({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    ASSERT_EQ(Scene->Manager.Tasks().Count(), 1);
+    RunUntil([&] { return Scene->Souvenirs.OnShelfCount() == 1; });
+    EXPECT_EQ(Scene->SouvenirTable.ItemCount(), 1);
+  }
 }
 
 }  // namespace

@@ -126,7 +126,12 @@ TEST_F(LevelWindows, EscapeDuringADragLetsHerGoAsAReleaseWouldAndSheFollowsThePo
     form->OmegaTimer1Timer();
     EXPECT_EQ(m.Position(), after) << "she no longer follows the pointer";
     if (c.OverHerStation) {
-      EXPECT_EQ(m.State(), msWaitService);
+      // Seated: at a station she waits for the manager, on a chair for her drink or magazine.
+      if (station->SpotKind == skChair) {
+        EXPECT_TRUE(m.WantsDrink() || m.WantsMagazine()) << m.StateName();
+      } else {
+        EXPECT_EQ(m.State(), msWaitService);
+      }
       EXPECT_EQ(station->Occupant(), 1);
     } else {
       EXPECT_EQ(after, picked) << "sent back to where she was picked up";

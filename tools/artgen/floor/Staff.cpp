@@ -145,10 +145,11 @@ void SouvenirTable(cairo_t* cr, int level) {
     Blob(cr, x, 75, 4, 4, level == 1 ? Hex(0xffcc80) : Hex(0xf48fb1), 0.8);
 }
 
-// A little gift: a wrapped box with a bow; frame 1 is its glow while the pointer is on it.
+// A heart keychain: a key ring, a short chain and a glossy heart hanging from it; frame 1 is its
+// glow while the pointer is on it.
 void Souvenir(cairo_t* cr, int frame) {
   if (frame == 1) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(15, 22, 2, 15, 22, 20);
+    cairo_pattern_t* g = cairo_pattern_create_radial(15, 24, 2, 15, 24, 20);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.6, 0.7);
     cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 0.6, 0);
     cairo_set_source(cr, g);
@@ -156,14 +157,37 @@ void Souvenir(cairo_t* cr, int frame) {
     cairo_pattern_destroy(g);
     return;
   }
-  Panel(cr, 4, 18, 22, 22, Hex(0xef5b8c), 3, 1.2);
-  Src(cr, Hex(0xfff176));
-  cairo_rectangle(cr, 13, 18, 4, 22);
-  cairo_rectangle(cr, 4, 26, 22, 4);
-  cairo_fill(cr);
-  Blob(cr, 10, 14, 5, 4, Hex(0xfff176), 1.0);
-  Blob(cr, 20, 14, 5, 4, Hex(0xfff176), 1.0);
-  Blob(cr, 15, 16, 2.5, 2.5, Hex(0xfbc02d), 0.8);
+  // the ring
+  cairo_new_path(cr);
+  cairo_arc(cr, 15, 7, 5, 0, 2 * kPi);
+  Src(cr, Hex(0x8d6e63));
+  cairo_set_line_width(cr, 3.2);
+  cairo_stroke_preserve(cr);
+  Src(cr, Hex(0xffe082));
+  cairo_set_line_width(cr, 1.8);
+  cairo_stroke(cr);
+  // the chain: three little links
+  for (int i = 0; i < 3; ++i) Blob(cr, 15, 14 + i * 3.2, 1.6, 2.0, Hex(0xffe082), 0.8);
+  // the heart, with a shine and a tiny key-hole charm stamped on it
+  const double cx = 15, cy = 31, w = 24, h = 20;
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, cy + h / 2);
+  cairo_curve_to(cr, cx - w * 0.55, cy + h * 0.05, cx - w * 0.6, cy - h * 0.55, cx - w * 0.25, cy - h / 2);
+  cairo_curve_to(cr, cx - w * 0.08, cy - h / 2, cx, cy - h * 0.35, cx, cy - h * 0.28);
+  cairo_curve_to(cr, cx, cy - h * 0.35, cx + w * 0.08, cy - h / 2, cx + w * 0.25, cy - h / 2);
+  cairo_curve_to(cr, cx + w * 0.6, cy - h * 0.55, cx + w * 0.55, cy + h * 0.05, cx, cy + h / 2);
+  cairo_close_path(cr);
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx - 5, cy - 5, 1, cx, cy, 16);
+  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.62, 0.72);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.88, 0.16, 0.38);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  Src(cr, Hex(0x8e1e45));
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  Blob(cr, cx - 5, cy - 4, 2.6, 1.8, Hex(0xffffff, 0.75), 0);
+  Blob(cr, cx + 4, cy + 1, 1.4, 1.4, Hex(0xfff176), 0.6);
 }
 
 // ---- staff ---------------------------------------------------------------------------------
