@@ -2,7 +2,8 @@
 // TBot: karvo-play's --bot, a sensible player that looks at the picture and acts only through
 // the mouse events a person's hand would send to the form: it drags waiting customers to free
 // places of the kind they ask for, clicks seated customers and the register to give the manager
-// work, clears cups, solves the flower window and clicks OK on the result window. On the city
+// work, clears cups, solves the flower window and clicks OK on the result window and on the
+// new customer's window once it rests. On the city
 // map it clicks the selected level's dot (the next one to play) and then Start.
 //
 // It reads only what the screen shows (positions, hearts, request balloons, occupied places,
@@ -64,6 +65,8 @@ class TBot {
   std::function<bool(TRect& button)> OnResultOkButton;
   // The city map once its panels are in and it takes clicks; false before that.
   std::function<bool(TBotCityMapView& view)> OnCityMapView;
+  // The new customer's OK button, once it takes clicks; false before that.
+  std::function<bool(TRect& button)> OnNewModelOkButton;
 
   // Before tick `tick`: sends the events due now and, when it is time, decides the next gesture.
   void BeforeTick(TFormMain& form, int64_t tick);
@@ -81,6 +84,7 @@ class TBot {
   bool DecideFlower(int64_t tick);
   bool DecideResult(TFormMain& form, int64_t tick);
   bool DecideCityMap(int64_t tick);
+  bool DecideNewModelInfo(int64_t tick);
 
   bool TryDrag(const TMainGameScene& floor, int64_t tick);
   bool TryService(const TMainGameScene& floor, int64_t tick, int maxQueued);
