@@ -145,7 +145,8 @@ void TNewModelInfo::Draw() {
 
   OkButton_.Left = Left + kButtonDx;
   OkButton_.Top = Y_ + kButtonDy;
-  OkButton_.Enabled = State_ == nmShown;
+  // Enabled from the frame the window comes to rest, as it takes clicks from then on.
+  OkButton_.Enabled = State_ == nmShown || (State_ == nmDropping && arrived);
   OkButton_.Draw(Alpha_ / 255.0);
 
   Sparkles_.SetArea(Left + kSparkleDx, Y_ + kSparkleDy, kSparkleW, kSparkleH, Sparkles_.GridX, Sparkles_.GridY);
@@ -154,7 +155,6 @@ void TNewModelInfo::Draw() {
   if (!arrived) return;
   if (State_ == nmDropping) {
     State_ = nmShown;
-    OkButton_.Enabled = true;
     PlaySound("newfeature");
   } else if (State_ == nmLifting) {
     State_ = nmHidden;
