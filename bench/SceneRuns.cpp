@@ -585,8 +585,8 @@ void RunPeakRss(const BenchOptions&, BenchReport& report) {
   // level first introduces its new customer; her window is answered once it rests.
   const std::string script = out.Path() + "/script.txt";
   std::ofstream(script) << "40 click WindowOKButton\n";
-  const ProcessResult r = RunProcess(
-      {play, "--level", "1:3", "--render", "all", "--ticks", "2440", "--script", script, "--out", out.Path()});
+  const ProcessResult r = RunProcess({play, "--level", "1:3", "--render", "all", "--ticks", "2440",
+                                      "--script", script, "--out", out.Path()});
   if (r.ExitCode != 0) {
     report.SetNull("peak_rss_mb", "karvo-play failed (exit " + std::to_string(r.ExitCode) + ")");
     return;

@@ -15,8 +15,8 @@ struct TOffset {
 // Where each kind's standing picture goes, from the window's corner; she stands above the top
 // edge on the side of her layout.
 constexpr TOffset kPictureOffsets[TNewModelInfo::kKindCount] = {
-    {21, -38},  {236, -60}, {16, -63},  {218, -53}, {31, -47}, {196, -64}, {9, -25},  {235, -32}, {219, -54},
-    {9, -43},   {238, -58}, {-29, -56}, {221, -52}, {-2, -50}, {238, -58}, {26, -37}, {20, -39},
+    {21, -38}, {236, -60}, {16, -63},  {218, -53}, {31, -47}, {196, -64}, {9, -25},  {235, -32}, {219, -54},
+    {9, -43},  {238, -58}, {-29, -56}, {221, -52}, {-2, -50}, {238, -58}, {26, -37}, {20, -39},
 };
 
 // Layout A puts her on the left, her name and the plate on the right; layout B the other way.
@@ -29,7 +29,14 @@ constexpr TLayout kLayoutB{{57, 167}, {5, 83}, -7.5f};
 
 const TLayout& LayoutOf(uint8_t kind) {
   switch (kind) {
-    case 2: case 4: case 6: case 8: case 9: case 11: case 13: case 15:
+    case 2:
+    case 4:
+    case 6:
+    case 8:
+    case 9:
+    case 11:
+    case 13:
+    case 15:
       return kLayoutB;
     default:
       return kLayoutA;
@@ -136,8 +143,8 @@ void TNewModelInfo::Draw() {
     images.DrawColor(images.Find("NewUnlockWindow"), Left, Y_, 0, 0, 0, 1, 1, 255, 255, 255, a, 0, 0);
     images.DrawColor(images.Find("NewUnlockShine"), Left + kShineDx, Y_ + kShineDy,
                      static_cast<float>(ShineAngle_), 0.5f, 0.5f, 2, 2, 255, 255, 255, 20, 0, 2);
-    images.DrawColor(images.Find(PictureName_.data()), Left + pic.X, Y_ + pic.Y, static_cast<float>(Sway_.Value),
-                     0.5f, 0.95f, 1, 1, 255, 255, 255, a, 0, 0);
+    images.DrawColor(images.Find(PictureName_.data()), Left + pic.X, Y_ + pic.Y,
+                     static_cast<float>(Sway_.Value), 0.5f, 0.95f, 1, 1, 255, 255, 255, a, 0, 0);
     images.Draw(images.Find("CustomerNames"), Left + layout.Name.X, Y_ + layout.Name.Y, Kind_ - 1);
     images.DrawColor(images.Find("NewCustomerPlate"), Left + layout.Plate.X, Y_ + layout.Plate.Y,
                      layout.PlateAngle, 0.5f, 0.5f, 1, 1, 255, 255, 255, 255, 0, 0);
@@ -149,7 +156,8 @@ void TNewModelInfo::Draw() {
   OkButton_.Enabled = State_ == nmShown || (State_ == nmDropping && arrived);
   OkButton_.Draw(Alpha_ / 255.0);
 
-  Sparkles_.SetArea(Left + kSparkleDx, Y_ + kSparkleDy, kSparkleW, kSparkleH, Sparkles_.GridX, Sparkles_.GridY);
+  Sparkles_.SetArea(Left + kSparkleDx, Y_ + kSparkleDy, kSparkleW, kSparkleH, Sparkles_.GridX,
+                    Sparkles_.GridY);
   Sparkles_.Draw(0.95);
 
   if (!arrived) return;

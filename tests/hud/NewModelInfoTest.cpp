@@ -107,8 +107,8 @@ TEST_F(NewModelInfo, EachLayoutPlacesThePictureNameAndPlate) {
     TPoint picture, name, plate;
     bool plateLeansDown;  // its top edge goes down to the right
   };
-  for (const Case c : {Case{4, {218, -53}, {57, 167}, {5, 83}, false},
-                       Case{12, {-29, -56}, {172, 167}, {202, 82}, true}}) {
+  for (const Case c :
+       {Case{4, {218, -53}, {57, 167}, {5, 83}, false}, Case{12, {-29, -56}, {172, 167}, {202, 82}, true}}) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     ASSERT_TRUE(window_.Show(c.kind));
     while (window_.State() != nmShown) window_.Draw();
