@@ -14,6 +14,7 @@
 #include "shell/InGameMenuScene.h"
 #include "shell/KeyCodes.h"
 #include "shell/LevelEndScenes.h"
+#include "shell/NewModelInfoScene.h"
 #include "shell/PlaceholderScenes.h"
 #include "shell/WorldMapScene.h"
 
@@ -281,6 +282,24 @@ const std::vector<BenchScene>& BenchScenes() {
                return Expect(form, gsCityMap);
              Ticks(s, 10, nullptr);
              PointAt(form, Middle(form.CityMapScene()->StartButton));
+             return std::string();
+           },
+       .Keep = nullptr,
+       .Leave = Stay},
+      // Into a level that brings a new kind of customer: her window resting over the prepared,
+      // dimmed floor, the shine turning, the pointer on OK.
+      {.Name = "new_customer",
+       .Scene = gsNewModelInfo,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             form.StartLevelDirectly(1, 3);
+             if (!TickUntil(s, 600, nullptr, [&] {
+                   return Settled(form, gsNewModelInfo) && form.NewModelInfoScene()->Window.OkEnabled();
+                 }))
+               return Expect(form, gsNewModelInfo);
+             Ticks(s, 10, nullptr);
+             PointAt(form, Middle(form.NewModelInfoScene()->Window.OkButton()));
              return std::string();
            },
        .Keep = nullptr,

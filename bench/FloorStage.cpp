@@ -11,6 +11,7 @@
 #include "platform/GameStartup.h"
 #include "platform/GameWindow.h"
 #include "shell/FormMain.h"
+#include "shell/NewModelInfoScene.h"
 
 namespace karvo::bench {
 
@@ -115,7 +116,18 @@ FloorStage::FloorStage(bool gl, int city, int level, bool busy, uint64_t seed)
     };
   }
   form_->StartLevelDirectly(city, level);
-  for (int i = 0; i < 3000 && !floor.Model(1).IsActive(); ++i) Tick();
+  for (int i = 0; i < 3000 && !floor.Model(1).IsActive(); ++i) {
+    // A level that brings a new kind of customer introduces her first; OK, as a player would.
+    const TNewModelInfoScene* info = form_->NewModelInfoScene();
+    if (form_->Scene() == gsNewModelInfo && info && info->Window.OkEnabled()) {
+      const TGameButton& ok = info->Window.OkButton();
+      const int x = ok.Left + ok.Width / 2, y = ok.Top + ok.Height / 2;
+      form_->FormMouseMove(x, y);
+      form_->FormMouseDown(TMouseButton::mbLeft, x, y);
+      form_->FormMouseUp(TMouseButton::mbLeft, x, y);
+    }
+    Tick();
+  }
   if (!floor.Model(1).IsActive()) throw std::runtime_error("the day never started on the bench floor");
   floor.Clock.Frozen = true;  // the day goes on for as long as the run needs
   for (int i = 0; i < 200; ++i) {

@@ -84,6 +84,10 @@ void TBot::Decide(TFormMain& form, int64_t tick) {
     DecideCityMap(tick);
     return;
   }
+  if (scene == gsNewModelInfo) {
+    DecideNewModelInfo(tick);
+    return;
+  }
   if (!form.Floor()) return;
   if (scene == gsFlowerMiniGame) {
     DecideFlower(tick);
@@ -127,6 +131,13 @@ bool TBot::DecideCityMap(int64_t tick) {
   if (!view.StartEnabled) return false;
   PlanClick(tick, (view.Start.Left + view.Start.Right) / 2, (view.Start.Top + view.Start.Bottom) / 2);
   DotClicked_ = false;
+  return true;
+}
+
+bool TBot::DecideNewModelInfo(int64_t tick) {
+  TRect ok{};
+  if (!OnNewModelOkButton || !OnNewModelOkButton(ok)) return false;
+  PlanClick(tick, (ok.Left + ok.Right) / 2, (ok.Top + ok.Bottom) / 2);
   return true;
 }
 

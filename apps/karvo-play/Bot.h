@@ -3,7 +3,8 @@
 // the mouse events a person's hand would send to the form: it drags waiting customers to free
 // places of the kind they ask for, clicks seated customers and the register to give the manager
 // work, fetches drinks and magazines from their tables, gives keychains, clears cups, solves
-// the flower window and clicks OK on the result window. On the city
+// the flower window and clicks OK on the result window and on the new customer's window once it
+// rests. On the city
 // map it clicks the selected level's dot (the next one to play) and then Start.
 //
 // It reads only what the screen shows (positions, hearts, request balloons, occupied places,
@@ -65,6 +66,8 @@ class TBot {
   std::function<bool(TRect& button)> OnResultOkButton;
   // The city map once its panels are in and it takes clicks; false before that.
   std::function<bool(TBotCityMapView& view)> OnCityMapView;
+  // The new customer's OK button, once it takes clicks; false before that.
+  std::function<bool(TRect& button)> OnNewModelOkButton;
 
   // Before tick `tick`: sends the events due now and, when it is time, decides the next gesture.
   void BeforeTick(TFormMain& form, int64_t tick);
@@ -82,6 +85,7 @@ class TBot {
   bool DecideFlower(int64_t tick);
   bool DecideResult(TFormMain& form, int64_t tick);
   bool DecideCityMap(int64_t tick);
+  bool DecideNewModelInfo(int64_t tick);
 
   bool TryDrag(const TMainGameScene& floor, int64_t tick);
   bool TryService(const TMainGameScene& floor, int64_t tick, int maxQueued);

@@ -317,6 +317,18 @@ int RunHarness(const THarnessOptions& o) {
       button = {ok.Left, ok.Top, ok.Left + ok.Width, ok.Top + ok.Height};
       return true;
     };
+    // The new customer's OK button as the last frame drew it, once it takes clicks.
+    bot->OnNewModelOkButton = [&form](TRect& button) {
+      if (form.Scene() != gsNewModelInfo) return false;
+      const TDrawnWidgets& drawn = form.Widgets();
+      for (int i = 0; i < drawn.Count(); ++i) {
+        const TDrawnWidget& w = drawn.At(i);
+        if (w.Name() != "WindowOKButton" || !w.Visible || !w.Enabled) continue;
+        button = w.Rect;
+        return true;
+      }
+      return false;
+    };
     // The dots and Start as the last frame drew them, once the level panel has slid in.
     bot->OnCityMapView = [&form](TBotCityMapView& view) {
       const TCityMapScene* map = form.CityMapScene();

@@ -8,6 +8,7 @@
 #include "shell/FormMain.h"
 #include "shell/InGameMenuScene.h"
 #include "shell/LevelEndScenes.h"
+#include "shell/NewModelInfoScene.h"
 #include "shell/WorldMapScene.h"
 
 namespace karvo {
@@ -124,6 +125,10 @@ void AddWindows(ordered_json& j, const TFormMain& form) {
     static constexpr const char* kNames[] = {"resume", "restart", "options", "help", "toMenu"};
     for (size_t i = 0; i < m.Buttons.size(); ++i) buttons[kNames[i]] = ButtonRect(m.Buttons[i]);
     j["inGameMenu"] = {{"state", MenuWindowStateName(m.Window.State())}, {"buttons", std::move(buttons)}};
+  }
+  if (scene == gsNewModelInfo && form.NewModelInfoScene()) {
+    const TNewModelInfo& w = form.NewModelInfoScene()->Window;
+    j["newModelInfo"] = {{"kind", w.Kind()}, {"okEnabled", w.OkEnabled()}};
   }
   const TGameConfirmWindow& c = form.Confirm();
   j["confirmWindow"] = {{"kind", c.ConfirmKind()},

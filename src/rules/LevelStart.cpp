@@ -21,7 +21,7 @@ void TLevelStart::ShopLeft() { AfterShop(); }
 
 void TLevelStart::AfterShop() {
   const uint8_t kind = Levels ? Levels->Level(City_, Level_).NewModelKind : 0;
-  if (kind == 0 || !OnShowNewModelInfo || (OnModelKindIntroduced && OnModelKindIntroduced(kind))) {
+  if (kind == 0 || !OnShowNewModelInfo) {
     EnterFloor();
     return;
   }

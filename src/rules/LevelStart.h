@@ -25,11 +25,9 @@ class TLevelStart {
   // The floor's preparation for the level (save, level record, purchases, layout, resets);
   // the clock and the bar are prepared by the day right after it.
   std::function<void()> OnPrepareFloor;
-  // Scene gsNewModelInfo for this customer kind; the shell calls NewModelInfoClosed.
+  // Scene gsNewModelInfo for this customer kind; the shell calls NewModelInfoClosed. The kind
+  // is introduced every time its level starts, a replayed level too.
   std::function<void(uint8_t kind)> OnShowNewModelInfo;
-  // Whether the window of this customer kind has been shown already (then it is not again);
-  // unset, no kind has.
-  std::function<bool(uint8_t kind)> OnModelKindIntroduced;
   // Scene gsMainGame; the day title follows at once.
   std::function<void()> OnEnterMainGame;
 

@@ -91,10 +91,6 @@ void TCityMapScene::Install() {
   // The way into a level. The scene table prepares the floor as the map is left (for the shop,
   // the new customer's window or the floor); the floor's entry starts the day.
   LevelStart.Levels = &floor.Levels;
-  LevelStart.OnModelKindIntroduced = [this](uint8_t kind) {
-    return kind >= 1 && kind <= Form.CurrentProgress.ModelKindIntroduced.size() &&
-           Form.CurrentProgress.ModelKindIntroduced[kind - 1u];
-  };
   LevelStart.OnEnterMainGame = [this] { EnterFloor(); };
 
   // The form's hand-overs.

@@ -17,6 +17,7 @@
 #include "shell/InGameMenuScene.h"
 #include "shell/LevelEndScenes.h"
 #include "shell/MenuScene.h"
+#include "shell/NewModelInfoScene.h"
 #include "shell/OptionsScene.h"
 #include "shell/PlaceholderScenes.h"
 #include "shell/ProfileScenes.h"
@@ -194,6 +195,8 @@ void TFormMain::WireFrontEnd() {
   TConfirmAnswers::Wire(*this);
   CityMap = std::make_unique<TCityMapScene>(*this);
   CityMap->Install();
+  NewModelInfo = std::make_unique<TNewModelInfoScene>(*this);
+  NewModelInfo->Install();
 }
 
 void TFormMain::WireMainGame() {

@@ -51,7 +51,6 @@ TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene) {
     case gsFlowerMiniGame:
     case gsAccessoriesMiniGame:
     case gsNewUnlockWindow:
-    case gsNewModelInfo:
     case gsNewConceptInfo:
     case gsLevelWin:
       return gsMainGame;

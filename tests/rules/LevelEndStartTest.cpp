@@ -73,12 +73,15 @@ TEST_F(LevelStartRoute, ANewCustomerKindIsIntroducedOverTheAlreadyPreparedFloor)
   EXPECT_EQ(Take(), (std::vector<std::string>{"prepare", "new model 2"}));
 }
 
-TEST_F(LevelStartRoute, AStepNotThereYetOrAKindAlreadyIntroducedIsPassedStraightOn) {
+TEST_F(LevelStartRoute, AReplayIntroducesTheKindAgainAndAStepNotThereYetIsPassedStraightOn) {
   SetNewModel(2, 3, 4);
-  start_.OnModelKindIntroduced = [](uint8_t kind) { return kind == 4; };
-  start_.Begin(2, 3);
-  start_.ShopLeft();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"shop", "floor", "prepare", "DAY #3"}));
+  for (int play = 0; play < 2; ++play) {
+    start_.Begin(2, 3);
+    start_.ShopLeft();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"shop", "prepare", "new model 4"})) << "play " << play;
+    start_.NewModelInfoClosed();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"floor", "DAY #3"}));
+  }
 
   start_.OnOpenShop = nullptr;
   start_.OnShowNewModelInfo = nullptr;

@@ -8,6 +8,7 @@
 #include "shell/InGameMenuScene.h"
 #include "shell/LevelEndScenes.h"
 #include "shell/MenuScene.h"
+#include "shell/NewModelInfoScene.h"
 #include "shell/OptionsScene.h"
 #include "shell/ProfileScenes.h"
 #include "shell/WorldMapScene.h"
@@ -28,6 +29,7 @@ struct TFormTestAccess {
   static std::function<void()>& OnReopenNameEntry(TFormMain& f) { return f.OnReopenNameEntry; }
   static TProfileScenes& Profiles(TFormMain& f) { return *f.Profiles_; }
   static TCityMapScene& CityMap(TFormMain& f) { return *f.CityMap; }
+  static TNewModelInfoScene& NewModelInfo(TFormMain& f) { return *f.NewModelInfo; }
   static TProgressRec& DefaultProgress(TFormMain& f) { return f.DefaultProgress; }
   static std::function<void(int)>& OnCityVictoryBannerDone(TFormMain& f) { return f.OnCityVictoryBannerDone; }
   static TNameList& NameList(TFormMain& f) { return f.NameList; }
