@@ -81,7 +81,12 @@ void TBot::Decide(TFormMain& form, int64_t tick) {
     return;
   }
   if (scene == gsCityMap) {
+    ShopBuys_ = 0;
     DecideCityMap(tick);
+    return;
+  }
+  if (scene == gsUpgradeShop || scene == gsUpgradeShopBuyWindow) {
+    DecideShop(tick);
     return;
   }
   if (!form.Floor()) return;
@@ -127,6 +132,51 @@ bool TBot::DecideCityMap(int64_t tick) {
   if (!view.StartEnabled) return false;
   PlanClick(tick, (view.Start.Left + view.Start.Right) / 2, (view.Start.Top + view.Start.Bottom) / 2);
   DotClicked_ = false;
+  return true;
+}
+
+int ChooseShopItem(const TBotShopView& view) {
+  constexpr int kLCDTV = 19;
+  int best = -1;
+  auto group = [](int kind) { return kind >= 2 && kind <= 5 ? 0 : 1; };
+  for (int i = 0; i < view.ItemCount && i < static_cast<int>(view.Items.size()); ++i) {
+    const TBotShopItem& it = view.Items[static_cast<size_t>(i)];
+    if (it.Kind == kLCDTV || it.Price > view.Tokens) continue;
+    if (best < 0) {
+      best = i;
+      continue;
+    }
+    const TBotShopItem& b = view.Items[static_cast<size_t>(best)];
+    if (group(it.Kind) < group(b.Kind) || (group(it.Kind) == group(b.Kind) && it.Price < b.Price)) best = i;
+  }
+  return best;
+}
+
+bool TBot::DecideShop(int64_t tick) {
+  constexpr int kMaxBuysPerVisit = 4;
+  TBotShopView view;
+  if (!OnShopView || !OnShopView(view)) return false;
+  auto centre = [this, tick](const TRect& r) { PlanClick(tick, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); };
+  if (view.BuyWindowResting) {
+    // Buy what was meant, when the window lets it; otherwise back out.
+    if (view.BuyEnabled && view.WindowKind == ShopChoice_) {
+      centre(view.Buy);
+      ++ShopBuys_;
+    } else {
+      centre(view.Cancel);
+    }
+    ShopChoice_ = 0;
+    return true;
+  }
+  const int choice = ShopBuys_ < kMaxBuysPerVisit ? ChooseShopItem(view) : -1;
+  if (choice >= 0) {
+    const TBotShopItem& it = view.Items[static_cast<size_t>(choice)];
+    ShopChoice_ = it.Kind;
+    centre(it.Rect);
+    return true;
+  }
+  if (!view.FinishedEnabled) return false;
+  centre(view.Finished);
   return true;
 }
 

@@ -47,6 +47,33 @@ struct TBotCityMapView {
   bool StartEnabled = false;
 };
 
+// What the upgrade shop shows the bot: the items that can be bought as drawn (their place on
+// the floor, the kind their picture shows and the price their card shows), the purse, the
+// Finished button, and the buy window with its buttons when it is up.
+struct TBotShopItem {
+  TRect Rect{};
+  int Kind = 0;
+  int Price = 0;
+};
+struct TBotShopView {
+  std::array<TBotShopItem, 30> Items{};
+  int ItemCount = 0;
+  int Tokens = 0;
+  TRect Finished{};
+  bool FinishedEnabled = false;
+  bool BuyWindowResting = false;  // the buy window is up and takes clicks
+  int WindowKind = 0;
+  TRect Buy{}, Cancel{};
+  bool BuyEnabled = false;
+};
+
+// The bot's shopping: the item to buy next, or -1 to leave the shop. Cheapest useful item
+// first, stations before everything else: among the items whose price the purse covers, the
+// chairs and stations (kinds 2..5) come first, then the tables, boosts, staff and training;
+// within a group the cheaper first, the earlier on the floor on a tie. The television is only
+// for show and is never bought.
+int ChooseShopItem(const TBotShopView& view);
+
 class TBot {
  public:
   // Reaction time: ticks from one decision to the next.
@@ -64,6 +91,8 @@ class TBot {
   std::function<bool(TRect& button)> OnResultOkButton;
   // The city map once its panels are in and it takes clicks; false before that.
   std::function<bool(TBotCityMapView& view)> OnCityMapView;
+  // The upgrade shop once it takes clicks; false before that.
+  std::function<bool(TBotShopView& view)> OnShopView;
 
   // Before tick `tick`: sends the events due now and, when it is time, decides the next gesture.
   void BeforeTick(TFormMain& form, int64_t tick);
@@ -81,6 +110,7 @@ class TBot {
   bool DecideFlower(int64_t tick);
   bool DecideResult(TFormMain& form, int64_t tick);
   bool DecideCityMap(int64_t tick);
+  bool DecideShop(int64_t tick);
 
   bool TryDrag(const TMainGameScene& floor, int64_t tick);
   bool TryService(const TMainGameScene& floor, int64_t tick, int maxQueued);
@@ -111,6 +141,10 @@ class TBot {
   int64_t OkClickedTick_ = -1;
   bool Finished_ = false;
   bool DotClicked_ = false;
+  // The kind the bot opened the buy window for, so it buys only what it meant to.
+  int ShopChoice_ = 0;
+  // Purchases of this visit; the bot leaves after a few, as a player does.
+  int ShopBuys_ = 0;
 };
 
 }  // namespace karvo

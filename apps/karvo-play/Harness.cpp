@@ -28,6 +28,7 @@
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/LevelEndScenes.h"
+#include "shell/UpgradeShopScene.h"
 
 namespace karvo {
 
@@ -312,6 +313,39 @@ int RunHarness(const THarnessOptions& o) {
       if (dot != 10) return false;
       view.SelectedDot = map->Dots.SelDotIdx();
       return true;
+    };
+    // The shop as the last frame drew it: the items that take the pointer (with the kind their
+    // picture shows and the price their card shows), the purse, Finished and the buy window.
+    bot->OnShopView = [&form](TBotShopView& view) {
+      const TUpgradeShopScene* shop = form.UpgradeShopScene();
+      const TGameSceneValue scene = form.Scene();
+      if (!shop || (scene != gsUpgradeShop && scene != gsUpgradeShopBuyWindow) || form.Transition().Running())
+        return false;
+      view.Tokens = shop->Shop.Tokens();
+      view.BuyWindowResting = scene == gsUpgradeShopBuyWindow && shop->BuyWindow.Resting();
+      view.WindowKind = shop->BuyWindow.Kind();
+      const TDrawnWidgets& drawn = form.Widgets();
+      for (int i = 0; i < drawn.Count(); ++i) {
+        const TDrawnWidget& w = drawn.At(i);
+        if (w.Name() == "ShopFinishedButton") {
+          view.Finished = w.Rect;
+          view.FinishedEnabled = w.Visible && w.Enabled;
+        } else if (w.Name() == "ShopBuyButton") {
+          view.Buy = w.Rect;
+          view.BuyEnabled = w.Visible && w.Enabled;
+        } else if (w.Name() == "WindowCancelButton") {
+          view.Cancel = w.Rect;
+        } else if (w.Name().starts_with("ShopItem") && view.ItemCount < static_cast<int>(view.Items.size())) {
+          int item = 0;
+          const std::string_view digits = w.Name().substr(8);
+          std::from_chars(digits.data(), digits.data() + digits.size(), item);
+          if (item < 1 || item > kUpgradeItemCount) continue;
+          const TUpgradeItemView v = shop->Shop.ItemView(item);
+          view.Items[static_cast<size_t>(view.ItemCount++)] = {w.Rect, static_cast<int>(v.Kind),
+                                                              static_cast<int>(v.NextPrice)};
+        }
+      }
+      return scene == gsUpgradeShopBuyWindow ? view.BuyWindowResting : view.FinishedEnabled;
     };
   };
   if (o.Bot) newBot(o.Seed);

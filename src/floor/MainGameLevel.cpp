@@ -14,8 +14,10 @@ void TMainGameScene::LoadLevelPictures(int city, int level) {
   // customers make agree.
   Bouquet.SetLevelFlowerSets(ChooseLevelFlowerSets(city, level));
   if (Deps_.Assets == nullptr) return;
-  // Assistants and the office boy come with the shop; until then none is bought.
-  const std::array<bool, kAssistantFolderCount> assistants{};
+  // The staff's pictures only for the staff that is bought.
+  const TFloorPurchases bought = OnPurchases ? OnPurchases(city, level) : StartPurchases(city, level);
+  std::array<bool, kAssistantFolderCount> assistants{};
+  for (size_t i = 0; i < assistants.size(); ++i) assistants[i] = bought.Staff[i] > 0;
   std::array<bool, kCustomerKindCount> kinds{};
   bool anyKind = false;
   for (int k = 0; k < kCustomerKindCount; ++k) {
@@ -30,22 +32,32 @@ void TMainGameScene::LoadLevelPictures(int city, int level) {
   Deps_.Assets->LoadNamedPicturesIfEmpty(afSmallCustomerBouquets, pictures.Small);
 }
 
-void TMainGameScene::ApplyStartPurchases() {
-  // What a new game owns: four entry places, chairs 1 and 2, vase station 1, flower stations 1
-  // and 2; accessories station 1 is given from city 1 level 4 on and in every later city.
-  const bool accessories = CityIdx >= 2 || LevelIdx >= 4;
-  for (int i = 0; i < kChairCount; ++i) Spots.Chairs[static_cast<size_t>(i)].Visible = i < 2;
-  for (int i = 0; i < kVaseCount; ++i) Spots.Vases[static_cast<size_t>(i)].Visible = i < 1;
-  for (int i = 0; i < kFlowerCount; ++i) Spots.Flowers[static_cast<size_t>(i)].Visible = i < 2;
-  for (int i = 0; i < kAccessoriesCount; ++i)
-    Spots.Accessories[static_cast<size_t>(i)].Visible = i == 0 && accessories;
-  Spots.ForEachSpot([](TSpot& s) {
-    s.SetUpgradeLevel(1);
-    s.Assisted = false;
-  });
-  for (TEntrySpot& e : Spots.Entries) e.Visible = true;
-  Manager.UpgradeLevel = 1;
-  LCDTV.UpgradeLevel = 0;  // the television is bought in the shop
+TFloorPurchases TMainGameScene::CurrentPurchases() const {
+  return OnPurchases ? OnPurchases(CityIdx, LevelIdx) : StartPurchases(CityIdx, LevelIdx);
+}
+
+void TMainGameScene::ApplyStartPurchases() { ApplyPurchases(StartPurchases(CityIdx, LevelIdx)); }
+
+void TMainGameScene::ApplyPurchases(const TFloorPurchases& p) {
+  Purchases_ = p;
+  auto apply = [](auto& spots, const auto& levels) {
+    for (size_t i = 0; i < spots.size(); ++i) {
+      spots[i].Visible = levels[i] > 0;
+      // A station not on the floor keeps level 1's shape, so its place stays where it would be.
+      spots[i].SetUpgradeLevel(levels[i] > 0 ? levels[i] : 1);
+      spots[i].Assisted = false;
+    }
+  };
+  apply(Spots.Chairs, p.Chairs);
+  apply(Spots.Vases, p.Vases);
+  apply(Spots.Flowers, p.Flowers);
+  apply(Spots.Accessories, p.Accessories);
+  for (size_t i = 0; i < Spots.Entries.size(); ++i) {
+    Spots.Entries[i].Visible = p.Entries[i] > 0;
+    Spots.Entries[i].UpgradeLevel = p.Entries[i] > 0 ? p.Entries[i] : 1;
+  }
+  Manager.UpgradeLevel = p.Manager;
+  LCDTV.UpgradeLevel = p.LCDTV;
 }
 
 void TMainGameScene::ApplyAvailability() {
@@ -55,9 +67,10 @@ void TMainGameScene::ApplyAvailability() {
   for (TModel& m : Models) {
     m.VaseSpotsAvailable = vase;
     m.AccessoriesSpotsAvailable = accessories;
-    // Nobody can hand out drinks or magazines before the tables are on the floor.
-    m.DrinksAvailable = false;
-    m.MagazinesAvailable = false;
+    // Customers wish for drinks and magazines only where the tables are on the floor, and only
+    // once the tables can serve them.
+    m.DrinksAvailable = TablesServe && Purchases_.DrinkDispenser > 0;
+    m.MagazinesAvailable = TablesServe && Purchases_.MagazineTable > 0;
   }
 }
 
@@ -122,7 +135,7 @@ void TMainGameScene::PrepareLevel(int city, int level) {
   if (OnApplyPurchases) {
     OnApplyPurchases(*this);
   } else {
-    ApplyStartPurchases();
+    ApplyPurchases(CurrentPurchases());
   }
   ApplyAvailability();
 

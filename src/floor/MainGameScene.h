@@ -27,6 +27,7 @@
 #include "floor/ExitDoor.h"
 #include "floor/ExitQueue.h"
 #include "floor/FloorSpots.h"
+#include "floor/FloorPurchases.h"
 #include "floor/Manager.h"
 #include "floor/Model.h"
 #include "floor/WalkingCustomers.h"
@@ -162,6 +163,9 @@ class TMainGameScene {
   // long, so a day never stalls on empty stations; the field takes over when it is wired.
   int FlowerRestockMs = 7000;
   bool FlowerFieldWired = false;
+  // The drink and magazine tables hand out what customers on chairs wish for; until they are
+  // on the floor no customer wishes for a drink or a magazine, whatever was bought.
+  bool TablesServe = false;
 
   // ---- hooks
   // The tutorial's spot gate; unset, every spot is allowed.
@@ -173,6 +177,9 @@ class TMainGameScene {
   // The shop's purchases for the level; unset, the floor uses the shop's start levels plus the
   // level's free items.
   std::function<void(TMainGameScene&)> OnApplyPurchases;
+  // What the shop puts on the floor now (the levels of every floor object); unset, the start
+  // purchases of the level. Read when the level's pictures load and when it is prepared.
+  std::function<TFloorPurchases(int city, int level)> OnPurchases;
   // The street and the television ask for a fresh seed before they choose (the form reseeds
   // from its clock).
   std::function<void()> OnReseedRandom;
@@ -205,6 +212,12 @@ class TMainGameScene {
 
   // One frame of gsMainGame: paints and advances the floor.
   void Frame();
+  // The floor as the upgrade shop shows it, empty of customers: the city's background with its
+  // sky and windows, then on each depth line the cash table, the cashier and the city's covers.
+  void DrawShopBackground();
+  void DrawShopLine(int y);
+  // What the shop put on the floor at the last preparation.
+  const TFloorPurchases& Purchases() const { return Purchases_; }
 
   void MouseDown(int x, int y, TMouseButton button);
   void MouseMove(int x, int y);
@@ -293,6 +306,8 @@ class TMainGameScene {
 
   // Level (MainGameLevel.cpp).
   void ApplyStartPurchases();
+  void ApplyPurchases(const TFloorPurchases& p);
+  TFloorPurchases CurrentPurchases() const;
   void ApplyAvailability();
   void ResetComponents();
 
@@ -319,6 +334,8 @@ class TMainGameScene {
   int CollectedCount_ = -1;
   TMiniGameOrder Order_;
   char MainBGName_[16] = "MainBG1";
+  // What the shop put on the floor at the last preparation.
+  TFloorPurchases Purchases_;
   bool BouncedThisDrop_ = false;  // a refusing spot has sent her back already
   bool Created_ = false;
 };

@@ -20,6 +20,7 @@
 #include "shell/OptionsScene.h"
 #include "shell/PlaceholderScenes.h"
 #include "shell/ProfileScenes.h"
+#include "shell/UpgradeShopScene.h"
 #include "shell/WorldMapScene.h"
 
 namespace karvo {
@@ -90,8 +91,8 @@ void TFormMain::FormCreate() {
   CreateComponents();
 
   // The default record a new profile starts from.
-  DefaultProgress = TProgressRec{};
-  SetDefaultOptions(DefaultProgress);
+  DefaultProgress = DefaultProgressRec();
+  UpgradeShop->Shop.CopyInto(DefaultProgress);
 
   // No profile is loaded yet: everything is silent until the menu loads one.
   ApplyOptions();
@@ -194,6 +195,8 @@ void TFormMain::WireFrontEnd() {
   TConfirmAnswers::Wire(*this);
   CityMap = std::make_unique<TCityMapScene>(*this);
   CityMap->Install();
+  UpgradeShop = std::make_unique<TUpgradeShopScene>(*this);
+  UpgradeShop->Install();
 }
 
 void TFormMain::WireMainGame() {

@@ -62,6 +62,7 @@ class TProfileScenes;
 class TWorldMapScene;
 class TCityVictoryScene;
 class TCityMapScene;
+class TUpgradeShopScene;
 
 // The music kind of a level: the special levels have their own track, city 1 starts calm.
 int LevelMusicKind(int city, int level);
@@ -200,6 +201,7 @@ class TFormMain {
   const TWorldMapScene* WorldMapScene() const { return WorldMap.get(); }
   TCityVictoryScene* CityVictoryScene() const { return CityVictory.get(); }
   const TCityMapScene* CityMapScene() const { return CityMap.get(); }
+  const TUpgradeShopScene* UpgradeShopScene() const { return UpgradeShop.get(); }
   // The hidden cheat mode was switched on by its access code (for the rest of the run).
   bool CheatMode() const { return CheatModeOn; }
 
@@ -217,6 +219,7 @@ class TFormMain {
   friend class TWorldMapScene;
   friend class TCityVictoryScene;
   friend class TCityMapScene;
+  friend class TUpgradeShopScene;
   friend TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene);
   // White-box access for the shell's own tests (tests/shell/FormTestAccess.h).
   friend struct TFormTestAccess;
@@ -291,6 +294,8 @@ class TFormMain {
   std::unique_ptr<TCityVictoryScene> CityVictory;
   // The city map, its level dots and rivalry, and the way into a level.
   std::unique_ptr<TCityMapScene> CityMap;
+  // The upgrade shop between the map and a day, with the owned items and the tokens.
+  std::unique_ptr<TUpgradeShopScene> UpgradeShop;
 
   // ---- form state
   bool ResumeOnActivate = true;
