@@ -82,6 +82,7 @@ void TBot::Decide(TFormMain& form, int64_t tick) {
   }
   if (scene == gsCityMap) {
     ShopBuys_ = 0;
+    ShopSkipped_ = 0;
     DecideCityMap(tick);
     return;
   }
@@ -135,13 +136,36 @@ bool TBot::DecideCityMap(int64_t tick) {
   return true;
 }
 
-int ChooseShopItem(const TBotShopView& view) {
+bool ShopItemPoint(const TBotShopView& view, int index, int& x, int& y) {
+  const TRect& r = view.Items[static_cast<size_t>(index)].Rect;
+  constexpr int kSteps = 8;
+  for (int j = 1; j < kSteps; ++j)
+    for (int i = 1; i < kSteps; ++i) {
+      const int px = r.Left + (r.Right - r.Left) * i / kSteps, py = r.Top + (r.Bottom - r.Top) * j / kSteps;
+      bool covered = false;
+      for (int k = 0; k < view.ItemCount && !covered; ++k) {
+        const TRect& o = view.Items[static_cast<size_t>(k)].Rect;
+        covered = k != index && px >= o.Left && px <= o.Right && py >= o.Top && py <= o.Bottom;
+      }
+      if (!covered) {
+        x = px;
+        y = py;
+        return true;
+      }
+    }
+  return false;
+}
+
+int ChooseShopItem(const TBotShopView& view, uint32_t skipped) {
   constexpr int kLCDTV = 19;
   int best = -1;
   auto group = [](int kind) { return kind >= 2 && kind <= 5 ? 0 : 1; };
   for (int i = 0; i < view.ItemCount && i < static_cast<int>(view.Items.size()); ++i) {
     const TBotShopItem& it = view.Items[static_cast<size_t>(i)];
-    if (it.Kind == kLCDTV || it.Price > view.Tokens) continue;
+    int x = 0, y = 0;
+    if (it.Kind == kLCDTV || it.Price > view.Tokens || (skipped >> it.Kind & 1u) != 0 ||
+        !ShopItemPoint(view, i, x, y))
+      continue;
     if (best < 0) {
       best = i;
       continue;
@@ -164,15 +188,16 @@ bool TBot::DecideShop(int64_t tick) {
       ++ShopBuys_;
     } else {
       centre(view.Cancel);
+      if (ShopChoice_ > 0 && ShopChoice_ < 32) ShopSkipped_ |= 1u << ShopChoice_;
     }
     ShopChoice_ = 0;
     return true;
   }
-  const int choice = ShopBuys_ < kMaxBuysPerVisit ? ChooseShopItem(view) : -1;
-  if (choice >= 0) {
-    const TBotShopItem& it = view.Items[static_cast<size_t>(choice)];
-    ShopChoice_ = it.Kind;
-    centre(it.Rect);
+  const int choice = ShopBuys_ < kMaxBuysPerVisit ? ChooseShopItem(view, ShopSkipped_) : -1;
+  int x = 0, y = 0;
+  if (choice >= 0 && ShopItemPoint(view, choice, x, y)) {
+    ShopChoice_ = view.Items[static_cast<size_t>(choice)].Kind;
+    PlanClick(tick, x, y);
     return true;
   }
   if (!view.FinishedEnabled) return false;

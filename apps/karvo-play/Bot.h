@@ -72,7 +72,12 @@ struct TBotShopView {
 // chairs and stations (kinds 2..5) come first, then the tables, boosts, staff and training;
 // within a group the cheaper first, the earlier on the floor on a tie. The television is only
 // for show and is never bought.
-int ChooseShopItem(const TBotShopView& view);
+// An item the bot has backed out of this visit is not chosen again. Items may overlap (a person
+// stands in front of a station): the bot points at a part of the item no other item covers.
+int ChooseShopItem(const TBotShopView& view, uint32_t skipped = 0);
+// Where to point at item `index`: inside its rectangle and outside every other's; false when
+// no such point is found.
+bool ShopItemPoint(const TBotShopView& view, int index, int& x, int& y);
 
 class TBot {
  public:
@@ -145,6 +150,8 @@ class TBot {
   int ShopChoice_ = 0;
   // Purchases of this visit; the bot leaves after a few, as a player does.
   int ShopBuys_ = 0;
+  // Kinds (bit per kind) the bot backed out of this visit.
+  uint32_t ShopSkipped_ = 0;
 };
 
 }  // namespace karvo

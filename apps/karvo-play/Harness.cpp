@@ -37,7 +37,7 @@ using nlohmann::ordered_json;
 
 const char* const kHarnessUsage =
     "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL] [--days N]\n"
-    "                  [--script FILE] [--bot] [--cheats] [--ticks N]\n"
+    "                  [--script FILE] [--bot] [--cheats] [--skip-shop] [--ticks N]\n"
     "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
 
 namespace {
@@ -198,6 +198,8 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
       o.Bot = true;
     else if (a == "--cheats")
       o.Cheats = true;
+    else if (a == "--skip-shop")
+      o.SkipShop = true;
     else if (a == "--out")
       o.Out = fs::path(value());
     else if (a == "--render") {
@@ -274,6 +276,7 @@ int RunHarness(const THarnessOptions& o) {
   device.SetRasterize(rasterizeAll);
   form.FormCreate();
   form.FormShow();
+  if (o.SkipShop && form.UpgradeShopScene()) form.UpgradeShopScene()->SkipShop = true;
   if (o.City != 0) form.StartLevelDirectly(o.City, o.Level);
 
   if (o.Cheats && form.Floor()) form.Floor()->Day.CheatMode = true;

@@ -201,7 +201,7 @@ class TFormMain {
   const TWorldMapScene* WorldMapScene() const { return WorldMap.get(); }
   TCityVictoryScene* CityVictoryScene() const { return CityVictory.get(); }
   const TCityMapScene* CityMapScene() const { return CityMap.get(); }
-  const TUpgradeShopScene* UpgradeShopScene() const { return UpgradeShop.get(); }
+  TUpgradeShopScene* UpgradeShopScene() const { return UpgradeShop.get(); }
   // The hidden cheat mode was switched on by its access code (for the rest of the run).
   bool CheatMode() const { return CheatModeOn; }
 

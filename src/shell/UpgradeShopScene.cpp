@@ -72,6 +72,10 @@ void TUpgradeShopScene::Install() {
   // the floor); a level started directly prepares the floor and opens the shop at once.
   TLevelStart& start = Form.CityMap->LevelStart;
   start.OnOpenShop = [this] {
+    if (SkipShop) {
+      Form.CityMap->LevelStart.ShopLeft();
+      return;
+    }
     if (Form.GameScene.Value() == gsCityMap) {
       Form.SwitchScene(gsUpgradeShop);
       return;
@@ -195,6 +199,13 @@ void TUpgradeShopScene::Open(int city, int level) {
   RecordChanged();
   Highlighted_ = 0;
   Card.Hide();
+  // The staff stand in the shop whether bought or not; the level's preparation keeps only the
+  // bought ones' pictures.
+  try {
+    for (int i = 0; i < kAssistantFolderCount; ++i) Form.AssetLoader.LoadFolderIfEmpty(afOfficeBoy + i);
+  } catch (const TextureError&) {
+    return;
+  }
   PlaceItems();
 }
 
@@ -334,11 +345,11 @@ void TUpgradeShopScene::DrawItem(int item) {
   const TUpgradeItemView view = Shop.ItemView(item);
   if (!view.Shown) return;
   // What can be bought takes the pointer: listed among the frame's widgets.
-  if (view.Highlightable) NoteDrawnWidget(ItemWidgetName(item), place.Hit, true, view.Affordable);
+  if (view.Highlightable) NoteDrawnWidget(ItemWidgetName(item), place.Hit, true, true);
   TOmegaImageList& images = Form.OmegaImageList1;
   const bool lit = item == Highlighted_;
   const int frame = lit ? view.HoverFrame : view.Frame;
-  if (frame != kNoItemFrame) {
+  if (frame != kNoItemFrame && place.Picture != nullptr) {
     const bool mirrored = view.Kind == ukGardener && Shop.City() >= 4;
     images.DrawEx(place.Picture, place.Pos.X, place.Pos.Y, 0, 0, 0, 1, 1, 0xFFFFFFFF, false, mirrored, frame, 0);
   }

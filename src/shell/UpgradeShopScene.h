@@ -45,6 +45,9 @@ class TUpgradeShopScene {
   TShopPopInfo Card;
   TShopBuyWindow BuyWindow;
   TGameButton FinishedButton;
+  // The harness's --skip-shop: the level start passes the shop by, as if Finished had been
+  // pressed at once (the free items and offers are still worked out when the floor is prepared).
+  bool SkipShop = false;
 
   // Wires the windows, the scenes' tick, input and entry, the level start's shop step, the
   // progress hooks, the tokens of won levels, the cheat key and the floor's purchases. Once,
