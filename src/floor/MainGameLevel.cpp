@@ -17,7 +17,7 @@ void TMainGameScene::LoadLevelPictures(int city, int level) {
   // The staff's pictures only for the staff that is bought.
   const TFloorPurchases bought = OnPurchases ? OnPurchases(city, level) : StartPurchases(city, level);
   std::array<bool, kAssistantFolderCount> assistants{};
-  for (size_t i = 0; i < assistants.size(); ++i) assistants[i] = bought.Staff[i] > 0;
+  for (size_t i = 0; i < assistants.size(); ++i) assistants[i] = bought.Staff[i] > 0 || bought.StaffOnShow[i];
   std::array<bool, kCustomerKindCount> kinds{};
   bool anyKind = false;
   for (int k = 0; k < kCustomerKindCount; ++k) {

@@ -9,6 +9,10 @@ namespace karvo {
 
 namespace {
 constexpr int kShortPartFrame = 1;
+// The card's and the window's text, laid out on their pictures: the lines begin under the title
+// bar, and the card's price stands under its token.
+constexpr int kCardLinesY = 56, kCardLineGap = 19, kCardPriceX = 40, kCardPriceY = 146;
+constexpr int kWindowLinesY = 147;
 constexpr int kBuyTag = 1, kCancelTag = 2;
 constexpr int kButtonsY = 567;
 }  // namespace
@@ -43,11 +47,12 @@ void TShopPopInfo::Draw() {
                          0, 242, 255, Alpha_);
   for (int i = 0; i < kUpgradeTextLines; ++i) {
     const std::string_view line = texts.Lines[static_cast<size_t>(i)];
-    if (!line.empty()) GlobGameText->DrawText(x + 107, y + 42 + 20 * i, line, 0.55, 0, 0, 255, 255, 255, Alpha_);
+    if (!line.empty())
+      GlobGameText->DrawText(x + 107, y + kCardLinesY + kCardLineGap * i, line, 0.55, 0, 0, 255, 255, 255, Alpha_);
   }
   char price[16];
   std::snprintf(price, sizeof price, "%d", static_cast<int>(Price_));
-  GlobGameText->DrawText(x + 64, y + 82, price, 1.0, 0, 0, 0, 225, 255, Alpha_);
+  GlobGameText->DrawText(x + kCardPriceX, y + kCardPriceY, price, 1.0, 0, 0, 0, 225, 255, Alpha_);
 }
 
 void TShopBuyWindow::Create() {
@@ -132,11 +137,11 @@ void TShopBuyWindow::Draw() {
     for (int i = 0; i < kUpgradeTextLines; ++i) {
       const std::string_view line = texts.Lines[static_cast<size_t>(i)];
       if (line.empty()) continue;
-      GlobGameText->DrawText(x + 239, y + 121 + 23 * i, line, 0.575, 0, 0, 255, 255, 255, alpha);
+      GlobGameText->DrawText(x + 239, y + kWindowLinesY + 23 * i, line, 0.575, 0, 0, 255, 255, 255, alpha);
       ++lines;
     }
   }
-  const int tokenX = x + 242, tokenY = y + 153 + 23 * lines;
+  const int tokenX = x + 242, tokenY = y + kWindowLinesY + 32 + 23 * lines;
   if (OmgImgList != nullptr)
     OmgImgList->DrawEx(OmgImgList->Find("Token"), tokenX, tokenY, 0, 0, 0, 1, 1, white, false, false, 0, 0);
   if (GlobGameText != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "audio/Sound.h"
 #include "floor/CityLayout.h"
@@ -25,9 +26,9 @@ constexpr TShopCityPlaces kShopPlaces[kCityCount] = {
     {{{448, 236}, {520, 236}, {592, 236}, {664, 236}}, {866, 560}},
     {{{60, 330}, {120, 300}, {860, 330}, {780, 380}}, {866, 560}},
     {{{520, 236}, {592, 236}, {664, 236}, {420, 236}}, {866, 560}},
-    {{{60, 300}, {130, 300}, {200, 300}, {270, 300}}, {40, 560}},
-    {{{60, 300}, {130, 300}, {200, 300}, {270, 300}}, {40, 560}},
-    {{{60, 300}, {130, 300}, {200, 300}, {270, 300}}, {40, 560}},
+    {{{620, 150}, {700, 150}, {780, 150}, {860, 150}}, {40, 560}},
+    {{{620, 150}, {700, 150}, {780, 150}, {860, 150}}, {40, 560}},
+    {{{620, 150}, {700, 150}, {780, 150}, {860, 150}}, {40, 560}},
 };
 // The people's hit boxes from their place (left, top, width, height).
 constexpr TRect kOfficeBoyBox{7, 2, 7 + 46, 2 + 152};
@@ -186,8 +187,10 @@ TFloorPurchases TUpgradeShopScene::FloorPurchases(int city, int level) {
   p.JazzRadio = static_cast<uint8_t>(Shop.FloorLevel(kItemJazzRadio));
   p.BouquetRain = static_cast<uint8_t>(Shop.FloorLevel(kItemBouquetRain));
   p.ButterflyCage = static_cast<uint8_t>(Shop.FloorLevel(kItemButterflyCage));
-  for (size_t i = 0; i < p.Staff.size(); ++i)
+  for (size_t i = 0; i < p.Staff.size(); ++i) {
     p.Staff[i] = static_cast<uint8_t>(Shop.FloorLevel(kItemOfficeBoy + static_cast<int>(i)));
+    p.StaffOnShow[i] = Shop.IsShown(kItemOfficeBoy + static_cast<int>(i));
+  }
   p.Manager = static_cast<uint8_t>(Shop.ManagerLevel());
   p.LCDTV = static_cast<uint8_t>(Shop.FloorLevel(kItemLCDTV));
   return p;
@@ -199,10 +202,18 @@ void TUpgradeShopScene::Open(int city, int level) {
   RecordChanged();
   Highlighted_ = 0;
   Card.Hide();
-  // The staff stand in the shop whether bought or not; the level's preparation keeps only the
-  // bought ones' pictures.
+  // The staff stand in the shop whether bought or not: of a staff member not bought only the
+  // picture the shop shows is loaded, and the level's preparation keeps it while the shop shows
+  // him in this city; a bought one has his whole folder.
   try {
-    for (int i = 0; i < kAssistantFolderCount; ++i) Form.AssetLoader.LoadFolderIfEmpty(afOfficeBoy + i);
+    for (int i = 0; i < kAssistantFolderCount; ++i) {
+      const int item = kItemOfficeBoy + i;
+      if (Shop.Level(item) > 0) {
+        Form.AssetLoader.LoadFolderIfEmpty(afOfficeBoy + i);
+      } else if (Shop.IsShown(item)) {
+        Form.AssetLoader.LoadNamedPicturesIfEmpty(afOfficeBoy + i, {std::string(UpgradeKindInfo(ItemKind(item)).Picture)});
+      }
+    }
   } catch (const TextureError&) {
     return;
   }
@@ -262,7 +273,7 @@ void TUpgradeShopScene::PlaceItems() {
         const TSpot& first = kind == ukVaseAssistant    ? floor.Spots.Vases[0]
                              : kind == ukFlowerAssistant ? floor.Spots.Flowers[0]
                                                          : floor.Spots.Accessories[0];
-        at = {first.Left + kAssistantBeside.X, first.Top + kAssistantBeside.Y};
+        at = {std::max(0, first.Left + kAssistantBeside.X), first.Top + kAssistantBeside.Y};
         break;
       }
       case ukGardener:
@@ -327,6 +338,16 @@ void TUpgradeShopScene::BuyWindowClosed(bool buy) {
   Card.Hide();
   PlaySound("bigheartstamped");
   RecordChanged();
+  // A staff member just hired gets his whole picture folder for the floor.
+  if (item >= kItemOfficeBoy && item <= kItemGardener && Shop.Level(item) == 1) {
+    try {
+      Form.AssetLoader.ReleaseFolder(afOfficeBoy + item - kItemOfficeBoy);
+      Form.AssetLoader.LoadFolder(afOfficeBoy + item - kItemOfficeBoy);
+      Form.GlobalGameText.RefreshFontIndex();
+    } catch (const TextureError&) {
+      return;
+    }
+  }
   // The floor takes its new shape (a bought chair or a station's new level moves places), and
   // preparing it saves the progress.
   Form.MainGame->PrepareLevel(Shop.City(), Shop.LevelIdx());

@@ -96,6 +96,8 @@ TEST(Soak, ThirtyDaysInOneProcessStayCleanAndSteady) {
   }
 
   const auto started = std::chrono::steady_clock::now();
+  // The days pass the upgrade shop by: what a day draws and loads then stays the same from day
+  // to day, so growth is the game's own; what the bot buys would make later days bigger.
   std::vector<std::unique_ptr<e2e::TChild>> runs;
   for (uint64_t seed : kSeeds) {
     const std::string tag = "seed" + std::to_string(seed);
@@ -103,7 +105,7 @@ TEST(Soak, ThirtyDaysInOneProcessStayCleanAndSteady) {
         e2e::GameProgram("karvo-play"),
         std::vector<std::string>{"--game-dir", game.string(), "--level",
                                  std::to_string(kFirstCity) + ":" + std::to_string(kFirstLevel), "--days",
-                                 std::to_string(kDays), "--bot", "--seed", std::to_string(seed), "--out",
+                                 std::to_string(kDays), "--bot", "--skip-shop", "--seed", std::to_string(seed), "--out",
                                  (dir / tag).string()},
         dir, tag));
   }
