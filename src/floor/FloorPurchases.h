@@ -22,8 +22,8 @@ struct TFloorPurchases {
   // The errand boy, the vase, flower and accessories assistants and the gardener: the order of
   // their picture folders.
   std::array<uint8_t, kAssistantFolderCount> Staff{};
-  // Staff whose pictures stay loaded although not bought: the shop shows them before every day
-  // of this city, so they are not released and loaded again day after day.
+  // Staff whose pictures stay as loaded although not bought: the shop shows them before every
+  // day of this city, so what it loaded of them is not released and loaded again day after day.
   std::array<bool, kAssistantFolderCount> StaffOnShow{};
   // Her training, 0..3; she is always on the floor. The floor's own stand-in keeps her at 1,
   // the walking speed she had before the shop; the shop hands over what was bought.

@@ -17,7 +17,10 @@ void TMainGameScene::LoadLevelPictures(int city, int level) {
   // The staff's pictures only for the staff that is bought.
   const TFloorPurchases bought = OnPurchases ? OnPurchases(city, level) : StartPurchases(city, level);
   std::array<bool, kAssistantFolderCount> assistants{};
-  for (size_t i = 0; i < assistants.size(); ++i) assistants[i] = bought.Staff[i] > 0 || bought.StaffOnShow[i];
+  // Staff the shop shows keep what the shop loaded of them (a loaded group is not loaded again).
+  for (size_t i = 0; i < assistants.size(); ++i)
+    assistants[i] = bought.Staff[i] > 0 ||
+                    (bought.StaffOnShow[i] && Deps_.Assets->IsFolderLoaded(afOfficeBoy + static_cast<int>(i)));
   std::array<bool, kCustomerKindCount> kinds{};
   bool anyKind = false;
   for (int k = 0; k < kCustomerKindCount; ++k) {

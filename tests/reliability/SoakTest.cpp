@@ -96,8 +96,9 @@ TEST(Soak, ThirtyDaysInOneProcessStayCleanAndSteady) {
   }
 
   const auto started = std::chrono::steady_clock::now();
-  // The days pass the upgrade shop by: what a day draws and loads then stays the same from day
-  // to day, so growth is the game's own; what the bot buys would make later days bigger.
+  // The days pass the upgrade shop by, so every day loads and draws the same and any growth is
+  // a leak: with the shop, its pictures and what the bot buys step the resident set up once
+  // (one more picture page, somewhere in the run), which is no leak but reads as growth.
   std::vector<std::unique_ptr<e2e::TChild>> runs;
   for (uint64_t seed : kSeeds) {
     const std::string tag = "seed" + std::to_string(seed);
