@@ -581,9 +581,10 @@ void RunPeakRss(const BenchOptions&, BenchReport& report) {
     return;
   }
   TempFolder out;
-  // A whole working day of city 1, level 3 on the real renderer, every frame rasterized.
+  // A whole working day of city 1, level 3 on the real renderer, every frame rasterized (the shop
+  // before it passed by: the figure is the day's).
   const ProcessResult r =
-      RunProcess({play, "--level", "1:3", "--render", "all", "--ticks", "2400", "--out", out.Path()});
+      RunProcess({play, "--level", "1:3", "--skip-shop", "--render", "all", "--ticks", "2400", "--out", out.Path()});
   if (r.ExitCode != 0) {
     report.SetNull("peak_rss_mb", "karvo-play failed (exit " + std::to_string(r.ExitCode) + ")");
     return;
