@@ -16,6 +16,7 @@
 #include "shell/LevelEndScenes.h"
 #include "shell/NewModelInfoScene.h"
 #include "shell/PlaceholderScenes.h"
+#include "shell/UpgradeShopScene.h"
 #include "shell/WorldMapScene.h"
 
 namespace karvo::bench {
@@ -63,6 +64,22 @@ std::string Expect(const TFormMain& form, TGameSceneValue scene) {
 }
 
 std::string Stay(FloorStage&) { return {}; }
+
+TPoint MiddleOf(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+// The first item the shop sells whose middle picks it (nothing stands in front of it); 0 if none.
+int ShopItemToPoint(TUpgradeShopScene& shop) {
+  for (int item = 1; item <= kUpgradeItemCount; ++item) {
+    if (!shop.Shop.IsHighlightable(item)) continue;
+    const TPoint p = MiddleOf(shop.ItemHitArea(item));
+    const int picked = shop.Shop.PickHighlighted([&](int other) {
+      const TRect r = shop.ItemHitArea(other);
+      return p.X >= r.Left && p.X <= r.Right && p.Y >= r.Top && p.Y <= r.Bottom;
+    });
+    if (picked == item) return item;
+  }
+  return 0;
+}
 
 // Settled in a scene: written and the iris gone.
 bool Settled(const TFormMain& form, TGameSceneValue scene) {
@@ -286,6 +303,45 @@ const std::vector<BenchScene>& BenchScenes() {
            },
        .Keep = nullptr,
        .Leave = Stay},
+      // Start on the map: the next level's upgrade shop, its purse filled as won days fill it,
+      // the pointer on an item with its card shown.
+      {.Name = "shop",
+       .Scene = gsUpgradeShop,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             form.UpgradeShopScene()->SkipShop = false;
+             ClickAt(form, Middle(form.CityMapScene()->StartButton));
+             if (!TickUntil(s, 600, nullptr, [&] { return Settled(form, gsUpgradeShop); }))
+               return Expect(form, gsUpgradeShop);
+             TUpgradeShopScene& shop = *form.UpgradeShopScene();
+             shop.AddTokens(40);
+             Ticks(s, 10, nullptr);
+             const int item = ShopItemToPoint(shop);
+             if (item == 0) return std::string("the shop offers nothing to point at");
+             PointAt(form, MiddleOf(shop.ItemHitArea(item)));
+             Ticks(s, 20, nullptr);
+             if (!shop.Card.Shown()) return std::string("the card did not come up");
+             return std::string();
+           },
+       .Keep = nullptr,
+       .Leave = Stay},
+      // A click on that item: the buy window dropped in and resting, the pointer on Buy.
+      {.Name = "shop_buy_window",
+       .Scene = gsUpgradeShopBuyWindow,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             TUpgradeShopScene& shop = *form.UpgradeShopScene();
+             ClickAt(form, MiddleOf(shop.ItemHitArea(ShopItemToPoint(shop))));
+             if (!TickUntil(s, 100, nullptr, [&] { return shop.BuyWindow.Resting(); }))
+               return Expect(form, gsUpgradeShopBuyWindow);
+             Ticks(s, 10, nullptr);
+             PointAt(form, Middle(shop.BuyWindow.BuyButton));
+             return Expect(form, gsUpgradeShopBuyWindow);
+           },
+       .Keep = nullptr,
+       .Leave = Stay},
       // Into a level that brings a new kind of customer: her window resting over the prepared,
       // dimmed floor, the shine turning, the pointer on OK.
       {.Name = "new_customer",
@@ -293,6 +349,7 @@ const std::vector<BenchScene>& BenchScenes() {
        .Enter =
            [](FloorStage& s) {
              TFormMain& form = s.Form();
+             form.UpgradeShopScene()->SkipShop = true;  // straight to the day's preparation
              form.StartLevelDirectly(1, 3);
              if (!TickUntil(s, 600, nullptr, [&] {
                    return Settled(form, gsNewModelInfo) && form.NewModelInfoScene()->Window.OkEnabled();

@@ -12,6 +12,7 @@
 #include "platform/GameWindow.h"
 #include "shell/FormMain.h"
 #include "shell/NewModelInfoScene.h"
+#include "shell/UpgradeShopScene.h"
 
 namespace karvo::bench {
 
@@ -87,6 +88,8 @@ FloorStage::FloorStage(bool gl, int city, int level, bool busy, uint64_t seed)
   form_->FormShow();
 
   if (city == 0) return;  // the front end: the menu loads the main set as it ticks
+  // The stage is the floor: the shop before the day is a scene of its own on the bench.
+  form_->UpgradeShopScene()->SkipShop = true;
   if (!busy) {
     form_->StartLevelDirectly(city, level);
     return;

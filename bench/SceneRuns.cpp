@@ -581,11 +581,12 @@ void RunPeakRss(const BenchOptions&, BenchReport& report) {
     return;
   }
   TempFolder out;
-  // A whole working day of city 1, level 3 on the real renderer, every frame rasterized. The
-  // level first introduces its new customer; her window is answered once it rests.
+  // A whole working day of city 1, level 3 on the real renderer, every frame rasterized (the shop
+  // before it passed by: the figure is the day's). The level first introduces its new customer;
+  // her window is answered once it rests.
   const std::string script = out.Path() + "/script.txt";
   std::ofstream(script) << "40 click WindowOKButton\n";
-  const ProcessResult r = RunProcess({play, "--level", "1:3", "--render", "all", "--ticks", "2440",
+  const ProcessResult r = RunProcess({play, "--level", "1:3", "--skip-shop", "--render", "all", "--ticks", "2440",
                                       "--script", script, "--out", out.Path()});
   if (r.ExitCode != 0) {
     report.SetNull("peak_rss_mb", "karvo-play failed (exit " + std::to_string(r.ExitCode) + ")");

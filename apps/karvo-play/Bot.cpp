@@ -81,11 +81,17 @@ void TBot::Decide(TFormMain& form, int64_t tick) {
     return;
   }
   if (scene == gsCityMap) {
+    ShopBuys_ = 0;
+    ShopSkipped_ = 0;
     DecideCityMap(tick);
     return;
   }
   if (scene == gsNewModelInfo) {
     DecideNewModelInfo(tick);
+    return;
+  }
+  if (scene == gsUpgradeShop || scene == gsUpgradeShopBuyWindow) {
+    DecideShop(tick);
     return;
   }
   if (!form.Floor()) return;
@@ -138,6 +144,75 @@ bool TBot::DecideNewModelInfo(int64_t tick) {
   TRect ok{};
   if (!OnNewModelOkButton || !OnNewModelOkButton(ok)) return false;
   PlanClick(tick, (ok.Left + ok.Right) / 2, (ok.Top + ok.Bottom) / 2);
+  return true;
+}
+
+bool ShopItemPoint(const TBotShopView& view, int index, int& x, int& y) {
+  const TRect& r = view.Items[static_cast<size_t>(index)].Rect;
+  constexpr int kSteps = 8;
+  for (int j = 1; j < kSteps; ++j)
+    for (int i = 1; i < kSteps; ++i) {
+      const int px = r.Left + (r.Right - r.Left) * i / kSteps, py = r.Top + (r.Bottom - r.Top) * j / kSteps;
+      bool covered = false;
+      for (int k = 0; k < view.ItemCount && !covered; ++k) {
+        const TRect& o = view.Items[static_cast<size_t>(k)].Rect;
+        covered = k != index && px >= o.Left && px <= o.Right && py >= o.Top && py <= o.Bottom;
+      }
+      if (!covered) {
+        x = px;
+        y = py;
+        return true;
+      }
+    }
+  return false;
+}
+
+int ChooseShopItem(const TBotShopView& view, uint32_t skipped) {
+  constexpr int kLCDTV = 19;
+  int best = -1;
+  auto group = [](int kind) { return kind >= 2 && kind <= 5 ? 0 : 1; };
+  for (int i = 0; i < view.ItemCount && i < static_cast<int>(view.Items.size()); ++i) {
+    const TBotShopItem& it = view.Items[static_cast<size_t>(i)];
+    int x = 0, y = 0;
+    if (it.Kind == kLCDTV || it.Price > view.Tokens || (skipped >> it.Kind & 1u) != 0 ||
+        !ShopItemPoint(view, i, x, y))
+      continue;
+    if (best < 0) {
+      best = i;
+      continue;
+    }
+    const TBotShopItem& b = view.Items[static_cast<size_t>(best)];
+    if (group(it.Kind) < group(b.Kind) || (group(it.Kind) == group(b.Kind) && it.Price < b.Price)) best = i;
+  }
+  return best;
+}
+
+bool TBot::DecideShop(int64_t tick) {
+  constexpr int kMaxBuysPerVisit = 4;
+  TBotShopView view;
+  if (!OnShopView || !OnShopView(view)) return false;
+  auto centre = [this, tick](const TRect& r) { PlanClick(tick, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); };
+  if (view.BuyWindowResting) {
+    // Buy what was meant, when the window lets it; otherwise back out.
+    if (view.BuyEnabled && view.WindowKind == ShopChoice_) {
+      centre(view.Buy);
+      ++ShopBuys_;
+    } else {
+      centre(view.Cancel);
+      if (ShopChoice_ > 0 && ShopChoice_ < 32) ShopSkipped_ |= 1u << ShopChoice_;
+    }
+    ShopChoice_ = 0;
+    return true;
+  }
+  const int choice = ShopBuys_ < kMaxBuysPerVisit ? ChooseShopItem(view, ShopSkipped_) : -1;
+  int x = 0, y = 0;
+  if (choice >= 0 && ShopItemPoint(view, choice, x, y)) {
+    ShopChoice_ = view.Items[static_cast<size_t>(choice)].Kind;
+    PlanClick(tick, x, y);
+    return true;
+  }
+  if (!view.FinishedEnabled) return false;
+  centre(view.Finished);
   return true;
 }
 

@@ -49,6 +49,38 @@ struct TBotCityMapView {
   bool StartEnabled = false;
 };
 
+// What the upgrade shop shows the bot: the items that can be bought as drawn (their place on
+// the floor, the kind their picture shows and the price their card shows), the purse, the
+// Finished button, and the buy window with its buttons when it is up.
+struct TBotShopItem {
+  TRect Rect{};
+  int Kind = 0;
+  int Price = 0;
+};
+struct TBotShopView {
+  std::array<TBotShopItem, 30> Items{};
+  int ItemCount = 0;
+  int Tokens = 0;
+  TRect Finished{};
+  bool FinishedEnabled = false;
+  bool BuyWindowResting = false;  // the buy window is up and takes clicks
+  int WindowKind = 0;
+  TRect Buy{}, Cancel{};
+  bool BuyEnabled = false;
+};
+
+// The bot's shopping: the item to buy next, or -1 to leave the shop. Cheapest useful item
+// first, stations before everything else: among the items whose price the purse covers, the
+// chairs and stations (kinds 2..5) come first, then the tables, boosts, staff and training;
+// within a group the cheaper first, the earlier on the floor on a tie. The television is only
+// for show and is never bought.
+// An item the bot has backed out of this visit is not chosen again. Items may overlap (a person
+// stands in front of a station): the bot points at a part of the item no other item covers.
+int ChooseShopItem(const TBotShopView& view, uint32_t skipped = 0);
+// Where to point at item `index`: inside its rectangle and outside every other's; false when
+// no such point is found.
+bool ShopItemPoint(const TBotShopView& view, int index, int& x, int& y);
+
 class TBot {
  public:
   // Reaction time: ticks from one decision to the next.
@@ -68,6 +100,8 @@ class TBot {
   std::function<bool(TBotCityMapView& view)> OnCityMapView;
   // The new customer's OK button, once it takes clicks; false before that.
   std::function<bool(TRect& button)> OnNewModelOkButton;
+  // The upgrade shop once it takes clicks; false before that.
+  std::function<bool(TBotShopView& view)> OnShopView;
 
   // Before tick `tick`: sends the events due now and, when it is time, decides the next gesture.
   void BeforeTick(TFormMain& form, int64_t tick);
@@ -86,6 +120,7 @@ class TBot {
   bool DecideResult(TFormMain& form, int64_t tick);
   bool DecideCityMap(int64_t tick);
   bool DecideNewModelInfo(int64_t tick);
+  bool DecideShop(int64_t tick);
 
   bool TryDrag(const TMainGameScene& floor, int64_t tick);
   bool TryService(const TMainGameScene& floor, int64_t tick, int maxQueued);
@@ -118,6 +153,12 @@ class TBot {
   int64_t OkClickedTick_ = -1;
   bool Finished_ = false;
   bool DotClicked_ = false;
+  // The kind the bot opened the buy window for, so it buys only what it meant to.
+  int ShopChoice_ = 0;
+  // Purchases of this visit; the bot leaves after a few, as a player does.
+  int ShopBuys_ = 0;
+  // Kinds (bit per kind) the bot backed out of this visit.
+  uint32_t ShopSkipped_ = 0;
 };
 
 }  // namespace karvo

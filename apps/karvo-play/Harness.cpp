@@ -28,6 +28,7 @@
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/LevelEndScenes.h"
+#include "shell/UpgradeShopScene.h"
 
 namespace karvo {
 
@@ -36,7 +37,7 @@ using nlohmann::ordered_json;
 
 const char* const kHarnessUsage =
     "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL] [--days N]\n"
-    "                  [--script FILE] [--bot] [--cheats] [--ticks N] [--tables D,M,S]\n"
+    "                  [--script FILE] [--bot] [--cheats] [--skip-shop] [--ticks N] [--tables D,M,S]\n"
     "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
 
 namespace {
@@ -208,6 +209,8 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
       o.TableLevels[2] = static_cast<int>(ParseCount("--tables' souvenir table", v.substr(c2 + 1), 0, 3));
       o.TablesGiven = true;
     }
+    else if (a == "--skip-shop")
+      o.SkipShop = true;
     else if (a == "--out")
       o.Out = fs::path(value());
     else if (a == "--render") {
@@ -295,6 +298,7 @@ int RunHarness(const THarnessOptions& o) {
       u.SouvenirTable = static_cast<uint8_t>(levels[2]);
     };
   }
+  if (o.SkipShop && form.UpgradeShopScene()) form.UpgradeShopScene()->SkipShop = true;
   if (o.City != 0) form.StartLevelDirectly(o.City, o.Level);
 
   if (o.Cheats && form.Floor()) form.Floor()->Day.CheatMode = true;
@@ -346,6 +350,39 @@ int RunHarness(const THarnessOptions& o) {
       if (dot != 10) return false;
       view.SelectedDot = map->Dots.SelDotIdx();
       return true;
+    };
+    // The shop as the last frame drew it: the items that take the pointer (with the kind their
+    // picture shows and the price their card shows), the purse, Finished and the buy window.
+    bot->OnShopView = [&form](TBotShopView& view) {
+      const TUpgradeShopScene* shop = form.UpgradeShopScene();
+      const TGameSceneValue scene = form.Scene();
+      if (!shop || (scene != gsUpgradeShop && scene != gsUpgradeShopBuyWindow) || form.Transition().Running())
+        return false;
+      view.Tokens = shop->Shop.Tokens();
+      view.BuyWindowResting = scene == gsUpgradeShopBuyWindow && shop->BuyWindow.Resting();
+      view.WindowKind = shop->BuyWindow.Kind();
+      const TDrawnWidgets& drawn = form.Widgets();
+      for (int i = 0; i < drawn.Count(); ++i) {
+        const TDrawnWidget& w = drawn.At(i);
+        if (w.Name() == "ShopFinishedButton") {
+          view.Finished = w.Rect;
+          view.FinishedEnabled = w.Visible && w.Enabled;
+        } else if (w.Name() == "ShopBuyButton") {
+          view.Buy = w.Rect;
+          view.BuyEnabled = w.Visible && w.Enabled;
+        } else if (w.Name() == "WindowCancelButton") {
+          view.Cancel = w.Rect;
+        } else if (w.Name().starts_with("ShopItem") && view.ItemCount < static_cast<int>(view.Items.size())) {
+          int item = 0;
+          const std::string_view digits = w.Name().substr(8);
+          std::from_chars(digits.data(), digits.data() + digits.size(), item);
+          if (item < 1 || item > kUpgradeItemCount) continue;
+          const TUpgradeItemView v = shop->Shop.ItemView(item);
+          view.Items[static_cast<size_t>(view.ItemCount++)] = {w.Rect, static_cast<int>(v.Kind),
+                                                              static_cast<int>(v.NextPrice)};
+        }
+      }
+      return scene == gsUpgradeShopBuyWindow ? view.BuyWindowResting : view.FinishedEnabled;
     };
   };
   if (o.Bot) newBot(o.Seed);

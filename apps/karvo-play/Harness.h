@@ -20,6 +20,10 @@ struct THarnessOptions {
   bool Bot = false;
   // --cheats: the hidden cheat keys work (F2 on the floor ends the day, won with the expert goal).
   bool Cheats = false;
+  // --skip-shop: every level start passes the upgrade shop by, as if its Finished button had been
+  // pressed at once, so a script about the floor runs on the same ticks whatever level it starts.
+  // Without it a level other than city 1 level 1 meets the shop, as a player does.
+  bool SkipShop = false;
   std::filesystem::path Out = ".";
   bool Window = false;
   bool Realtime = false;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "floor/FloorSpots.h"
+#include "render/AssetLoader.h"
 
 namespace karvo {
 
@@ -28,6 +29,19 @@ struct TFloorUpgrades {
   uint8_t OfficeBoy = 0;
   uint8_t Manager = 1;  // her training: walking speed
   uint8_t LCDTV = 0;
+  // The four boost items.
+  uint8_t FragranceSpray = 0, JazzRadio = 0, BouquetRain = 0, ButterflyCage = 0;
+  // The assistants of the three kinds of station and the flower field's gardener.
+  uint8_t VaseAssistant = 0, FlowerAssistant = 0, AccessoriesAssistant = 0, Gardener = 0;
+  // Staff whose pictures stay as loaded although not bought: the shop shows them before every
+  // day of this city, so what it loaded of them is not released and loaded again day after day.
+  std::array<bool, kAssistantFolderCount> StaffOnShow{};
+
+  // The staff's levels in the order of their picture folders: the errand boy, the vase, flower
+  // and accessories assistants, the gardener.
+  std::array<uint8_t, kAssistantFolderCount> StaffLevels() const {
+    return {OfficeBoy, VaseAssistant, FlowerAssistant, AccessoriesAssistant, Gardener};
+  }
 };
 
 inline TFloorUpgrades StartFloorUpgrades(int city, int level) {

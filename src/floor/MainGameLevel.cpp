@@ -15,8 +15,15 @@ void TMainGameScene::LoadLevelPictures(int city, int level) {
   // customers make agree.
   Bouquet.SetLevelFlowerSets(ChooseLevelFlowerSets(city, level));
   if (Deps_.Assets == nullptr) return;
-  // Assistants and the office boy come with the shop; until then none is bought.
-  const std::array<bool, kAssistantFolderCount> assistants{};
+  // The staff's pictures only for the staff that is bought.
+  TFloorUpgrades bought = StartFloorUpgrades(city, level);
+  if (OnFloorUpgrades) OnFloorUpgrades(city, level, bought);
+  const std::array<uint8_t, kAssistantFolderCount> staff = bought.StaffLevels();
+  std::array<bool, kAssistantFolderCount> assistants{};
+  // Staff the shop shows keep what the shop loaded of them (a loaded group is not loaded again).
+  for (size_t i = 0; i < assistants.size(); ++i)
+    assistants[i] = staff[i] > 0 ||
+                    (bought.StaffOnShow[i] && Deps_.Assets->IsFolderLoaded(afOfficeBoy + static_cast<int>(i)));
   std::array<bool, kCustomerKindCount> kinds{};
   bool anyKind = false;
   for (int k = 0; k < kCustomerKindCount; ++k) {

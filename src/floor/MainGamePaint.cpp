@@ -430,4 +430,17 @@ void TMainGameScene::DrawPostPass() {
   // Bounce dust, harvest, butterflies, bouquet rain, head hearts and the tutorial join here.
 }
 
+void TMainGameScene::DrawShopBackground() {
+  const int city = CityIdx >= 1 && CityIdx <= kCityCount ? CityIdx : 1;
+  if (Deps_.Assets != nullptr) Deps_.Assets->DrawLazy(MainBGName_, 0, kMainBGTop[city - 1], true);
+  MainBGTop.DrawSky();
+  MainBGTop.DrawGlass();
+}
+
+void TMainGameScene::DrawShopLine(int y) {
+  DrawCasheerTable(y);
+  Casheer.DrawAtLine(y);
+  DrawCityCovers(y);
+}
+
 }  // namespace karvo

@@ -226,6 +226,11 @@ class TMainGameScene {
 
   // One frame of gsMainGame: paints and advances the floor.
   void Frame();
+  // The floor as the upgrade shop shows it, empty of customers: the city's background with its
+  // sky and windows, then on each depth line the cash table, the cashier and the city's covers.
+  void DrawShopBackground();
+  void DrawShopLine(int y);
+  // What the shop put on the floor at the last preparation.
 
   void MouseDown(int x, int y, TMouseButton button);
   void MouseMove(int x, int y);
@@ -344,6 +349,7 @@ class TMainGameScene {
   int CollectedCount_ = -1;
   TMiniGameOrder Order_;
   char MainBGName_[16] = "MainBG1";
+  // What the shop put on the floor at the last preparation.
   bool BouncedThisDrop_ = false;  // a refusing spot has sent her back already
   bool Created_ = false;
 };

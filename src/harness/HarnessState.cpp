@@ -9,7 +9,9 @@
 #include "shell/InGameMenuScene.h"
 #include "shell/LevelEndScenes.h"
 #include "shell/NewModelInfoScene.h"
+#include "shell/UpgradeShopScene.h"
 #include "shell/WorldMapScene.h"
+#include "shop/UpgradeItems.h"
 
 namespace karvo {
 
@@ -411,6 +413,49 @@ void AddCityMap(ordered_json& j, const TFormMain& form) {
                   {"boutiques", std::move(boutiques)}};
 }
 
+// The upgrade shop: every item in save-file order with its owned level, whether this city offers
+// it now, and the price and title of the level to buy (0 and "" when none is for sale); the
+// purse, the highlighted item, the card and the buy window.
+void AddShop(ordered_json& j, const TFormMain& form) {
+  const TUpgradeShopScene* scene = form.UpgradeShopScene();
+  ordered_json items = ordered_json::array();
+  if (scene == nullptr) {
+    j["shop"] = {{"items", std::move(items)}, {"tokens", form.Progress().Tokens}, {"highlighted", 0}};
+    return;
+  }
+  const TUpgradeShop& shop = scene->Shop;
+  for (int item = 1; item <= kUpgradeItemCount; ++item) {
+    const TUpgradeItemView v = shop.ItemView(item);
+    const TRect hit = scene->ItemHitArea(item);
+    items.push_back({{"index", item},
+                     {"kind", static_cast<int>(v.Kind)},
+                     {"level", v.Level},
+                     {"offered", v.Shown},
+                     {"price", v.NextPrice},
+                     {"title", std::string(UpgradeItemTexts(v.Kind, v.NextLevel).Title)},
+                     {"rect", Rect(hit)}});
+  }
+  const TShopPopInfo& card = scene->Card;
+  const TShopBuyWindow& w = scene->BuyWindow;
+  j["shop"] = {{"items", std::move(items)},
+               {"tokens", shop.Tokens()},
+               {"highlighted", scene->Highlighted()},
+               {"card",
+                {{"shown", card.Shown()},
+                 {"kind", card.Kind()},
+                 {"level", card.Level()},
+                 {"price", card.Price()},
+                 {"short", card.Short()}}},
+               {"buyWindow",
+                {{"open", w.IsOpen()},
+                 {"resting", w.Resting()},
+                 {"kind", w.Kind()},
+                 {"level", w.Level()},
+                 {"price", w.Price()},
+                 {"buyEnabled", w.BuyButton.Enabled},
+                 {"short", w.Short()}}}};
+}
+
 }  // namespace
 
 ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
@@ -437,6 +482,7 @@ ordered_json GameStateJson(const TFormMain& form, int64_t tick, uint64_t seed) {
   j["log"] = LogJson(form.Failures());
   AddProfiles(j, form);
   AddCityMap(j, form);
+  AddShop(j, form);
   return j;
 }
 

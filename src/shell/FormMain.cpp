@@ -21,6 +21,7 @@
 #include "shell/OptionsScene.h"
 #include "shell/PlaceholderScenes.h"
 #include "shell/ProfileScenes.h"
+#include "shell/UpgradeShopScene.h"
 #include "shell/WorldMapScene.h"
 
 namespace karvo {
@@ -91,8 +92,8 @@ void TFormMain::FormCreate() {
   CreateComponents();
 
   // The default record a new profile starts from.
-  DefaultProgress = TProgressRec{};
-  SetDefaultOptions(DefaultProgress);
+  DefaultProgress = DefaultProgressRec();
+  UpgradeShop->Shop.CopyInto(DefaultProgress);
 
   // No profile is loaded yet: everything is silent until the menu loads one.
   ApplyOptions();
@@ -197,6 +198,8 @@ void TFormMain::WireFrontEnd() {
   CityMap->Install();
   NewModelInfo = std::make_unique<TNewModelInfoScene>(*this);
   NewModelInfo->Install();
+  UpgradeShop = std::make_unique<TUpgradeShopScene>(*this);
+  UpgradeShop->Install();
 }
 
 void TFormMain::WireMainGame() {

@@ -63,6 +63,7 @@ class TWorldMapScene;
 class TCityVictoryScene;
 class TCityMapScene;
 class TNewModelInfoScene;
+class TUpgradeShopScene;
 
 // The music kind of a level: the special levels have their own track, city 1 starts calm.
 int LevelMusicKind(int city, int level);
@@ -202,6 +203,7 @@ class TFormMain {
   TCityVictoryScene* CityVictoryScene() const { return CityVictory.get(); }
   const TCityMapScene* CityMapScene() const { return CityMap.get(); }
   const TNewModelInfoScene* NewModelInfoScene() const { return NewModelInfo.get(); }
+  TUpgradeShopScene* UpgradeShopScene() const { return UpgradeShop.get(); }
   // The hidden cheat mode was switched on by its access code (for the rest of the run).
   bool CheatMode() const { return CheatModeOn; }
 
@@ -220,6 +222,7 @@ class TFormMain {
   friend class TCityVictoryScene;
   friend class TCityMapScene;
   friend class TNewModelInfoScene;
+  friend class TUpgradeShopScene;
   friend TGameSceneValue SceneBelow(const TFormMain& form, TGameSceneValue scene);
   // White-box access for the shell's own tests (tests/shell/FormTestAccess.h).
   friend struct TFormTestAccess;
@@ -296,6 +299,8 @@ class TFormMain {
   std::unique_ptr<TCityMapScene> CityMap;
   // The new customer's window before her first day.
   std::unique_ptr<TNewModelInfoScene> NewModelInfo;
+  // The upgrade shop between the map and a day, with the owned items and the tokens.
+  std::unique_ptr<TUpgradeShopScene> UpgradeShop;
 
   // ---- form state
   bool ResumeOnActivate = true;

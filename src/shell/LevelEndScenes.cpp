@@ -20,8 +20,8 @@ void TLevelEndScenes::Install() {
   floor.OnLevelPrepared = [this] { WinWindow.ResetCounts(); };
   floor.Day.OnLevelWon = [this](int bonusTokens) {
     Form.MusicBox.Request(kLevelCompleteMusic);
+    // The shop's purse takes the tokens (it chains onto this handler).
     WinWindow.BonusTokens = bonusTokens;
-    Form.CurrentProgress.Tokens += bonusTokens;
   };
   floor.OnShowResult = [this](int money, int medal) {
     Form.GameScene.SetValue(gsLevelWin);

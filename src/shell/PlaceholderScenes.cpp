@@ -21,7 +21,6 @@ bool IsFullScene(TGameSceneValue scene) {
     case gsHelp:
     case gsCutScene:
     case gsCityMap:
-    case gsUpgradeShop:
     case gsFinalEnding:
     case gsCompanyLogos:
       return true;

@@ -77,14 +77,7 @@ void TProfileScenes::Install() {
   }
   WireQuestions();
 
-  // The hidden cheat keys: F2 on the floor is the level's own (it asks the day's cheat mode);
-  // F3 fills the shop's purse.
-  std::function<void(int)> otherCheats = std::move(Form.OnCheatKey);
-  Form.OnCheatKey = [this, otherCheats](int key) {
-    if (otherCheats) otherCheats(key);
-    if (key == vkF3 && Form.CheatModeOn && Form.GameScene.Value() == gsUpgradeShop)
-      Form.CurrentProgress.Tokens = kCheatTokens;
-  };
+  // The hidden cheat keys are their scenes' own: F2 on the floor, F3 in the shop.
 
   Form.OnLoadProgress = [this] { LoadProgress(); };
   Form.OnSaveProgress = [this] { SaveProgress(); };

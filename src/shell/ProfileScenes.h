@@ -30,7 +30,6 @@ class TProfileScenes {
   static constexpr std::string_view kOkTag = "ADD_PLAYER_OK";
   static constexpr std::string_view kCancelTag = "ADD_PLAYER_CANCEL";
   static constexpr std::string_view kFirstName = "PLAYER";
-  static constexpr int kCheatTokens = 100000;
   static constexpr double kCheatMoneyCountingStep = 100;
 
   explicit TProfileScenes(TFormMain& form) : Form(form) {}

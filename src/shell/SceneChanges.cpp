@@ -87,6 +87,7 @@ constexpr TSceneStep kSteps[] = {
     {gsCityVictoryPortrait, kEnter, K::Music, 0, {}, kAnyScene},
     // Back from the buy window the shop's music plays on.
     {gsUpgradeShop, kEnter, K::Music, 2, {}, AllScenesBut({gsUpgradeShopBuyWindow})},
+    {gsUpgradeShop, kEnter, K::SceneObject, 0, {}, AllScenesBut({gsUpgradeShopBuyWindow})},
     {gsFinalEnding, kEnter, K::Music, 1, {}, kAnyScene},
 };
 

@@ -173,7 +173,7 @@ constexpr TUpgradeItemTexts kTexts[kUpgradeKindCount + 1][kMaxUpgradeLevel] = {
 };
 
 // By kind: the frames at L0, L0 hover, L1, L1 hover, L2, L2 hover, L3.
-constexpr int N = kNoFrame;
+constexpr int N = kNoItemFrame;
 constexpr int kFrames[kUpgradeKindCount + 1][7] = {
     {N, N, N, N, N, N, N}, {N, 0, 0, 2, 2, 4, 4}, {6, 0, 0, 2, 2, 4, 4},    {6, 0, 0, 2, 2, 4, 4},
     {6, 0, 0, 2, 2, 4, 4}, {6, 0, 0, 2, 2, 4, 4}, {N, 0, 0, 2, 2, 4, 4},    {N, 0, 0, 2, 2, 2, 2},
@@ -251,7 +251,7 @@ std::array<uint8_t, kUpgradeItemCount> StartShopItems() {
 }
 
 int ItemFrame(int kind, int level, bool hover) {
-  if (!ValidKind(kind) || level < 0 || level > kMaxUpgradeLevel) return kNoFrame;
+  if (!ValidKind(kind) || level < 0 || level > kMaxUpgradeLevel) return kNoItemFrame;
   if (level >= kKinds[kind].MaxLevel) hover = false;  // nothing left to preview
   return kFrames[kind][level * 2 + (hover ? 1 : 0)];
 }

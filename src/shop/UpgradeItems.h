@@ -20,7 +20,7 @@ inline constexpr int kUpgradeItemCount = 30;
 inline constexpr int kUpgradeKindCount = 19;
 inline constexpr int kUpgradeTextLines = 6;
 // A frame that is not drawn (the item has no picture at that level).
-inline constexpr int kNoFrame = -999;
+inline constexpr int kNoItemFrame = -999;
 
 enum TUpgradeKind : uint8_t {
   ukNone = 0,
@@ -97,7 +97,7 @@ uint8_t StartLevelOf(int item);
 std::array<uint8_t, kUpgradeItemCount> StartShopItems();
 
 // The frame of the kind's picture for an item at `level`; `hover` previews the next level.
-// kNoFrame where nothing is drawn.
+// kNoItemFrame where nothing is drawn.
 int ItemFrame(int kind, int level, bool hover);
 
 // The serving items a table of kind 6..8 holds at `level` (glasses, catalogues, keychains); 0

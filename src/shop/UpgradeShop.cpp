@@ -47,7 +47,12 @@ void TUpgradeShop::SetTokens(int32_t tokens) { Tokens_ = HoldTokens(tokens); }
 void TUpgradeShop::AddTokens(int32_t tokens) { Tokens_ = HoldTokens(int64_t{Tokens_} + tokens); }
 
 void TUpgradeShop::TakeFrom(const TProgressRec& rec) {
-  LoadLevels(rec.ShopItems);
+  // A profile saved before the shop existed holds nothing but zeros here, which no game can
+  // reach (the entry places are owned from the start): it starts with what every game owns,
+  // instead of a boutique that nobody can enter.
+  const bool neverShopped =
+      std::all_of(rec.ShopItems.begin(), rec.ShopItems.end(), [](uint8_t b) { return b == 0; });
+  LoadLevels(neverShopped ? StartShopItems() : rec.ShopItems);
   SetTokens(rec.Tokens);
 }
 

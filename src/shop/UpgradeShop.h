@@ -64,8 +64,8 @@ struct TUpgradeItemView {
   TUpgradeTag Tag = utNone;
   bool ArrowDimmed = false;   // the upgrade arrow is drawn at alpha 160: the tokens fall short
   bool Sparkles = false;      // shown but not owned, of the kinds that twinkle
-  int Frame = kNoFrame;       // picture frame when not highlighted
-  int HoverFrame = kNoFrame;  // picture frame when highlighted (previews the next level)
+  int Frame = kNoItemFrame;       // picture frame when not highlighted
+  int HoverFrame = kNoItemFrame;  // picture frame when highlighted (previews the next level)
 };
 
 // Why a purchase was refused.

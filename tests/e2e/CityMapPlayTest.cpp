@@ -90,6 +90,13 @@ class CityMapPlay : public TPlayTest {
       EXPECT_EQ(day["level"], d);
       const int money = day["money"].get<int>();
       RecordLevelEarning(rec, 1, d, money);
+      // The purse the day began with: what the shop left (the bot shops from day 2 on).
+      for (size_t i = from; i < states.size(); ++i)
+        if (states[i]["scene"] == "gsMainGame" && states[i]["level"] == d) {
+          tokens = states[i]["shop"]["tokens"].get<int>();
+          EXPECT_EQ(states[i]["progress"]["tokens"], tokens) << "the shop and the record agree";
+          break;
+        }
       // The first state on the map after the day, once the panels are in.
       const json* map = nullptr;
       for (; from < states.size(); ++from) {
@@ -124,6 +131,11 @@ class CityMapPlay : public TPlayTest {
       EXPECT_EQ(saved.BestEarnings[0][static_cast<size_t>(d - 1)], money) << "the progress file";
     }
     EXPECT_EQ(saved.Tokens, tokens);
+    // The progress file holds the items the last state showed.
+    const json& last = states.back();
+    for (int item = 1; item <= kShopItemCount; ++item)
+      EXPECT_EQ(saved.ShopItems[static_cast<size_t>(item - 1)], last["shop"]["items"][item - 1]["level"])
+          << "item " << item;
   }
   // The map's totals agree with the record the state shows.
   void ExpectTotalsOfTheRecord(const json& state) {
@@ -172,7 +184,7 @@ class LastDayOfTheCity : public CityMapPlay {
  protected:
   // A record where, after level 10, the player is `lead` ahead of the rival.
   TProgressRec Record(int lead) {
-    TProgressRec rec = DefaultProgressRec();
+    TProgressRec rec = NewProfileRec();
     for (int level = 1; level <= 9; ++level)
       rec.BestEarnings[0][static_cast<size_t>(level - 1)] = Levels.Level(1, level).NormalGoal + 10 * level;
     TProgressRec after = rec;
@@ -190,7 +202,7 @@ class LastDayOfTheCity : public CityMapPlay {
     const fs::path save = SeedSaveFolder(Dir / ("save-" + name), {"PLAYER"}, "PLAYER", rec);
     // No bot: nobody presses Start, so the map stands as long as its business runs.
     Run(name,
-        {"--level", "1:10", "--cheats", "--seed", "3", "--save-dir", save.string(), "--ticks",
+        {"--level", "1:10", "--skip-shop", "--cheats", "--seed", "3", "--save-dir", save.string(), "--ticks",
          std::to_string(ticks)},
         20, ticks, "200 key F2\n600 click WindowOKButton\n" + after);
     States_ = States(name, 20, ticks);

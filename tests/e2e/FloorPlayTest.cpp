@@ -37,7 +37,7 @@ class FloorPlay : public TPlayTest {
   void Run(int lastTick, const std::string& extra = {}) {
     std::ofstream(Dir / "script.txt") << Script << extra;
     TChild child(GameProgram("karvo-play"),
-                 {"--level", Level, "--seed", "3", "--script", (Dir / "script.txt").string(), "--ticks",
+                 {"--level", Level, "--skip-shop", "--seed", "3", "--script", (Dir / "script.txt").string(), "--ticks",
                   std::to_string(lastTick + 1), "--out", (Dir / "out").string()},
                  Dir, "play");
     ASSERT_EQ(child.Wait(), 0) << child.Err();

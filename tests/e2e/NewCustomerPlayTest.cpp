@@ -31,7 +31,7 @@ TEST_F(NewCustomerPlay, TheWindowComesBeforeTheDayAndOnlyItsRestingOkStartsIt) {
   for (int t = 42; t <= 90; ++t) script << t << " state s" << t << "\n";
   script.close();
   TChild child(GameProgram("karvo-play"),
-               {"--level", "1:3", "--seed", "3", "--script", (Dir / "script.txt").string(), "--ticks", "91",
+               {"--level", "1:3", "--skip-shop", "--seed", "3", "--script", (Dir / "script.txt").string(), "--ticks", "91",
                 "--out", (Dir / "out").string()},
                Dir, "play");
   ASSERT_EQ(child.Wait(), 0) << child.Err();

@@ -10,8 +10,16 @@
 
 #include "profiles/PlayersFileRec.h"
 #include "profiles/ProgressRec.h"
+#include "shop/UpgradeItems.h"
 
 namespace karvo::e2e {
+
+// The record a new profile is saved with: the defaults and the shop's start items.
+inline TProgressRec NewProfileRec() {
+  TProgressRec rec = DefaultProgressRec();
+  rec.ShopItems = StartShopItems();
+  return rec;
+}
 
 inline void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -21,7 +29,7 @@ inline void WriteBytes(const std::filesystem::path& file, const std::vector<uint
 inline std::filesystem::path SeedSaveFolder(const std::filesystem::path& folder,
                                             const std::vector<std::string>& names = {"PLAYER"},
                                             const std::string& selected = "PLAYER",
-                                            const TProgressRec& progress = DefaultProgressRec()) {
+                                            const TProgressRec& progress = NewProfileRec()) {
   std::filesystem::create_directories(folder);
   TPlayersFileRec list;
   for (size_t i = 0; i < names.size() && i < list.Names.size(); ++i) list.Names[i].Assign(names[i]);

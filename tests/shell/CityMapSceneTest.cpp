@@ -114,7 +114,11 @@ TEST_F(CityMap, OnlyTheCampaignsFirstLevelSkipsTheShopStep) {
     SetUp();
     LoadAndEnter(DefaultProgressRec(), c.city);
     std::vector<std::string> steps;
-    if (c.shopSet) Map().LevelStart.OnOpenShop = [&] { steps.push_back("shop"); };
+    if (c.shopSet) {
+      Map().LevelStart.OnOpenShop = [&] { steps.push_back("shop"); };
+    } else {
+      Map().LevelStart.OnOpenShop = nullptr;
+    }
     Map().BeginLevel(c.city, c.level);
     EXPECT_EQ(steps, c.throughShop ? std::vector<std::string>{"shop"} : std::vector<std::string>{});
     EXPECT_EQ(form->Transition().Running(), !c.throughShop) << "the iris into the day";

@@ -7,6 +7,7 @@
 #include "FormTestAccess.h"
 #include "NullFormRig.h"
 #include "floor/MainGameScene.h"
+#include "shell/UpgradeShopScene.h"
 
 namespace karvo {
 namespace {
@@ -26,7 +27,10 @@ struct NewModelInfoScene : ::testing::Test, test::TNullFormRig {
     Window().BindPictures();
     TFormTestAccess::DefaultProgress(*form) = DefaultProgressRec();
     TFormTestAccess::Profiles(*form).LoadProgress();
+    // The shop stands before every level but the first; most cases here pass it by.
+    Shop().SkipShop = true;
   }
+  TUpgradeShopScene& Shop() { return *form->UpgradeShopScene(); }
   TNewModelInfo& Window() { return TFormTestAccess::NewModelInfo(*form).Window; }
   void EnterMap() {
     form->SetScene(gsWorldMap);
@@ -43,24 +47,31 @@ struct NewModelInfoScene : ::testing::Test, test::TNullFormRig {
     form->FormMouseDown(TMouseButton::mbLeft, x, y);
     form->FormMouseUp(TMouseButton::mbLeft, x, y);
   }
-  // Into level 1:3 from the map (through the iris) or directly (as the harness starts a level).
-  void Begin(bool fromMap) {
-    if (fromMap) {
-      EnterMap();
-      TFormTestAccess::CityMap(*form).BeginLevel(1, 3);
-      EXPECT_TRUE(form->Transition().Running());
-    } else {
+  enum TRoute { rFromTheMap, rDirectly, rThroughTheShop };
+  // Into level 1:3 from the map (through the iris), directly (as the harness starts a level), or
+  // from the map through the shop, left with its Finished button.
+  void Begin(TRoute route) {
+    if (route == rDirectly) {
       form->StartLevelDirectly(1, 3);
       EXPECT_FALSE(form->Transition().Running());
+      return;
     }
+    Shop().SkipShop = route != rThroughTheShop;
+    EnterMap();
+    TFormTestAccess::CityMap(*form).BeginLevel(1, 3);
+    EXPECT_TRUE(form->Transition().Running());
+    if (route != rThroughTheShop) return;
+    TickUntil([&] { return form->Scene() == gsUpgradeShop && !form->Transition().Running(); });
+    ASSERT_EQ(form->Scene(), gsUpgradeShop);
+    Shop().FinishedButton.OnClick(Shop().FinishedButton);
   }
 };
 
 TEST_F(NewModelInfoScene, TheWindowComesOverThePreparedFloorAndOkStartsTheDay) {
-  for (const bool fromMap : {true, false}) {
-    SCOPED_TRACE(fromMap ? "from the map" : "directly");
+  for (const TRoute route : {rFromTheMap, rDirectly, rThroughTheShop}) {
+    SCOPED_TRACE(route == rFromTheMap ? "from the map" : route == rDirectly ? "directly" : "through the shop");
     SetUp();
-    Begin(fromMap);
+    Begin(route);
     TickUntil([&] { return form->Scene() == gsNewModelInfo && !form->Transition().Running(); });
     ASSERT_EQ(form->Scene(), gsNewModelInfo);
     EXPECT_EQ(Window().Kind(), kNewKind);
@@ -86,7 +97,7 @@ TEST_F(NewModelInfoScene, TheWindowComesOverThePreparedFloorAndOkStartsTheDay) {
 TEST_F(NewModelInfoScene, AReplayShowsTheWindowAgainAndALevelWithoutANewKindGoesStraightToTheDay) {
   for (int play = 1; play <= 2; ++play) {
     SCOPED_TRACE(play);
-    Begin(true);
+    Begin(rFromTheMap);
     TickUntil([&] { return Window().OkEnabled() && !form->Transition().Running(); });
     ASSERT_EQ(form->Scene(), gsNewModelInfo);
     ClickOk();

@@ -15,6 +15,7 @@
 #include "render/NullGraphicsDevice.h"
 #include "shell/FormMain.h"
 #include "shell/KeyCodes.h"
+#include "shop/UpgradeShop.h"
 
 namespace karvo {
 namespace {
@@ -79,6 +80,7 @@ struct ProfileScenes : ::testing::Test, test::TNullFormRig {
   // A new profile's record as it is written: the defaults, in the screen mode the game runs in.
   TProgressRec NewProfileRecord() const {
     TProgressRec rec = DefaultProgressRec();
+    rec.ShopItems = StartShopItems();  // a new game owns the shop's start items
     rec.FullScreen = form->IsFullScreen();
     return rec;
   }
@@ -224,9 +226,9 @@ TEST_F(ProfileScenes, ClosingSavesTheProgressAndTheSelectionAndTellsAFailedWrite
   ClickAt(P().ListView.Left + 100, P().ListView.Top + P().ListView.VertGap + 10);
   Click(P().ListOkButton);
   ASSERT_TRUE(TickUntil([&] { return form->Scene() == gsMenu; }));
-  form->Progress().Tokens = 9;
+  form->Progress().HappyCustomerCount = 9;
   form->FormClose();
-  EXPECT_EQ(SavedProgress("BOB").Tokens, 9);
+  EXPECT_EQ(SavedProgress("BOB").HappyCustomerCount, 9);
   EXPECT_EQ(DecodePlayers(fs.Files.at("Players.dat")).SelName.Text(), "BOB");
   EXPECT_TRUE(messages.Messages.empty());
 
@@ -268,7 +270,7 @@ TEST_F(ProfileScenes, TheCheatCodeSwitchesTheCheatsOnAndF3FillsTheShopsPurse) {
 
   form->SetScene(gsUpgradeShop);
   form->FormKeyDown(vkF3);
-  EXPECT_EQ(form->Progress().Tokens, TProfileScenes::kCheatTokens);
+  EXPECT_EQ(form->Progress().Tokens, kCheatTokens);
 }
 
 }  // namespace

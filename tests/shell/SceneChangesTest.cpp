@@ -69,7 +69,7 @@ TEST(SceneChanges, EachChangeRunsTheLeavingStepsThenTheEnteringOnesInOrder) {
         "enter object"}},
       // The map's own leaving comes before the level is prepared.
       {gsCityMap, gsMainGame, {"leave object", "level", "level music", "enter object"}},
-      {gsCityMap, gsUpgradeShop, {"leave object", "level", "music 2"}},
+      {gsCityMap, gsUpgradeShop, {"leave object", "level", "music 2", "enter object"}},
       {gsCityMap, gsMenu, {"leave object", "enter object"}},
       {gsUpgradeShopBuyWindow, gsUpgradeShop, {}},
       {gsUpgradeShop, gsUpgradeShopBuyWindow, {"darken"}},

@@ -114,7 +114,7 @@ TEST(UpgradeItems, PictureFrameByLevelAndHoverPreview) {
   const std::array<Case, 10> cases{{{ukChair, 0, false, 6},
                                     {ukChair, 1, true, 2},
                                     {ukChair, 3, false, 4},
-                                    {ukDrinkDispenser, 0, false, kNoFrame},
+                                    {ukDrinkDispenser, 0, false, kNoItemFrame},
                                     {ukMagazineTable, 2, true, 2},
                                     {ukOfficeBoy, 0, false, 5},
                                     {ukOfficeBoy, 1, true, 6},
@@ -123,8 +123,8 @@ TEST(UpgradeItems, PictureFrameByLevelAndHoverPreview) {
                                     {ukJazzRadio, 2, true, 2}}};  // at the top nothing is previewed
   for (const Case& c : cases)
     EXPECT_EQ(ItemFrame(c.kind, c.level, c.hover), c.frame) << "kind " << c.kind << " L" << c.level;
-  EXPECT_EQ(ItemFrame(ukChair, 4, false), kNoFrame);
-  EXPECT_EQ(ItemFrame(0, 1, false), kNoFrame);
+  EXPECT_EQ(ItemFrame(ukChair, 4, false), kNoItemFrame);
+  EXPECT_EQ(ItemFrame(0, 1, false), kNoItemFrame);
 }
 
 }  // namespace

@@ -270,5 +270,14 @@ TEST(UpgradeShop, TheFloorGetsWhatIsOwnedAndOfferedHere) {
   EXPECT_EQ(shop.ManagerLevel(), 0);
 }
 
+TEST(UpgradeShop, AProfileSavedBeforeTheShopStartsWithWhatEveryGameOwns) {
+  TProgressRec rec = DefaultProgressRec();
+  rec.ShopItems.fill(0);
+  TUpgradeShop shop;
+  shop.TakeFrom(rec);
+  EXPECT_EQ(shop.SaveLevels(), StartShopItems());
+  EXPECT_EQ(shop.EntryCount(), 4);
+}
+
 }  // namespace
 }  // namespace karvo
