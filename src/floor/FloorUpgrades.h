@@ -24,8 +24,13 @@ struct TFloorUpgrades {
   uint8_t MagazineTable = 0;
   uint8_t SouvenirTable = 0;
   // The errand boy: while he is on the floor the chairs and the drink and magazine tables are
-  // his (the floor serves them itself until he is wired).
+  // his.
   uint8_t OfficeBoy = 0;
+  // The three assistants, each working one station of her kind (the highest-numbered bought
+  // one): her training sets how fast she serves.
+  uint8_t VaseAssistant = 0;
+  uint8_t FlowerAssistant = 0;
+  uint8_t AccessoriesAssistant = 0;
   uint8_t Manager = 1;  // her training: walking speed
   uint8_t LCDTV = 0;
 };

@@ -15,8 +15,14 @@ void TMainGameScene::LoadLevelPictures(int city, int level) {
   // customers make agree.
   Bouquet.SetLevelFlowerSets(ChooseLevelFlowerSets(city, level));
   if (Deps_.Assets == nullptr) return;
-  // Assistants and the office boy come with the shop; until then none is bought.
-  const std::array<bool, kAssistantFolderCount> assistants{};
+  // The staff's pictures when the shop has hired them.
+  TFloorUpgrades u = StartFloorUpgrades(city, level);
+  if (OnFloorUpgrades) OnFloorUpgrades(city, level, u);
+  std::array<bool, kAssistantFolderCount> assistants{};
+  assistants[0] = u.OfficeBoy > 0;
+  assistants[1] = u.VaseAssistant > 0;
+  assistants[2] = u.FlowerAssistant > 0;
+  assistants[3] = u.AccessoriesAssistant > 0;
   std::array<bool, kCustomerKindCount> kinds{};
   bool anyKind = false;
   for (int k = 0; k < kCustomerKindCount; ++k) {
@@ -81,6 +87,8 @@ void TMainGameScene::ResetComponents() {
   LevelElapsedMs = 0;
   Served = Lost = 0;
   DrinksServed = MagazinesServed = SouvenirsGiven = 0;
+  AssistedServices.fill(0);
+  OfficeBoyDeliveries = 0;
   MiniGame = mgNone;
   Order_ = {};
   PlaceKind_.fill(skNone);
@@ -123,8 +131,9 @@ void TMainGameScene::ResetComponents() {
   MagazineTable.Reset();
   SouvenirTable.Reset();
   Souvenirs.RefillAll();
-  // Boosts, assistants, the office boy and the flower field are reset here once they are on
-  // the floor.
+  OfficeBoy.Reset();
+  for (TAssistant& a : Assistants) a.Reset();
+  // Boosts and the flower field are reset here once they are on the floor.
 }
 
 void TMainGameScene::PrepareLevel(int city, int level) {
@@ -160,6 +169,7 @@ void TMainGameScene::PrepareLevel(int city, int level) {
   Souvenirs.Visible = SouvenirTable.Visible;
   Souvenirs.MaxCount = SouvenirTable.MaxItemCount();
   Souvenirs.SetOrigin(SouvenirTable.ItemsOrigin);
+  ApplyStaff();
   WalkingCustomers.CityIdx = city;
   MainBGTop.CityIdx = static_cast<uint8_t>(city);
   WalkingCustomers.DoorOrientation = layout.PassersByDoor;
@@ -196,8 +206,9 @@ void TMainGameScene::SetPaused(bool paused) {
   const bool clockStarted = Day.Phase() != dpIdle && Day.Phase() != dpDayTitle;
   Clock.Paused = paused || !clockStarted;
   DrinkTable.Paused = MagazineTable.Paused = SouvenirTable.Paused = paused;
-  // Boosts, the office boy, the assistants and the flower field are paused here once they are
-  // on the floor.
+  OfficeBoy.Paused = paused;
+  for (TAssistant& a : Assistants) a.Paused = paused;
+  // Boosts and the flower field are paused here once they are on the floor.
 }
 
 }  // namespace karvo
