@@ -64,7 +64,7 @@ void TAssistant::SetupKind(TAssistantKind kind) {
   WorkOffset = l.Work;
   EyesOffset = l.Eyes;
   SpotIdx = l.SpotIdx;
-  SetUpgradeLevel(UpgradeLevel_);
+  ProcTime_ = 7500;
 }
 
 int TAssistant::ProcTimeFor(TAssistantKind kind, int level) {

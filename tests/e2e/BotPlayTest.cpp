@@ -113,6 +113,50 @@ TEST_F(BotPlay, OnADayWithTablesItFetchesDrinksAndMagazinesAndGivesKeychains) {
   }
 }
 
+TEST_F(BotPlay, WithEveryHandHiredTheStaffServeAndTheDayEarnsMore) {
+  const fs::path script = Dir / "staff.script";
+  {
+    std::ofstream out(script);
+    for (int tick = 500; tick <= 12000; tick += 500) out << tick << " state s" << tick << "\n";
+  }
+  const fs::path out = Dir / "staff";
+  fs::create_directories(out);
+  auto hired = Start("staff", {"--level", "2:1", "--bot", "--seed", "7", "--staff", "3,3,3,3", "--script",
+                               script.string(), "--out", out.string()});
+  auto alone = Start("alone", {"--level", "2:1", "--bot", "--seed", "7"});
+  const json s = Summary(*hired);
+  const json without = Summary(*alone);
+  EXPECT_EQ(s["result"], "won");
+  EXPECT_GT(s["money"].get<int>(), without["money"].get<int>());
+  // Only the manager's stations open mini-games; the assisted ones serve without.
+  EXPECT_LT(s["miniGames"]["flower"].get<int>(), without["miniGames"]["flower"].get<int>());
+
+  json last;
+  bool busySeen = false;
+  for (int tick = 500; tick <= 12000; tick += 500) {
+    std::ifstream in(out / ("s" + std::to_string(tick) + ".json"));
+    if (!in) break;
+    last = json::parse(in);
+    ASSERT_EQ(last["assistants"].size(), 3u);
+    for (const json& a : last["assistants"]) {
+      EXPECT_EQ(a["level"], 3);
+      busySeen |= a["busy"].get<bool>();
+    }
+    EXPECT_EQ(last["officeBoy"]["level"], 3);
+    // Nobody at an assisted station waits for the manager.
+    for (const json& t : last["manager"]["tasks"]) {
+      for (const json& a : last["assistants"])
+        EXPECT_FALSE(t["kind"] == ("sk" + a["kind"].get<std::string>().substr(2)) && t["spot"] == a["spot"]);
+    }
+  }
+  ASSERT_FALSE(last.is_null()) << "no state written";
+  EXPECT_TRUE(busySeen);
+  for (const json& a : last["assistants"]) EXPECT_GE(a["served"].get<int>(), 3) << a["kind"];
+  EXPECT_GE(last["officeBoy"]["delivered"].get<int>(), 3);
+  EXPECT_EQ(last["missingPictures"]["draws"], 0) << last["missingPictures"]["names"];
+  for (const auto& [kind, count] : last["log"].items()) EXPECT_EQ(count, 0) << kind;
+}
+
 TEST_F(BotPlay, AGivenTickCountStillBoundsTheRun) {
   auto run = Start("short", {"--level", "1:1", "--bot", "--ticks", "400"});
   const json s = Summary(*run);
