@@ -216,14 +216,14 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
       for (int k = 0; k < 4; ++k) {
         const size_t comma = k < 3 ? v.find(',', from) : v.size();
         if (comma == std::string::npos || (k == 3 && v.find(',', from) != std::string::npos))
-          throw std::invalid_argument("--staff wants VASE,FLOWER,ACCESSORIES,OFFICEBOY levels, not \"" + v + "\"");
+          throw std::invalid_argument("--staff wants VASE,FLOWER,ACCESSORIES,OFFICEBOY levels, not \"" + v +
+                                      "\"");
         o.StaffLevels[k] = static_cast<int>(
             ParseCount(std::string("--staff' ") + kWho[k], v.substr(from, comma - from), 0, 3));
         from = comma + 1;
       }
       o.StaffGiven = true;
-    }
-    else if (a == "--out")
+    } else if (a == "--out")
       o.Out = fs::path(value());
     else if (a == "--render") {
       const std::string& v = value();

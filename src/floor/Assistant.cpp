@@ -22,7 +22,18 @@ struct TAssistantLook {
 constexpr TAssistantLook kLooks[3] = {
     {"VaseAsst", skVase, {714, 476}, 155, 9000, 4, -32, {-20, 3}, {-18, 2}, {-9, 6}, {16, 30}, 3},
     {"FlowerAsst", skFlower, {720, 337}, 151, 7000, 4, -40, {-24, 4}, {-16, 2}, {-13, 6}, {13, 26}, 3},
-    {"AccessoriesAsst", skAccessories, {485, 177}, 158, 12000, 5, -47, {-26, 1}, {-22, 1}, {-6, 1}, {14, 27}, 2},
+    {"AccessoriesAsst",
+     skAccessories,
+     {485, 177},
+     158,
+     12000,
+     5,
+     -47,
+     {-26, 1},
+     {-22, 1},
+     {-6, 1},
+     {14, 27},
+     2},
 };
 
 constexpr int kProcTimes[3][3] = {{10000, 8500, 7000}, {12500, 10625, 8750}, {15000, 12750, 10500}};
@@ -123,7 +134,8 @@ int TAssistant::NextLineAfter(int y) const {
 void TAssistant::Draw(const std::string& picture, int frame, TPoint offset) {
   Drawn_ = &picture;
   DrawnFrame_ = frame;
-  if (OmgImgList != nullptr) OmgImgList->DrawByName(picture, Left + TurnShift_ + offset.X, Top + offset.Y, frame);
+  if (OmgImgList != nullptr)
+    OmgImgList->DrawByName(picture, Left + TurnShift_ + offset.X, Top + offset.Y, frame);
 }
 
 void TAssistant::DrawAtLine(int y) {

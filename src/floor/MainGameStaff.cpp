@@ -35,7 +35,9 @@ void TMainGameScene::WireStaff() {
 
   OfficeBoy.OmgImgList = images;
   OfficeBoy.OnTableDrinkEmptyQuestion = [this](TOfficeBoy&, bool& empty) { empty = DrinkTable.Empty(); };
-  OfficeBoy.OnTableMagazineEmptyQuestion = [this](TOfficeBoy&, bool& empty) { empty = MagazineTable.Empty(); };
+  OfficeBoy.OnTableMagazineEmptyQuestion = [this](TOfficeBoy&, bool& empty) {
+    empty = MagazineTable.Empty();
+  };
   OfficeBoy.OnDestTableReached = [this](TOfficeBoy&, TSpotKind kind) { OnOfficeBoyAtTable(kind); };
   OfficeBoy.OnDestModelReached = [this](TOfficeBoy&, int, int modelIdx) { OnOfficeBoyAtCustomer(modelIdx); };
   OfficeBoy.OnTableAssistantPosRequest = [this](TOfficeBoy& boy) {
@@ -124,7 +126,8 @@ void TMainGameScene::OnAssistantAction(TAssistant& a) {
     case akAccessories: {
       const auto& pool = Levels.CurrentLevel().AccessoryCountPool;
       const size_t n = std::min<size_t>(pool.length, pool.chars.size());
-      const int count = RandomDigitFromPool(std::string_view(reinterpret_cast<const char*>(pool.chars.data()), n));
+      const int count =
+          RandomDigitFromPool(std::string_view(reinterpret_cast<const char*>(pool.chars.data()), n));
       m.Arrangement = Bouquet.RandomAccessoriesOfSet(m.FlowerSetIdx, std::clamp(count, 1, 2));
       break;
     }

@@ -53,7 +53,8 @@ int TOfficeBoy::FirstFreeSlot() const {
   return 0;
 }
 
-void TOfficeBoy::AddDelivery(TPoint target, TSpotKind placeKind, TAccompanyItem item, int modelIdx, int spotIdx) {
+void TOfficeBoy::AddDelivery(TPoint target, TSpotKind placeKind, TAccompanyItem item, int modelIdx,
+                             int spotIdx) {
   if (!Visible) return;
   const int slot = FirstFreeSlot();
   if (slot == 0) return;
@@ -216,7 +217,8 @@ void TOfficeBoy::DrawAtLine(int y) {
   }
   Eyes_.Advance();
   AdvanceTimer(StandbyTimer_, StandbyIdleTime);
-  if (Phase_ == obpNone && OnDestination() && !AtHome() && AdvanceTimer(ReturnTimer_, IdleTimeBeforeReturning)) {
+  if (Phase_ == obpNone && OnDestination() && !AtHome() &&
+      AdvanceTimer(ReturnTimer_, IdleTimeBeforeReturning)) {
     ReturnTimer_ = 0;
     Current_ = 0;
     GoTo(Home_, skNone, obpNone, 0, 0);
@@ -241,7 +243,9 @@ void TOfficeBoy::DrawBody(int x, int y) {
     if (Pose_ == obStandby) Blinker_.Advance();
     return;
   }
-  auto eyes = [&] { OmgImgList->DrawByName("OfficeBoy_Eyes", x + kEyesOffset.X, y + kEyesOffset.Y, Eyes_.Frame()); };
+  auto eyes = [&] {
+    OmgImgList->DrawByName("OfficeBoy_Eyes", x + kEyesOffset.X, y + kEyesOffset.Y, Eyes_.Frame());
+  };
   switch (Pose_) {
     case obStandby:
       OmgImgList->DrawByName("OfficeBoy_WalkFront", x, y, 0);
@@ -267,7 +271,8 @@ void TOfficeBoy::DrawBody(int x, int y) {
 void TOfficeBoy::DrawCarried(int x, int y) {
   if (Carried_ == aiNone || OmgImgList == nullptr) return;
   const bool front = Pose_ == obWalkFrontTray;
-  const TPoint at = Carried_ == aiDrink ? (front ? kDrinkFront : kDrinkBack) : (front ? kMagazineFront : kMagazineBack);
+  const TPoint at =
+      Carried_ == aiDrink ? (front ? kDrinkFront : kDrinkBack) : (front ? kMagazineFront : kMagazineBack);
   OmgImgList->DrawByName("AccompanyItem", x + at.X, y + at.Y, Carried_ == aiDrink ? 0 : 1);
 }
 

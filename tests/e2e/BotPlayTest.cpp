@@ -70,9 +70,11 @@ TEST_F(BotPlay, OnADayWithTablesItFetchesDrinksAndMagazinesAndGivesKeychains) {
     int Capacity0;                    // of the dispenser
   };
   // City 1 level 3 brings the magazine table beside the dispenser; the keychains are bought.
-  const TCase cases[] = {
-      {"as the game gives them", {}, {"skTableDrink", "skTableMagazine"}, 2},
-      {"all three upgraded", {"--tables", "2,3,2"}, {"skTableDrink", "skTableMagazine", "skTableSouvenir"}, 4}};
+  const TCase cases[] = {{"as the game gives them", {}, {"skTableDrink", "skTableMagazine"}, 2},
+                         {"all three upgraded",
+                          {"--tables", "2,3,2"},
+                          {"skTableDrink", "skTableMagazine", "skTableSouvenir"},
+                          4}};
   const fs::path script = Dir / "tables.script";
   {
     std::ofstream out(script);
@@ -82,8 +84,8 @@ TEST_F(BotPlay, OnADayWithTablesItFetchesDrinksAndMagazinesAndGivesKeychains) {
     SCOPED_TRACE(c.What);
     const fs::path out = Dir / "out" / std::to_string(c.Tables.size());
     fs::create_directories(out);
-    std::vector<std::string> args = {"--level", "1:3",  "--bot", "--seed", "7", "--script", script.string(),
-                                     "--out",   out.string()};
+    std::vector<std::string> args = {"--level",  "1:3",           "--bot", "--seed",    "7",
+                                     "--script", script.string(), "--out", out.string()};
     args.insert(args.end(), c.Tables.begin(), c.Tables.end());
     auto run = Start(std::string("tables") + std::to_string(c.Tables.size()), args);
     const json s = Summary(*run);

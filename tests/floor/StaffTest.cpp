@@ -75,8 +75,8 @@ TEST(OfficeBoy, FetchesEachItemFromItsTableAndCarriesItToTheCustomerInTheOrderAs
   const TPointReal step0 = rig.Boy.Position();
   rig.Frame();
   // Speed 4 on the larger axis.
-  EXPECT_DOUBLE_EQ(std::max(std::abs(rig.Boy.Position().X - step0.X), std::abs(rig.Boy.Position().Y - step0.Y)),
-                   4.0);
+  EXPECT_DOUBLE_EQ(
+      std::max(std::abs(rig.Boy.Position().X - step0.X), std::abs(rig.Boy.Position().Y - step0.Y)), 4.0);
   rig.RunUntil([&] { return rig.Boy.Phase() == obpToCustomer; });
   EXPECT_EQ(rig.Boy.Carried(), aiMagazine);
   EXPECT_EQ(rig.Boy.Pose(), obWalkFrontTray);
@@ -168,12 +168,11 @@ TEST(Assistant, HerLevelSetsTheStationsTimeAndLetsHerGiveAHeart) {
     int Level, Ms;
     bool Heart;
   };
-  const TCase cases[] = {{akVase, 1, 10000, true},      {akVase, 2, 8500, true},
-                         {akVase, 3, 7000, true},       {akFlower, 1, 12500, true},
-                         {akFlower, 2, 10625, true},    {akFlower, 3, 8750, true},
-                         {akAccessories, 1, 15000, true}, {akAccessories, 2, 12750, true},
-                         {akAccessories, 3, 10500, true}, {akVase, 0, 7500, false},
-                         {akFlower, 4, 7500, false}};
+  const TCase cases[] = {
+      {akVase, 1, 10000, true},        {akVase, 2, 8500, true},         {akVase, 3, 7000, true},
+      {akFlower, 1, 12500, true},      {akFlower, 2, 10625, true},      {akFlower, 3, 8750, true},
+      {akAccessories, 1, 15000, true}, {akAccessories, 2, 12750, true}, {akAccessories, 3, 10500, true},
+      {akVase, 0, 7500, false},        {akFlower, 4, 7500, false}};
   for (const TCase& c : cases) {
     TAssistant a;
     a.SetupKind(c.Kind);
@@ -280,10 +279,8 @@ TEST_F(StaffFloorTest, AnAssistantServesHerStationWithoutAClickOrAMiniGameAndGiv
     int AssistantLevel, StationLevel, Ms;
   };
   // The station's own upgrade shortens her time as it shortens the manager's.
-  const TCase cases[] = {{akVase, 2, 1, 8500},
-                         {akVase, 2, 3, 6375},
-                         {akFlower, 1, 1, 12500},
-                         {akAccessories, 3, 1, 10500}};
+  const TCase cases[] = {
+      {akVase, 2, 1, 8500}, {akVase, 2, 3, 6375}, {akFlower, 1, 1, 12500}, {akAccessories, 3, 1, 10500}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(AssistantKindName(c.Kind)) + " level " + std::to_string(c.AssistantLevel) +
                  " at a level " + std::to_string(c.StationLevel) + " station");
