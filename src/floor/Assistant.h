@@ -13,7 +13,8 @@
 //   lets her give a heart from level 1 on (any other level: 7500 ms, the heart left as it was).
 // - While she works she leans toward her counter: a shift of up to TurnShiftMax px on every x,
 //   TurnShiftStep px per frame, back to 0 once she turns out.
-// - BeginJob restarts the turn-in whatever she was doing. Paused stops the walk of her
+// - BeginJob restarts the turn-in whatever she was doing; FinishJob, once she works, lets her
+//   finish from whatever job phase she is in. Paused stops the walk of her
 //   animations; the idle timer and the eyes keep going.
 // Like every floor component she advances when drawn on her depth line, once per frame.
 #include <cstdint>

@@ -113,14 +113,21 @@ void TMainGameScene::OnAssistantAction(TAssistant& a) {
   TSpot* spot = Spots.Find(a.SpotKind, a.SpotIdx);
   if (spot == nullptr || a.ModelIdx < 1 || a.ModelIdx > kModelCount) return;
   TModel& m = Model(a.ModelIdx);
-  // She may have gone (or lost her patience) while the assistant turned to the counter.
-  if (!m.IsWaitingService() || !spot->IsReadyForService() || spot->Occupant() != m.Tag) return;
+  // She may have gone (or lost her patience) while the assistant turned to the counter: with
+  // nobody to serve the assistant turns back rather than work at an empty counter.
+  if (!m.IsWaitingService() || !spot->IsReadyForService() || spot->Occupant() != m.Tag) {
+    a.FinishJob();
+    return;
+  }
   switch (a.Kind()) {
     case akVase:
       m.VaseId = Bouquet.RandomVaseOfSet(m.FlowerSetIdx);
       break;
     case akFlower:
-      if (spot->FlowersEmpty()) return;
+      if (spot->FlowersEmpty()) {
+        a.FinishJob();
+        return;
+      }
       spot->TakeFlowers();
       break;
     case akAccessories: {

@@ -325,6 +325,24 @@ TEST_F(StaffFloorTest, AnAssistantServesHerStationWithoutAClickOrAMiniGameAndGiv
   }
 }
 
+TEST_F(StaffFloorTest, AnAssistantWhoseCustomerLeftBeforeSheTurnedServesNobodyAndTurnsBack) {
+  TFloorUpgrades staff;
+  staff.VaseAssistant = 1;
+  staff.Vases = {1, 1, 0};
+  StartLevel(staff);
+  TAssistant& a = Scene->Assistants[akVase];
+  TSpot& spot = *Scene->Spots.Find(skVase, a.SpotIdx);
+  Seat(1, spot);
+  ASSERT_EQ(a.State(), asTurningIn);
+  // Her last heart goes while the assistant turns to the counter.
+  TModel& m = Scene->Model(1);
+  while (m.Hearts() > 0) m.ChangeHearts(0);
+  RunUntil([&] { return a.State() != asTurningIn; });
+  EXPECT_FALSE(spot.Processing());
+  EXPECT_EQ(Scene->AssistedServices[akVase], 0);
+  RunUntil([&] { return a.State() == asIdle; }, 100);
+}
+
 TEST_F(StaffFloorTest, AnAssistedFlowerStationWithoutBouquetsWaitsForTheRefill) {
   TFloorUpgrades staff;
   staff.FlowerAssistant = 1;
