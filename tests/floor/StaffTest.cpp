@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "RecordingSurface.h"
+#include "common/GameTime.h"
 #include "common/Random.h"
 #include "floor/Assistant.h"
 #include "floor/MainGameScene.h"
@@ -158,6 +160,64 @@ TEST(OfficeBoy, WaitsAtATableThatEmptiedOnHisWayAndTakesNoMoreThanTwentyErrands)
   away.Boy.AddDelivery({600, 300}, skChair, aiDrink, 1, 1);
   away.Boy.AddRefill();
   EXPECT_EQ(away.Boy.PendingCount(), 0);
+}
+
+TEST(OfficeBoy, DrawsTheTrayItemInFrontOfHimComingAndBehindHimGoing) {
+  struct TCase {
+    const char* What;
+    TPoint Target;  // from the magazine table, up or down the floor
+    TAccompanyItem Item;
+    std::vector<std::string> Names;
+    TPoint ItemOffset;
+  };
+  const TCase cases[] = {
+      {"a magazine down the floor",
+       {300, 400},
+       aiMagazine,
+       {"OfficeBoy_WalkFront_Tray", "AccompanyItem"},
+       {9, 54}},
+      {"a magazine up the floor",
+       {300, 60},
+       aiMagazine,
+       {"AccompanyItem", "OfficeBoy_WalkBack_Tray"},
+       {11, 40}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    test::TRecordingSurface surface;
+    for (const char* n : {"OfficeBoy_WalkFront_Tray", "OfficeBoy_WalkBack", "OfficeBoy_WalkBack_Tray"})
+      surface.Images.AddBySize(n, 5 * 64, 156, 5, 1);
+    surface.Images.AddBySize("OfficeBoy_WalkFront", 7 * 64, 156, 7, 1);
+    surface.Images.AddBySize("OfficeBoy_Eyes", 36, 90, 1, 3);
+    surface.Images.AddBySize("AccompanyItem", 64, 28, 2, 1);
+    surface.Images.AddBySize("OfficeBoyBalloon", 40, 36);
+    TBoyRig rig;
+    rig.Boy.OmgImgList = &surface.Images;
+    rig.Boy.AddDelivery(c.Target, skChair, c.Item, 1, 1);
+    rig.RunUntil([&] { return rig.Boy.Phase() == obpToCustomer; });
+    surface.Take();
+    rig.Frame();
+    EXPECT_EQ(surface.Names(), c.Names);
+    const TPoint at{RoundHalfEven(rig.Boy.Position().X), RoundHalfEven(rig.Boy.Position().Y)};
+    ASSERT_NE(surface.Last("AccompanyItem"), nullptr);
+    EXPECT_EQ(surface.Last("AccompanyItem")->Pos(), (TPoint{at.X + c.ItemOffset.X, at.Y + c.ItemOffset.Y}));
+    EXPECT_EQ(surface.Last("AccompanyItem")->Frame, 1);
+  }
+
+  // Waiting at home for the empty dispenser, below full training, he shows the balloon.
+  test::TRecordingSurface surface;
+  surface.Images.AddBySize("OfficeBoy_WalkFront", 7 * 64, 156, 7, 1);
+  surface.Images.AddBySize("OfficeBoy_Eyes", 36, 90, 1, 3);
+  surface.Images.AddBySize("OfficeBoyBalloon", 40, 36);
+  TBoyRig rig;
+  rig.Boy.OmgImgList = &surface.Images;
+  rig.Drinks = 0;
+  rig.Boy.AddDelivery({600, 300}, skChair, aiDrink, 1, 1);
+  surface.Take();
+  rig.Frame();
+  EXPECT_EQ(surface.Names(),
+            (std::vector<std::string>{"OfficeBoy_WalkFront", "OfficeBoy_Eyes", "OfficeBoyBalloon"}));
+  EXPECT_EQ(surface.Last("OfficeBoyBalloon")->Pos(), (TPoint{TBoyRig::kHome.X + 44, TBoyRig::kHome.Y - 13}));
 }
 
 // ---- the assistants on their own -----------------------------------------------------------
