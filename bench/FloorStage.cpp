@@ -95,7 +95,10 @@ FloorStage::FloorStage(bool gl, int city, int level, bool busy, uint64_t seed)
     return;
   }
   TMainGameScene& floor = *form_->Floor();
-  // Everything bought, at its best.
+  // Everything bought, at its best, the staff too.
+  floor.OnFloorUpgrades = [](int, int, TFloorUpgrades& u) {
+    u.VaseAssistant = u.FlowerAssistant = u.AccessoriesAssistant = u.OfficeBoy = kMaxUpgradeLevel;
+  };
   floor.OnApplyPurchases = [](TMainGameScene& s) {
     s.Spots.ForEachSpot([](TSpot& spot) {
       spot.Visible = true;

@@ -1,8 +1,9 @@
 #pragma once
 // A busy boutique floor for the benchmarks: the whole game (the main form, the real pictures of
 // the program folder) started straight into a level with every station bought at its best
-// level, twenty customers in, some seated and being served, the manager on her rounds, and the
-// day clock held so the day never ends. Drawn by the real renderer, or on the null surface.
+// level and every hand hired, twenty customers in, some seated and being served, the manager and
+// the staff on their rounds, and the day clock held so the day never ends. Drawn by the real
+// renderer, or on the null surface.
 #include <filesystem>
 #include <memory>
 #include <string>

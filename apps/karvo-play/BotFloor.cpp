@@ -11,6 +11,11 @@
 // an item to a chair the bot gives her no other kind of errand (the item would go back to its
 // table). An empty dispenser or souvenir table is clicked for a refill. Keychains are dragged
 // from the souvenir table onto the customer with the fewest hearts, never onto one with five.
+//
+// Hired staff: a station an assistant works is the first choice for a customer of its kind (she
+// is served there without a click and the manager stays free), and the bot never clicks it; a
+// customer on a chair the office boy serves is left to him, and a fully trained office boy
+// refills the dispenser himself.
 #include <algorithm>
 #include <limits>
 
@@ -62,7 +67,8 @@ TPoint PressPoint(const TMainGameScene& floor, const TModel& m) {
 }
 
 // A free place of `kind` she may be dropped on, best first: a flower station with bouquets
-// left before an empty one (she would only wait there), then the lowest number.
+// left before an empty one (she would only wait there), a station an assistant works before
+// the manager's, then the lowest number.
 const TSpot* FreePlace(const TMainGameScene& floor, TSpotKind kind) {
   const TSpot* best = nullptr;
   int bestScore = std::numeric_limits<int>::min();
@@ -71,6 +77,7 @@ const TSpot* FreePlace(const TMainGameScene& floor, TSpotKind kind) {
     if (floor.OnSpotAllowed && !floor.OnSpotAllowed(s.SpotKind, s.Tag)) return;
     int score = -s.Tag;
     if (kind == skFlower && s.FlowersEmpty()) score -= 100;
+    if (kind != skChair && s.Assisted) score += 50;
     if (score > bestScore) {
       bestScore = score;
       best = &s;
@@ -223,6 +230,7 @@ bool TBot::TryRefill(const TMainGameScene& floor, int64_t tick) {
   const TManagerTaskOrder& order = floor.Manager.Tasks();
   for (const TTable* t : {&floor.DrinkTable, &floor.SouvenirTable}) {
     if (!t->Visible || !t->Enabled || !t->Empty() || t->Refilling()) continue;
+    if (t == &floor.DrinkTable && floor.OfficeBoy.Visible && floor.OfficeBoy.UpgradeLevel >= 3) continue;
     if (TasksOfKind(order, t->SpotKind) > 0) continue;
     const TPoint at = Centre(t->Clickable);
     PlanClick(tick, at.X, at.Y);

@@ -38,6 +38,7 @@ using nlohmann::ordered_json;
 const char* const kHarnessUsage =
     "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL] [--days N]\n"
     "                  [--script FILE] [--bot] [--cheats] [--skip-shop] [--ticks N] [--tables D,M,S]\n"
+    "                  [--staff V,F,A,O]\n"
     "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
 
 namespace {
@@ -208,10 +209,24 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
           static_cast<int>(ParseCount("--tables' magazine table", v.substr(c1 + 1, c2 - c1 - 1), 0, 3));
       o.TableLevels[2] = static_cast<int>(ParseCount("--tables' souvenir table", v.substr(c2 + 1), 0, 3));
       o.TablesGiven = true;
-    }
-    else if (a == "--skip-shop")
+    } else if (a == "--staff") {
+      const std::string& v = value();
+      static constexpr const char* kWho[4] = {"vase assistant", "flower assistant", "accessories assistant",
+                                              "office boy"};
+      size_t from = 0;
+      for (int k = 0; k < 4; ++k) {
+        const size_t comma = k < 3 ? v.find(',', from) : v.size();
+        if (comma == std::string::npos || (k == 3 && v.find(',', from) != std::string::npos))
+          throw std::invalid_argument("--staff wants VASE,FLOWER,ACCESSORIES,OFFICEBOY levels, not \"" + v +
+                                      "\"");
+        o.StaffLevels[k] = static_cast<int>(
+            ParseCount(std::string("--staff' ") + kWho[k], v.substr(from, comma - from), 0, 3));
+        from = comma + 1;
+      }
+      o.StaffGiven = true;
+    } else if (a == "--skip-shop") {
       o.SkipShop = true;
-    else if (a == "--out")
+    } else if (a == "--out")
       o.Out = fs::path(value());
     else if (a == "--render") {
       const std::string& v = value();
@@ -299,6 +314,18 @@ int RunHarness(const THarnessOptions& o) {
     };
   }
   if (o.SkipShop && form.UpgradeShopScene()) form.UpgradeShopScene()->SkipShop = true;
+  if (o.StaffGiven && form.Floor()) {
+    // The staff asked for, over whatever the shop hires.
+    TMainGameScene& floor = *form.Floor();
+    auto shop = floor.OnFloorUpgrades;
+    floor.OnFloorUpgrades = [shop, levels = o.StaffLevels](int city, int level, TFloorUpgrades& u) {
+      if (shop) shop(city, level, u);
+      u.VaseAssistant = static_cast<uint8_t>(levels[0]);
+      u.FlowerAssistant = static_cast<uint8_t>(levels[1]);
+      u.AccessoriesAssistant = static_cast<uint8_t>(levels[2]);
+      u.OfficeBoy = static_cast<uint8_t>(levels[3]);
+    };
+  }
   if (o.City != 0) form.StartLevelDirectly(o.City, o.Level);
 
   if (o.Cheats && form.Floor()) form.Floor()->Day.CheatMode = true;

@@ -39,6 +39,10 @@ struct THarnessOptions {
   // souvenir table at these upgrade levels (0: not there), over what the shop gives.
   bool TablesGiven = false;
   int TableLevels[3] = {0, 0, 0};
+  // --staff V,F,A,O: every day's floor has the vase, flower and accessories assistants and the
+  // office boy at these upgrade levels (0: not hired), over what the shop gives.
+  bool StaffGiven = false;
+  int StaffLevels[4] = {0, 0, 0, 0};
 };
 
 // The level played the day after (city, level) in a multi-day run.

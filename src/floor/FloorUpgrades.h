@@ -25,14 +25,19 @@ struct TFloorUpgrades {
   uint8_t MagazineTable = 0;
   uint8_t SouvenirTable = 0;
   // The errand boy: while he is on the floor the chairs and the drink and magazine tables are
-  // his (the floor serves them itself until he is wired).
+  // his.
   uint8_t OfficeBoy = 0;
+  // The three assistants, each working one station of her kind (the highest-numbered bought
+  // one): her training sets how fast she serves.
+  uint8_t VaseAssistant = 0;
+  uint8_t FlowerAssistant = 0;
+  uint8_t AccessoriesAssistant = 0;
   uint8_t Manager = 1;  // her training: walking speed
   uint8_t LCDTV = 0;
   // The four boost items.
   uint8_t FragranceSpray = 0, JazzRadio = 0, BouquetRain = 0, ButterflyCage = 0;
-  // The assistants of the three kinds of station and the flower field's gardener.
-  uint8_t VaseAssistant = 0, FlowerAssistant = 0, AccessoriesAssistant = 0, Gardener = 0;
+  // The flower field's gardener.
+  uint8_t Gardener = 0;
   // Staff whose pictures stay as loaded although not bought: the shop shows them before every
   // day of this city, so what it loaded of them is not released and loaded again day after day.
   std::array<bool, kAssistantFolderCount> StaffOnShow{};

@@ -71,6 +71,7 @@ void TMainGameScene::Create(const TMainGameDeps& deps) {
   Manager.FootStepYAdj = kManagerFootStep;
   WireManager();
   WireTables();
+  WireStaff();
 
   ExitDoor.OmgImgList = images;
   Casheer.OmgImgList = images;
@@ -419,7 +420,6 @@ void TMainGameScene::WireSpot(TSpot& s) {
     AddMoney(kCleanupReward, true);
     CleanupScores.Show(spot.CleanupScorePos.X, spot.CleanupScorePos.Y, kCleanupReward);
   };
-  // An assistant starts on a refilled flower station (inert until the assistants exist).
 }
 
 void TMainGameScene::OnSpotOccupy(TSpot& spot) {
@@ -436,7 +436,8 @@ void TMainGameScene::OnSpotOccupy(TSpot& spot) {
   m.SpotComp = &spot;
   m.AtAssistedSpot = spot.Assisted;
   m.SpotPatienceFactor = spot.PatienceFactor();
-  // Bonus hearts of upgraded spots come with the shop; assisted spots with the assistants.
+  // Bonus hearts of upgraded spots come with the shop.
+  if (spot.Assisted) StaffTakesOver(spot, m);
 }
 
 void TMainGameScene::OnManagerRequest(TModel& m) {
@@ -458,6 +459,7 @@ void TMainGameScene::OnManagerGoTo(TSpot& spot) {
 void TMainGameScene::OnProcessingComplete(TSpot& spot) {
   if (!spot.Assisted) Manager.ProcessingComplete();
   if (TProcessingDust* dust = DustOf(spot)) dust->Stop();
+  if (TAssistant* a = spot.Assisted ? AssistantOf(spot) : nullptr) a->FinishJob();
   const int slot = spot.Occupant();
   if (slot >= 1 && slot <= kModelCount) Model(slot).ServiceFinished();
 }

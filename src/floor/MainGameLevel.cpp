@@ -88,6 +88,8 @@ void TMainGameScene::ResetComponents() {
   LevelElapsedMs = 0;
   Served = Lost = 0;
   DrinksServed = MagazinesServed = SouvenirsGiven = 0;
+  AssistedServices.fill(0);
+  OfficeBoyDeliveries = 0;
   MiniGame = mgNone;
   Order_ = {};
   PlaceKind_.fill(skNone);
@@ -130,8 +132,9 @@ void TMainGameScene::ResetComponents() {
   MagazineTable.Reset();
   SouvenirTable.Reset();
   Souvenirs.RefillAll();
-  // Boosts, assistants, the office boy and the flower field are reset here once they are on
-  // the floor.
+  OfficeBoy.Reset();
+  for (TAssistant& a : Assistants) a.Reset();
+  // Boosts and the flower field are reset here once they are on the floor.
 }
 
 void TMainGameScene::PrepareLevel(int city, int level) {
@@ -167,6 +170,7 @@ void TMainGameScene::PrepareLevel(int city, int level) {
   Souvenirs.Visible = SouvenirTable.Visible;
   Souvenirs.MaxCount = SouvenirTable.MaxItemCount();
   Souvenirs.SetOrigin(SouvenirTable.ItemsOrigin);
+  ApplyStaff();
   WalkingCustomers.CityIdx = city;
   MainBGTop.CityIdx = static_cast<uint8_t>(city);
   WalkingCustomers.DoorOrientation = layout.PassersByDoor;
@@ -203,8 +207,9 @@ void TMainGameScene::SetPaused(bool paused) {
   const bool clockStarted = Day.Phase() != dpIdle && Day.Phase() != dpDayTitle;
   Clock.Paused = paused || !clockStarted;
   DrinkTable.Paused = MagazineTable.Paused = SouvenirTable.Paused = paused;
-  // Boosts, the office boy, the assistants and the flower field are paused here once they are
-  // on the floor.
+  OfficeBoy.Paused = paused;
+  for (TAssistant& a : Assistants) a.Paused = paused;
+  // Boosts and the flower field are paused here once they are on the floor.
 }
 
 }  // namespace karvo

@@ -72,6 +72,8 @@ void TMainGameScene::Frame() {
 
   // 3. Per-frame flags of the staff.
   Manager.NewFrame();
+  OfficeBoy.NewFrame();
+  for (TAssistant& a : Assistants) a.NewFrame();
 
   // 4. The depth pass. A line on which nothing stands draws nothing and advances nothing, so the
   // pass jumps from one occupied line to the next, asking again after every line because what
@@ -249,6 +251,8 @@ int TMainGameScene::NextDepthLine(int y) {
   int next =
       NextFixedEvent_ < FixedEventCount_ ? FixedEvents_[static_cast<size_t>(NextFixedEvent_)].Line : INT_MAX;
   next = std::min(next, Manager.NextLineAfter(y));
+  next = std::min(next, OfficeBoy.NextLineAfter(y));
+  for (const TAssistant& a : Assistants) next = std::min(next, a.NextLineAfter(y));
   for (int k = 0; k < LiveCount_; ++k)
     next = std::min(next, Models[Live_[static_cast<size_t>(k)]].NextLineAfter(y));
   return next;
@@ -340,6 +344,7 @@ void TMainGameScene::DrawOccupiedLine(int y) {
   DrawLiveModelsAtLine(y);
   fixed(1);
   Manager.DrawAtLine(y);
+  DrawStaffAtLine(y);
   fixed(2);
 }
 
@@ -375,10 +380,16 @@ void TMainGameScene::DrawDepthLine(int y) {
   DrawModelsAtLine(y);
   for (TSpot& s : Spots.Vases) DrawVaseCoverAtLine(s, y);
   Manager.DrawAtLine(y);
-  // The office boy, the assistants and boost item 1 join here.
+  DrawStaffAtLine(y);
+  // Boost item 1 joins here.
   SouvenirTable.DrawAtLine(y);
   Souvenirs.DrawAtLine(y);
   // Boost item 2 joins here.
+}
+
+void TMainGameScene::DrawStaffAtLine(int y) {
+  OfficeBoy.DrawAtLine(y);
+  for (TAssistant& a : Assistants) a.DrawAtLine(y);
 }
 
 bool TMainGameScene::DrawModelAtLine(size_t i, int y) {

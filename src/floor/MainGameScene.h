@@ -22,6 +22,7 @@
 #include "effects/ProcessingDust.h"
 #include "effects/SparklingEffect.h"
 #include "effects/WalkDustEffect.h"
+#include "floor/Assistant.h"
 #include "floor/Casheer.h"
 #include "floor/EntryTrigger.h"
 #include "floor/ExitDoor.h"
@@ -30,6 +31,7 @@
 #include "floor/FloorUpgrades.h"
 #include "floor/Manager.h"
 #include "floor/Model.h"
+#include "floor/OfficeBoy.h"
 #include "floor/Table.h"
 #include "floor/WalkingCustomers.h"
 #include "hud/CleanupScores.h"
@@ -117,6 +119,10 @@ class TMainGameScene {
   // The drink dispenser, the magazine table, the souvenir table and its keychains.
   TTable DrinkTable, MagazineTable, SouvenirTable;
   TSouvenirs Souvenirs;
+  // The staff the shop hires: the errand boy and the vase, flower and accessories assistants
+  // (by TAssistantKind).
+  TOfficeBoy OfficeBoy;
+  std::array<TAssistant, 3> Assistants;
   TExitQueue ExitQueue;
   TExitDoor ExitDoor;
   TCasheer Casheer;
@@ -164,14 +170,18 @@ class TMainGameScene {
   std::array<int, 4> MiniGamesPlayed{};
   // Drinks and magazines handed to customers today, and keychains given.
   int DrinksServed = 0, MagazinesServed = 0, SouvenirsGiven = 0;
+  // Of those, the ones the staff did today: services begun by each assistant (by
+  // TAssistantKind), drinks and magazines brought by the errand boy.
+  std::array<int, 3> AssistedServices{};
+  int OfficeBoyDeliveries = 0;
 
   // Until the flower field is on the floor an empty flower station is restocked after this
   // long, so a day never stalls on empty stations; the field takes over when it is wired.
   int FlowerRestockMs = 7000;
   bool FlowerFieldWired = false;
-  // Until the errand boy is on the floor, the chairs and tables stay the manager's even when the
-  // upgrades say he was bought.
-  bool OfficeBoyWired = false;
+  // The errand boy takes the chairs and tables off the manager when the upgrades say he was
+  // bought; off, they stay hers (a floor without him, whatever was bought).
+  bool OfficeBoyWired = true;
   // What the floor of the current day has (applied by PrepareLevel).
   TFloorUpgrades Upgrades;
 
@@ -287,6 +297,23 @@ class TMainGameScene {
   void FreePlaceOf(int slot);
   bool SpotAllowed(TSpotKind kind, int tag) const;
 
+  // The staff (MainGameStaff.cpp).
+  void WireStaff();
+  // After the layout: places the assistants at their stations, marks those assisted, and
+  // gives the errand boy his home and table points.
+  void ApplyStaff();
+  TAssistant* AssistantOf(const TSpot& spot);
+  // A customer was seated on an assisted spot: the errand boy or the station's assistant.
+  void StaffTakesOver(TSpot& spot, TModel& m);
+  void OnAssistantAction(TAssistant& a);
+  // A customer at an assisted spot wants a drink or a magazine: the errand boy fetches it.
+  void SendOfficeBoy(TModel& m, TAccompanyItem item);
+  void OnOfficeBoyAtTable(TSpotKind kind);
+  void OnOfficeBoyAtCustomer(int modelIdx);
+  // The errand boy's hands are emptied of an item nobody took: a magazine goes back to its
+  // table, a glass is dropped.
+  void OfficeBoyDropsItem();
+
   // Station service (MainGameService.cpp).
   void ServeStation(TSpot& spot, TModel& m);
   void StartStationWork(TSpot& spot, TModel& m);
@@ -301,6 +328,8 @@ class TMainGameScene {
   void DrawOccupiedLine(int y);
   void DrawFixed(uint8_t kind, size_t index, int y);
   void DrawModelsAtLine(int y);
+  // The errand boy and the assistants standing on line y.
+  void DrawStaffAtLine(int y);
   void DrawLiveModelsAtLine(int y);
   bool DrawModelAtLine(size_t i, int y);
   void DrawVaseCoverAtLine(TSpot& spot, int y);

@@ -267,6 +267,24 @@ void AddFloor(ordered_json& j, const TFormMain& form) {
   }
   j["tables"] = std::move(tables);
   j["souvenirs"] = floor->Souvenirs.Visible ? floor->Souvenirs.Count() : 0;
+  // The staff: each assistant (level 0 when not hired today) and the office boy.
+  ordered_json assistants = ordered_json::array();
+  for (const TAssistant& a : floor->Assistants) {
+    assistants.push_back({{"kind", AssistantKindName(a.Kind())},
+                          {"level", a.Visible ? a.UpgradeLevel() : 0},
+                          {"busy", a.Visible && a.Busy()},
+                          {"spot", a.Visible ? a.SpotIdx : 0},
+                          {"served", floor->AssistedServices[a.Kind()]}});
+  }
+  j["assistants"] = std::move(assistants);
+  const TOfficeBoy& boy = floor->OfficeBoy;
+  j["officeBoy"] = {{"level", boy.Visible ? boy.UpgradeLevel : 0},
+                    {"x", boy.Position().X},
+                    {"y", boy.Position().Y},
+                    {"carrying", AccompanyItemName(boy.Carried())},
+                    {"errands", boy.Visible ? boy.PendingCount() : 0},
+                    {"balloon", boy.BalloonShown()},
+                    {"delivered", floor->OfficeBoyDeliveries}};
   j["accompanyServed"] = {{"drinks", floor->DrinksServed},
                           {"magazines", floor->MagazinesServed},
                           {"souvenirs", floor->SouvenirsGiven}};

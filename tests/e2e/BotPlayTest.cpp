@@ -70,9 +70,11 @@ TEST_F(BotPlay, OnADayWithTablesItFetchesDrinksAndMagazinesAndGivesKeychains) {
     int Capacity0;                    // of the dispenser
   };
   // City 1 level 3 brings the magazine table beside the dispenser; the keychains are bought.
-  const TCase cases[] = {
-      {"as the game gives them", {}, {"skTableDrink", "skTableMagazine"}, 2},
-      {"all three upgraded", {"--tables", "2,3,2"}, {"skTableDrink", "skTableMagazine", "skTableSouvenir"}, 4}};
+  const TCase cases[] = {{"as the game gives them", {}, {"skTableDrink", "skTableMagazine"}, 2},
+                         {"all three upgraded",
+                          {"--tables", "2,3,2"},
+                          {"skTableDrink", "skTableMagazine", "skTableSouvenir"},
+                          4}};
   const fs::path script = Dir / "tables.script";
   {
     std::ofstream out(script);
@@ -82,8 +84,8 @@ TEST_F(BotPlay, OnADayWithTablesItFetchesDrinksAndMagazinesAndGivesKeychains) {
     SCOPED_TRACE(c.What);
     const fs::path out = Dir / "out" / std::to_string(c.Tables.size());
     fs::create_directories(out);
-    std::vector<std::string> args = {"--level", "1:3",  "--bot", "--seed", "7", "--script", script.string(),
-                                     "--out",   out.string()};
+    std::vector<std::string> args = {"--level",  "1:3",           "--bot", "--seed",    "7",
+                                     "--script", script.string(), "--out", out.string()};
     args.insert(args.end(), c.Tables.begin(), c.Tables.end());
     auto run = Start(std::string("tables") + std::to_string(c.Tables.size()), args);
     const json s = Summary(*run);
@@ -111,6 +113,50 @@ TEST_F(BotPlay, OnADayWithTablesItFetchesDrinksAndMagazinesAndGivesKeychains) {
     EXPECT_GE(last["accompanyServed"]["magazines"].get<int>(), 1);
     EXPECT_EQ(last["accompanyServed"]["souvenirs"].get<int>() > 0, c.Kinds.size() == 3);
   }
+}
+
+TEST_F(BotPlay, WithEveryHandHiredTheStaffServeAndTheDayEarnsMore) {
+  const fs::path script = Dir / "staff.script";
+  {
+    std::ofstream out(script);
+    for (int tick = 500; tick <= 12000; tick += 500) out << tick << " state s" << tick << "\n";
+  }
+  const fs::path out = Dir / "staff";
+  fs::create_directories(out);
+  auto hired = Start("staff", {"--level", "2:1", "--bot", "--seed", "7", "--staff", "3,3,3,3", "--script",
+                               script.string(), "--out", out.string()});
+  auto alone = Start("alone", {"--level", "2:1", "--bot", "--seed", "7"});
+  const json s = Summary(*hired);
+  const json without = Summary(*alone);
+  EXPECT_EQ(s["result"], "won");
+  EXPECT_GT(s["money"].get<int>(), without["money"].get<int>());
+  // Only the manager's stations open mini-games; the assisted ones serve without.
+  EXPECT_LT(s["miniGames"]["flower"].get<int>(), without["miniGames"]["flower"].get<int>());
+
+  json last;
+  bool busySeen = false;
+  for (int tick = 500; tick <= 12000; tick += 500) {
+    std::ifstream in(out / ("s" + std::to_string(tick) + ".json"));
+    if (!in) break;
+    last = json::parse(in);
+    ASSERT_EQ(last["assistants"].size(), 3u);
+    for (const json& a : last["assistants"]) {
+      EXPECT_EQ(a["level"], 3);
+      busySeen |= a["busy"].get<bool>();
+    }
+    EXPECT_EQ(last["officeBoy"]["level"], 3);
+    // Nobody at an assisted station waits for the manager.
+    for (const json& t : last["manager"]["tasks"]) {
+      for (const json& a : last["assistants"])
+        EXPECT_FALSE(t["kind"] == ("sk" + a["kind"].get<std::string>().substr(2)) && t["spot"] == a["spot"]);
+    }
+  }
+  ASSERT_FALSE(last.is_null()) << "no state written";
+  EXPECT_TRUE(busySeen);
+  for (const json& a : last["assistants"]) EXPECT_GE(a["served"].get<int>(), 3) << a["kind"];
+  EXPECT_GE(last["officeBoy"]["delivered"].get<int>(), 3);
+  EXPECT_EQ(last["missingPictures"]["draws"], 0) << last["missingPictures"]["names"];
+  for (const auto& [kind, count] : last["log"].items()) EXPECT_EQ(count, 0) << kind;
 }
 
 TEST_F(BotPlay, AGivenTickCountStillBoundsTheRun) {

@@ -274,7 +274,8 @@ constexpr AssistantSpec kAssistants[] = {
     {"AccessoriesAsst", 3, 29, 155, -26, 1, -22, 1, -6, 1, 14, 27},
 };
 
-// Turning from facing us to facing the station on our left (back view) in six steps.
+// Turning from facing us to facing the station on our left (back view) in six steps: each
+// frame a little further round, the in-between ones narrowed as the body turns edge-on.
 Pose TurnPose(int step) {
   Pose p;
   if (step <= 1) {
@@ -282,13 +283,75 @@ Pose TurnPose(int step) {
     p.arms = step == 0 ? Arms::Clasp : Arms::Down;
   } else if (step <= 3) {
     p.view = View::Side;
-    p.arms = Arms::HoldFront;
+    p.arms = step == 2 ? Arms::HoldFront : Arms::Reach;
+    p.reach = 0.35;
   } else {
     p.view = View::Back;
     p.arms = Arms::Work;
     p.reach = step == 4 ? 0.3 : 0.6;
   }
   return p;
+}
+
+// How wide the figure is drawn at each turning step.
+double TurnWidth(int step) {
+  static constexpr double kWidth[6] = {1.0, 0.84, 1.0, 0.92, 0.86, 1.0};
+  return kWidth[step];
+}
+
+// What each assistant holds up at her counter while she works, drawn in figure units over her
+// back: the vase assistant polishes with a cloth, the flower assistant lifts the stems she
+// binds, the accessories assistant loops a ribbon. `lift` 0..1 raises it from the waist to the
+// working height; `phase` (turns) moves it.
+void WorkProp(cairo_t* cr, int who, double lift, double phase) {
+  const double a = 2 * kPi * phase;
+  const double y0 = 74 - 26 * lift;
+  if (who == 1) {
+    double x = 35 + 17 * std::cos(a), y = y0 + 4 * std::sin(a);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, 0.5 * std::sin(a));
+    Panel(cr, -8, -5, 16, 10, Hex(0xe3f2fd), 3, 1.2);
+    Src(cr, Hex(0x90caf9));
+    cairo_set_line_width(cr, 1.2);
+    for (double k : {-3.0, 1.0}) {
+      cairo_move_to(cr, -6, k);
+      cairo_line_to(cr, 6, k + 1.5);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  } else if (who == 2) {
+    double x = 35 + 15 * std::sin(a), y = y0 - 3 * std::fabs(std::cos(a));
+    Src(cr, Hex(0x2e7d32));
+    cairo_set_line_width(cr, 1.6);
+    const Rgba petals[3] = {Hex(0xef5350), Hex(0xffca28), Hex(0xec407a)};
+    for (int i = 0; i < 3; ++i) {
+      double fx = x + (i - 1) * 5 + 2 * std::sin(a + i), fy = y - 10 - (i == 1 ? 4 : 0);
+      Src(cr, Hex(0x2e7d32));
+      cairo_move_to(cr, x, y + 6);
+      cairo_line_to(cr, fx, fy);
+      cairo_stroke(cr);
+      Blob(cr, fx, fy, 4, 4, petals[i], 1.0);
+      Blob(cr, fx, fy, 1.4, 1.4, Hex(0xfff59d), 0);
+    }
+  } else {
+    double x = 35 + 16 * std::sin(a), y = y0;
+    Rgba ribbon = Hex(0xec407a);
+    // two loops and two streamers that flutter
+    for (int side : {-1, 1}) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, y);
+      cairo_curve_to(cr, x + side * 9, y - 8, x + side * 11, y + 3, x, y);
+      Src(cr, ribbon);
+      cairo_fill_preserve(cr);
+      Src(cr, Outline(ribbon));
+      cairo_set_line_width(cr, 1.0);
+      cairo_stroke(cr);
+      double flap = 3 * std::sin(a * 2 + side);
+      Limb(cr, x, y, x + side * 5 + flap, y + 11, 2.4, Shade(ribbon, -0.1));
+    }
+    Blob(cr, x, y, 2.2, 2.2, Shade(ribbon, -0.2), 0.8);
+  }
 }
 
 void AddAssistant(const OutputDirs& out, std::vector<ArtJob>& jobs, const AssistantSpec& a) {
@@ -321,23 +384,42 @@ void AddAssistant(const OutputDirs& out, std::vector<ArtJob>& jobs, const Assist
                bool side = p.view == View::Side;
                cairo_t* cr = c.cr();
                double cx = a.hitCx - ox, feet = a.feetY - oy, eye = eyeY - oy;
-               FloorShadow(cr, cx, feet + 1, 16, 4, 0.24);
+               FloorShadow(cr, cx, feet + 1, 16 * TurnWidth(step), 4, 0.24);
                cairo_save(cr);
+               // narrowed about her middle while she is edge-on
+               cairo_translate(cr, cx, 0);
+               cairo_scale(cr, TurnWidth(step), 1);
+               cairo_translate(cr, -cx, 0);
                // the side view faces left, towards the station
                PlaceStaff(cr, cx, feet, eye, side, kStaffWideW);
                DrawFigure(cr, l, p);
+               if (step >= 4) WorkProp(cr, a.who, step == 4 ? 0.2 : 0.45, 0);
                cairo_restore(cr);
              });
   }
+  // 0..2 her hands rise to the counter, 3..10 one turn of her work, leaning into it.
   AddSheet(jobs, out, folder, P + "_Act", 11, 1, kStaffWideW, kStaffH, [a, l, eyeY](Canvas& c, int f) {
     Pose p;
     p.view = View::Back;
     p.arms = Arms::Work;
-    if (f < 3)
+    double lift = 1, phase = 0;
+    if (f < 3) {
       p.reach = 0.6 + f * 0.13;
-    else
-      p.phase = (f - 3) / 8.0;
-    StaffFigure(c, l, p, a.hitCx - a.actX, a.feetY - a.actY, eyeY - a.actY);
+      lift = 0.45 + f * 0.2;
+    } else {
+      p.phase = phase = (f - 3) / 8.0;
+    }
+    const double cx = a.hitCx - a.actX, feet = a.feetY - a.actY, eye = eyeY - a.actY;
+    const double sway = f < 3 ? 0 : 1.6 * std::sin(2 * kPi * phase);
+    const double bob = f < 3 ? 0 : -1.2 * std::fabs(std::cos(2 * kPi * phase));
+    cairo_t* cr = c.cr();
+    FloorShadow(cr, cx, feet + 1, 16, 4, 0.24);
+    cairo_save(cr);
+    cairo_translate(cr, sway, bob);
+    PlaceStaff(cr, cx, feet, eye);
+    DrawFigure(cr, l, p);
+    WorkProp(cr, a.who, lift, phase);
+    cairo_restore(cr);
   });
 }
 
@@ -373,7 +455,7 @@ void AddOfficeBoy(const OutputDirs& out, std::vector<ArtJob>& jobs) {
       p.stride = f != 0;
       p.phase = BoyPhase(f);
       p.arms = w.tray ? Arms::Tray : (f == 0 ? Arms::Down : Arms::Swing);
-      double bob = f == 0 ? 0 : -1.2 * std::fabs(std::sin(2 * kPi * p.phase));
+      double bob = f == 0 ? 0 : -2.4 * std::fabs(std::sin(2 * kPi * p.phase));
       StaffFigure(c, l, p, cx, feet, eye, bob);
       // the carried item stands on the tray at the game's item offsets
       if (w.tray) Tray(c.cr(), 27, (w.back ? 72 : 85) + bob, w.back ? 21 : 19);
