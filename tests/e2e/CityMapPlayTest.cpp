@@ -179,6 +179,57 @@ TEST_F(CityMapPlay, FromAnEmptySaveFolderThroughTheFrontEnd) {
   ExpectTheMapAfter(summary, States("campaign", kEvery, kLast), SavedProgress(save));
 }
 
+// The first city all through from an empty save folder: the menus, the map and the shop before
+// every day but the first, ten levels in order, items bought with the tokens won; the progress
+// file holds what the last state showed.
+TEST_F(CityMapPlay, TheFirstCityFromAnEmptySaveFolderThroughMapAndShop) {
+  const fs::path save = Dir / "first-city";
+  fs::create_directories(save);
+  const std::string front = "520 click WindowOKButton\n600 click PlayButton\n700 click SkipLink\n840 click MapGoButton\n";
+  constexpr int kEvery = 500, kLast = 200000;
+  const json summary = Run("city", {"--save-dir", save.string(), "--seed", "5", "--bot", "--days", "10"},
+                           kEvery, kLast, front);
+  const json& days = summary["dayResults"];
+  ASSERT_FALSE(days.empty()) << summary.dump();
+  // Every level of the city won, in order (a lost day is played again).
+  int next = 1;
+  for (const json& day : days) {
+    if (next > kLevelsPerCity) break;
+    ASSERT_EQ(day["city"], 1);
+    ASSERT_EQ(day["level"], next) << summary.dump();
+    if (day["result"] == "won") ++next;
+  }
+  EXPECT_GT(next, kLevelsPerCity) << "city 1 not finished in " << days.size() << " days";
+  const std::vector<json> states = States("city", kEvery, kLast);
+  ASSERT_FALSE(states.empty());
+  bool shopped = false, bought = false;
+  const TProgressRec start = NewProfileRec();
+  for (const json& st : states) {
+    shopped |= st["scene"] == "gsUpgradeShop";
+    for (int item = 1; item <= kShopItemCount; ++item)
+      bought |= st["shop"]["items"][item - 1]["level"].get<int>() > start.ShopItems[static_cast<size_t>(item - 1)];
+  }
+  EXPECT_TRUE(shopped) << "never in the shop";
+  EXPECT_TRUE(bought) << "nothing bought";
+  // The file holds the items the last state showed (nothing is bought after the last shop) and
+  // its tokens, with the bonus of the days won after it (each saved as its result opens).
+  const TProgressRec saved = SavedProgress(save);
+  const json& last = states.back();
+  for (int item = 1; item <= kShopItemCount; ++item)
+    EXPECT_EQ(saved.ShopItems[static_cast<size_t>(item - 1)], last["shop"]["items"][item - 1]["level"])
+        << "item " << item;
+  int tokens = last["shop"]["tokens"];
+  for (const json& day : days)
+    if (day["tick"].get<int64_t>() > last["tick"].get<int64_t>() && day["result"] == "won") {
+      const int city = day["city"], level = day["level"];
+      tokens += BonusTokensFor(city, level,
+                               Levels.MedalFor(static_cast<uint8_t>(city), static_cast<uint8_t>(level), day["money"]) == mkGold);
+    }
+  EXPECT_EQ(saved.Tokens, tokens);
+  for (int level = 1; level <= kLevelsPerCity; ++level)
+    EXPECT_GT(saved.BestEarnings[0][static_cast<size_t>(level - 1)], 0) << "level " << level;
+}
+
 // City 1 with levels 1..9 won; level 10 won at once with the cheat key gives round(expert x 1.05).
 class LastDayOfTheCity : public CityMapPlay {
  protected:
