@@ -28,6 +28,11 @@ struct TFloorUpgrades {
   uint8_t OfficeBoy = 0;
   uint8_t Manager = 1;  // her training: walking speed
   uint8_t LCDTV = 0;
+  // The four boosts (spray, radio, rain, cage) by TBoostItemKind, levels 1..2.
+  std::array<uint8_t, 4> Boosts{};
+  // The flower field (1 when bought) and its gardener (1 hired, 2 trained).
+  uint8_t FlowerField = 0;
+  uint8_t Gardener = 0;
 };
 
 inline TFloorUpgrades StartFloorUpgrades(int city, int level) {

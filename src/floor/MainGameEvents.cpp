@@ -71,6 +71,8 @@ void TMainGameScene::Create(const TMainGameDeps& deps) {
   Manager.FootStepYAdj = kManagerFootStep;
   WireManager();
   WireTables();
+  WireBoosts();
+  WireFlowerField();
 
   ExitDoor.OmgImgList = images;
   Casheer.OmgImgList = images;
@@ -257,6 +259,7 @@ TFloorHeadcount TMainGameScene::Headcount() const {
 void TMainGameScene::BindPictures() {
   // The other components look their pictures up by name as they draw.
   MenuButton.BindPictures();
+  BindBoostPictures();
 }
 
 // ---- customers ---------------------------------------------------------------------------
@@ -297,7 +300,7 @@ void TMainGameScene::WireModel(TModel& m) {
   m.OnBookExitQueue = [this](TModel& s) { CasheerFlow.BookWaiting(s.Tag); };
   m.OnSpotChangedToExitQueue = [this](TModel& s) { CasheerFlow.JoinedQueue(s.Tag); };
   m.OnStartStaging = [this](TModel& s) {
-    const TPaymentReward reward = ComputePayment(s.RatingScale(), s.Hearts(), false);
+    const TPaymentReward reward = ComputePayment(s.RatingScale(), s.Hearts(), Boosts[boButterflyCage].Running());
     const TPoint praise = PraisePos(Casheer.Left, Casheer.Top);
     Praise.Show(praise.X, praise.Y, reward.PraiseFrame);
     const TPoint score = PaymentScorePos(Casheer.Left, Casheer.Top);
@@ -360,6 +363,7 @@ void TMainGameScene::OnArrivalTrigger(bool& freeEntrySpotAvail) {
     m.FlowerSetIdx = ChooseCustomerFlowerSet(Bouquet.LevelSets());
     // A newcomer waits like everyone else while a mini-game holds the floor.
     m.MainGameDoingMiniGame = MiniGame != mgNone;
+    BoostsCustomerArrived(m);
     return;
   }
 }

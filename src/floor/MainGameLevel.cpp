@@ -15,8 +15,12 @@ void TMainGameScene::LoadLevelPictures(int city, int level) {
   // customers make agree.
   Bouquet.SetLevelFlowerSets(ChooseLevelFlowerSets(city, level));
   if (Deps_.Assets == nullptr) return;
-  // Assistants and the office boy come with the shop; until then none is bought.
-  const std::array<bool, kAssistantFolderCount> assistants{};
+  // Assistants and the office boy come with the shop; until then none is bought. The gardener
+  // comes with the day's upgrades.
+  std::array<bool, kAssistantFolderCount> assistants{};
+  TFloorUpgrades bought = StartFloorUpgrades(city, level);
+  if (OnFloorUpgrades) OnFloorUpgrades(city, level, bought);
+  assistants[kAssistantFolderCount - 1] = bought.FlowerField > 0 && bought.Gardener > 0;
   std::array<bool, kCustomerKindCount> kinds{};
   bool anyKind = false;
   for (int k = 0; k < kCustomerKindCount; ++k) {
@@ -168,6 +172,7 @@ void TMainGameScene::PrepareLevel(int city, int level) {
   std::snprintf(MainBGName_, sizeof MainBGName_, "MainBG%d", city);
 
   ResetComponents();
+  PrepareBoostsAndField();
   SetPaused(false);
   if (OnLevelPrepared) OnLevelPrepared();
 }
@@ -196,6 +201,7 @@ void TMainGameScene::SetPaused(bool paused) {
   const bool clockStarted = Day.Phase() != dpIdle && Day.Phase() != dpDayTitle;
   Clock.Paused = paused || !clockStarted;
   DrinkTable.Paused = MagazineTable.Paused = SouvenirTable.Paused = paused;
+  PauseBoostsAndField(paused);
   // Boosts, the office boy, the assistants and the flower field are paused here once they are
   // on the floor.
 }
