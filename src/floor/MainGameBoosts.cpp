@@ -238,9 +238,11 @@ void TMainGameScene::PrepareBoostsAndField() {
 
   FlowerField.Place(city);
   FlowerField.TutorialScripted = TutorialScripted;
-  FlowerField.SetUpgradeLevel(Upgrades.Gardener > 0 ? Upgrades.Gardener : 1);
-  FlowerField.SetAssisted(Upgrades.Gardener > 0);
-  FlowerField.Reset();
+  // Without the field nothing of it is drawn or drawn for: the days without it play as before.
+  if (FieldOnFloor()) {
+    FlowerField.SetUpgradeLevel(Upgrades.Gardener > 0 ? Upgrades.Gardener : 1);
+    FlowerField.SetAssisted(Upgrades.Gardener > 0);
+  }
   Harvest.CityIdx = city;
   Harvest.Reset();
 }
