@@ -270,12 +270,14 @@ void TMainGameScene::DrawBoostAtLine(size_t kind, int y) {
 }
 
 void TMainGameScene::DrawFieldAndWorks() {
-  // Once the day is decided the boosts and the field take no more clicks.
-  if (Day.Outcome() != loNone) {
-    for (TBoostItem& item : Boosts) item.Enabled = false;
-    FlowerField.Enabled = false;
-  }
+  // The boosts and the field take clicks from "GO!" until the day is decided; before it (the day
+  // title, a new customer's window) the field waits with everything else.
+  const bool open = Day.Phase() == dpRunning && Day.Outcome() == loNone;
+  for (TBoostItem& item : Boosts) item.Enabled = open;
   if (!FieldOnFloor()) return;
+  FlowerField.Enabled = open;
+  const bool frozen = FloorPaused || Day.Phase() < dpRunning;
+  if (FlowerField.Paused() != frozen) FlowerField.SetPaused(frozen);
   FlowerField.DrawField();
   FlowerField.DrawWorks();
 }

@@ -219,6 +219,12 @@ TEST_F(BoostsFieldTest, AGardenerSeedsAndWatersByHimselfButLeavesTheHarvestToThe
   Scene->PrepareLevel(1, 1);
   TFlowerField& field = Scene->FlowerField;
   ASSERT_TRUE(field.Assisted());
+  // Nothing grows before the day begins.
+  for (int i = 0; i < 400; ++i) Scene->Frame();
+  EXPECT_EQ(field.State(), ffIdle);
+  Scene->StartDay();
+  Scene->Day.CommentFinished(TDayComment::DayTitle);
+  Scene->EntryTrigger.Paused = true;
   EXPECT_EQ(field.ShownButton(), nullptr);
   // Trained: 6500 ms before he starts, 330 frames of seeding, 660 of watering.
   int frames = 0;
