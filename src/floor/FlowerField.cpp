@@ -94,12 +94,14 @@ void TGardener::Draw() {
   if (!Visible || OmgImgList == nullptr) return;
   TOmegaImageList* images = OmgImgList;
   const bool f = Flipped;
-  const float flipSign = f ? -1.f : 1.f;
-  (void)flipSign;
-  auto part = [&](const char* name, int ox, int oy, int fox, float px, float py, float fpx, double angle,
-                  int frame, int alpha) {
-    images->DrawEx(images->Find(name), X + (f ? fox : ox), Y + oy, static_cast<float>(angle), f ? fpx : px, py, 1,
-                   1, (static_cast<uint32_t>(Byte(alpha)) << 24) | 0xFFFFFF, false, f, frame, 0);
+  // Facing left, every part is mirrored about the idle body's box, so the pieces meet as they do
+  // facing right whatever the pictures' sizes.
+  constexpr int kBodyWidth = 90;
+  auto part = [&](const char* name, int ox, int oy, float px, float py, double angle, int frame, int alpha) {
+    TImageListItem* item = images->Find(name);
+    const int w = item != nullptr ? item->TileWidth : 0;
+    images->DrawEx(item, X + (f ? kBodyWidth - ox - w : ox), Y + oy, static_cast<float>(angle), f ? 1 - px : px,
+                   py, 1, 1, (static_cast<uint32_t>(Byte(alpha)) << 24) | 0xFFFFFF, false, f, frame, 0);
   };
   if (State_ == 0) {
     if (!Paused) {
@@ -108,17 +110,17 @@ void TGardener::Draw() {
            f ? IdleHandDestAngleDown_Flipped : IdleHandDestAngleDown, IdleHandAngleStep, false);
       Blink_.Advance();
     }
-    part("GardenerHand", 33, 2, -21, 9 / 53.f, 5 / 22.f, 44 / 53.f, Hand_.Angle, 0, 255);
-    part("GardenerBody", 0, 0, 0, 0, 0, 0, 0, 0, 255);
-    part("GardenerHead", 37, -43, -29, 5 / 19.f, 47 / 65.f, 14 / 19.f, Head_.Angle, 0, 255);
+    part("GardenerHand", 33, 2, 9 / 53.f, 5 / 22.f, Hand_.Angle, 0, 255);
+    part("GardenerBody", 0, 0, 0, 0, 0, 0, 255);
+    part("GardenerHead", 37, -43, 5 / 19.f, 47 / 65.f, Head_.Angle, 0, 255);
     const int blink = Blink_.Frame();
-    if (blink >= 0) part("GardenerHead", 37, -43, -29, 5 / 19.f, 47 / 65.f, 14 / 19.f, Head_.Angle, blink, 255);
+    if (blink >= 0) part("GardenerHead", 37, -43, 5 / 19.f, 47 / 65.f, Head_.Angle, blink, 255);
     return;
   }
   if (State_ == 1 || State_ == 2) {
     TAnimData& anim = State_ == 1 ? Stand_ : Crouch_;
     if (!Paused) anim.Advance();
-    part("GardenerStandUp", 2, -91, -20, 0, 0, 0, 0, std::max(anim.Frame(), 0), 255);
+    part("GardenerStandUp", 2, -91, 0, 0, 0, std::max(anim.Frame(), 0), 255);
     if (anim.Finished()) {
       if (State_ == 1) {
         State_ = Next_;
@@ -159,13 +161,13 @@ void TGardener::Draw() {
     Tool_.Advance();
     StepTowards(ToolAlpha_, ToolAlphaTarget_, ToolAlphaStep);
   }
-  part("GardenerStandUp", 2, -91, -20, 0, 0, 0, 0, 7, 255);
+  part("GardenerStandUp", 2, -91, 0, 0, 0, 7, 255);
   const int toolFrame = std::max(Tool_.Frame(), 0);
   if (State_ == 4)
-    part("GardenerToolSeed", 2 + 36, -91 - 3, -20 - 20, -0.1f, -0.5f, 1.1f, Arm_, toolFrame, ToolAlpha_);
+    part("GardenerToolSeed", 2 + 36, -91 - 3, -0.1f, -0.5f, Arm_, toolFrame, ToolAlpha_);
   else
-    part("GardenerToolWater", 2 + 45, -91 - 2, -20 - 54, -0.1f, -0.4f, 1.1f, Arm_, toolFrame, ToolAlpha_);
-  part("GardenerStandUp", 2, -91, -20, 29 / 83.f, 65 / 158.f, 54 / 83.f, Arm_, 8, 255);
+    part("GardenerToolWater", 2 + 45, -91 - 2, -0.1f, -0.4f, Arm_, toolFrame, ToolAlpha_);
+  part("GardenerStandUp", 2, -91, 29 / 83.f, 65 / 158.f, Arm_, 8, 255);
 }
 
 // ---- TFlowerFieldDust ---------------------------------------------------------------------
