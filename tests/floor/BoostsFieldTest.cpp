@@ -166,17 +166,26 @@ TEST_F(BoostsFieldTest, TheRainGivesHeartsToItsShareOfTheCustomers) {
   }
 }
 
-TEST_F(BoostsFieldTest, TheCageAddsAStarWhileItRuns) {
-  StartLevel({0, 0, 0, 2});
-  TBoostItem& cage = Scene->Boosts[boButterflyCage];
-  EXPECT_EQ(Scene->FloorButterflies.Location(), blCage);
-  const int without = ComputePayment(4, 3, cage.Running()).Awarded;
-  Click(cage);
-  EXPECT_EQ(Scene->FloorButterflies.Location(), blCustomers);
-  EXPECT_EQ(ComputePayment(4, 3, cage.Running()).Awarded, without + 1);
-  Frames(60);
-  EXPECT_GT(Scene->FloorButterflies.ActiveCount(), 0);
-  EXPECT_LE(Scene->FloorButterflies.ActiveCount(), Scene->FloorButterflies.MaxCustomersButterflies_Lv2);
+TEST_F(BoostsFieldTest, TheCageAddsAStarToWhoPaysWhileItRuns) {
+  // The same customer paying with the cage idle and running.
+  int paid[2] = {0, 0};
+  for (int running = 0; running < 2; ++running) {
+    RandomSeed(5);
+    StartLevel({0, 0, 0, 2});
+    EXPECT_EQ(Scene->FloorButterflies.Location(), blCage);
+    Arrive(1);
+    if (running == 1) {
+      Click(Scene->Boosts[boButterflyCage]);
+      EXPECT_EQ(Scene->FloorButterflies.Location(), blCustomers);
+      Frames(60);
+      EXPECT_GT(Scene->FloorButterflies.ActiveCount(), 0);
+      EXPECT_LE(Scene->FloorButterflies.ActiveCount(), Scene->FloorButterflies.MaxCustomersButterflies_Lv2);
+    }
+    Scene->Model(1).StartStaging();
+    paid[running] = Scene->PaymentScore.Value();
+  }
+  EXPECT_GT(paid[0], 0);
+  EXPECT_EQ(paid[1], paid[0] + kMoneyPerStar);
 }
 
 TEST_F(BoostsFieldTest, AHarvestRefillsEachStationOnTheFloorAndSkipsAMissingOne) {
