@@ -208,8 +208,7 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
           static_cast<int>(ParseCount("--tables' magazine table", v.substr(c1 + 1, c2 - c1 - 1), 0, 3));
       o.TableLevels[2] = static_cast<int>(ParseCount("--tables' souvenir table", v.substr(c2 + 1), 0, 3));
       o.TablesGiven = true;
-    }
-    else if (a == "--boosts" || a == "--field") {
+    } else if (a == "--boosts" || a == "--field") {
       const bool boosts = a == "--boosts";
       const std::string& v = value();
       const size_t want = boosts ? 4 : 2;

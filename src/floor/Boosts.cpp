@@ -114,7 +114,8 @@ bool TBoostItem::DrawAtLine(int y) {
       images->DrawColor(picture, Left, Top, 0, 0.5f, 0.5f, s, s, a, a, a, a, base == 2 ? 6 : 5, 0);
     }
     if (Kind == boFragranceSpray && Running_)
-      images->DrawColor(picture, Left + 6, Top + (base == 2 ? -10 : -2), 0, 0.5f, 0.5f, s, s, a, a, a, a, 5, 0);
+      images->DrawColor(picture, Left + 6, Top + (base == 2 ? -10 : -2), 0, 0.5f, 0.5f, s, s, a, a, a, a, 5,
+                        0);
   }
   StepTowards(GlowAlpha_, GlowTarget_, HighlightAlphaStep);
   if (!AlreadyUsed_ && !Running_ && GlowAlpha_ > 0 && images != nullptr)
@@ -137,7 +138,8 @@ void TBoostFlow::SetParticleSwing(double min, double max, double inc, double dec
 }
 
 int TBoostFlow::LiveRings() const {
-  return static_cast<int>(std::count_if(Rings_.begin(), Rings_.end(), [](const TRing& r) { return r.Active; }));
+  return static_cast<int>(
+      std::count_if(Rings_.begin(), Rings_.end(), [](const TRing& r) { return r.Active; }));
 }
 
 int TBoostFlow::LiveParticles() const {
@@ -200,8 +202,8 @@ void TBoostFlow::Draw() {
     }
     if (images != nullptr && ring != nullptr) {
       const float s = static_cast<float>(r.Scale);
-      images->DrawColor(ring, Left - ring->TileWidth / 2, Top - ring->TileHeight / 2, 0, 0.5f, 0.5f, s, s, 255,
-                        255, 255, Byte(r.Alpha), 0, 0);
+      images->DrawColor(ring, Left - ring->TileWidth / 2, Top - ring->TileHeight / 2, 0, 0.5f, 0.5f, s, s,
+                        255, 255, 255, Byte(r.Alpha), 0, 0);
     }
     if (!r.Rising && r.Alpha <= 5) r.Active = false;
   }
@@ -219,8 +221,8 @@ void TBoostFlow::Draw() {
     if (images != nullptr && particle != nullptr) {
       const float s = static_cast<float>(p.Scale);
       images->DrawColor(particle, RoundHalfEven(p.X) - particle->TileWidth / 2,
-                        RoundHalfEven(p.Y) - particle->TileHeight / 2, static_cast<float>(p.Swing.Value), 0.5f,
-                        0.5f, s, s, 255, 255, 255, Byte(p.Alpha), p.Frame, 0);
+                        RoundHalfEven(p.Y) - particle->TileHeight / 2, static_cast<float>(p.Swing.Value),
+                        0.5f, 0.5f, s, s, 255, 255, 255, Byte(p.Alpha), p.Frame, 0);
     }
     if (!p.Rising && p.Alpha <= 5) p.Active = false;
   }
@@ -231,7 +233,7 @@ void TBoostFlow::Draw() {
 namespace {
 
 // Where the petals of each third of the rain fly: round the screen's edges.
-constexpr int kPetalTargets[9][2] = {{-25, 221},  {-25, 402},  {-25, 763},   {303, 797}, {584, 797},
+constexpr int kPetalTargets[9][2] = {{-25, 221}, {-25, 402},  {-25, 763},  {303, 797}, {584, 797},
                                      {842, 797}, {1046, 695}, {1046, 384}, {1046, 201}};
 
 }  // namespace
@@ -272,7 +274,8 @@ int TBouquetRainEffect::Allowed() const {
 }
 
 int TBouquetRainEffect::LivePetals() const {
-  return static_cast<int>(std::count_if(Petals_.begin(), Petals_.end(), [](const TPetal& p) { return p.State != 0; }));
+  return static_cast<int>(
+      std::count_if(Petals_.begin(), Petals_.end(), [](const TPetal& p) { return p.State != 0; }));
 }
 
 void TBouquetRainEffect::ArmPetal(int i) {
@@ -340,8 +343,8 @@ void TBouquetRainEffect::Update() {
     if (images != nullptr && picture != nullptr) {
       const float s = static_cast<float>(p.Scale);
       images->DrawColor(picture, RoundHalfEven(p.X) - picture->TileWidth / 2,
-                        RoundHalfEven(p.Y) - picture->TileHeight / 2, static_cast<float>(p.Angle), 0.5f, 0.5f, s,
-                        s, 255, 255, 255, Byte(std::min(p.Alpha, 255)), p.Kind - 1, 0);
+                        RoundHalfEven(p.Y) - picture->TileHeight / 2, static_cast<float>(p.Angle), 0.5f, 0.5f,
+                        s, s, 255, 255, 255, Byte(std::min(p.Alpha, 255)), p.Kind - 1, 0);
     }
     if ((p.X == p.TargetX && p.Y == p.TargetY) || (!p.Rising && p.Alpha < 3)) p.State = 0;
   }
@@ -393,7 +396,8 @@ void TCageButterflies::StopAdding() {
 }
 
 int TCageButterflies::ActiveCount() const {
-  return static_cast<int>(std::count_if(Flies_.begin(), Flies_.end(), [](const TButterfly& b) { return b.Active; }));
+  return static_cast<int>(
+      std::count_if(Flies_.begin(), Flies_.end(), [](const TButterfly& b) { return b.Active; }));
 }
 
 void TCageButterflies::Accelerate(TButterfly& b) {
@@ -458,8 +462,9 @@ void TCageButterflies::Draw(bool inBuyWindow) {
     if (images != nullptr && picture != nullptr) {
       const float s = static_cast<float>(b.Scale);
       const uint32_t a = Byte(RoundHalfEven(b.Alpha * CommonAlpha_));
-      images->DrawEx(picture, x + ox - picture->TileWidth / 2, y + oy - picture->TileHeight / 2, 0, 0.5f, 0.5f, s,
-                     s, (a << 24) | 0xFFFFFF, false, b.VX > 0, b.Wings.Frame() + 4 * (b.Kind - 1), 0);
+      images->DrawEx(picture, x + ox - picture->TileWidth / 2, y + oy - picture->TileHeight / 2, 0, 0.5f,
+                     0.5f, s, s, (a << 24) | 0xFFFFFF, false, b.VX > 0, b.Wings.Frame() + 4 * (b.Kind - 1),
+                     0);
     }
     if (x < Area_.Left || x > Area_.Left + Area_.Width || y < Area_.Top || y > Area_.Top + Area_.Height)
       b.AlphaTarget = 0;

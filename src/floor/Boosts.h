@@ -47,7 +47,7 @@ class TBoostItem {
   bool Enabled = true;
   bool Paused = false;  // the running time stands still
   int Left = 0, Top = 0;
-  int FootStepYAdj = 50;  // stands on line Top + FootStepYAdj
+  int FootStepYAdj = 50;         // stands on line Top + FootStepYAdj
   int SoundResponseTime = 1000;  // ms from the click to the customers' pleased murmur
   int HighlightAlphaStep = 35;
   TCommonItemUpgLevelValue UpgradeLevel = 1;

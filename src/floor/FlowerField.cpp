@@ -51,9 +51,7 @@ constexpr TRoute kRoutes[kCityCount][5] = {
 
 }  // namespace
 
-const TFlowerFieldPlace& FlowerFieldPlace(int city) {
-  return kPlaces[std::clamp(city, 1, kCityCount) - 1];
-}
+const TFlowerFieldPlace& FlowerFieldPlace(int city) { return kPlaces[std::clamp(city, 1, kCityCount) - 1]; }
 
 // ---- TGardener ----------------------------------------------------------------------------
 
@@ -100,8 +98,9 @@ void TGardener::Draw() {
   auto part = [&](const char* name, int ox, int oy, float px, float py, double angle, int frame, int alpha) {
     TImageListItem* item = images->Find(name);
     const int w = item != nullptr ? item->TileWidth : 0;
-    images->DrawEx(item, X + (f ? kBodyWidth - ox - w : ox), Y + oy, static_cast<float>(angle), f ? 1 - px : px,
-                   py, 1, 1, (static_cast<uint32_t>(Byte(alpha)) << 24) | 0xFFFFFF, false, f, frame, 0);
+    images->DrawEx(item, X + (f ? kBodyWidth - ox - w : ox), Y + oy, static_cast<float>(angle),
+                   f ? 1 - px : px, py, 1, 1, (static_cast<uint32_t>(Byte(alpha)) << 24) | 0xFFFFFF, false, f,
+                   frame, 0);
   };
   if (State_ == 0) {
     if (!Paused) {
@@ -172,9 +171,7 @@ void TGardener::Draw() {
 
 // ---- TFlowerFieldDust ---------------------------------------------------------------------
 
-void TFlowerFieldDust::Reset() {
-  Fade_ = FadeTarget_ = 0;
-}
+void TFlowerFieldDust::Reset() { Fade_ = FadeTarget_ = 0; }
 
 void TFlowerFieldDust::Start() {
   for (int i = 0; i < 5; ++i)
@@ -423,7 +420,8 @@ void TFlowerField::DrawWorks() {
   }
   if (OmgImgList != nullptr && (State_ == ffSeeding || State_ == ffWatering)) {
     const int v = RoundHalfEven(State_ == ffSeeding ? Seed_ : Water_);
-    OmgImgList->Draw(OmgImgList->Find("ProcessingClock"), Place_.Clock.X, Place_.Clock.Y, std::min(8, v / 30));
+    OmgImgList->Draw(OmgImgList->Find("ProcessingClock"), Place_.Clock.X, Place_.Clock.Y,
+                     std::min(8, v / 30));
   }
   for (TGameButton& b : Buttons_)
     if (b.Visible) b.DrawOpaque();
@@ -463,7 +461,8 @@ void TFlowingHarvest::Reset() {
 }
 
 int TFlowingHarvest::LiveFlowers() const {
-  return static_cast<int>(std::count_if(Flowers_.begin(), Flowers_.end(), [](const TFlower& f) { return f.State != 0; }));
+  return static_cast<int>(
+      std::count_if(Flowers_.begin(), Flowers_.end(), [](const TFlower& f) { return f.State != 0; }));
 }
 
 void TFlowingHarvest::StartFlow(TPoint from, TPoint to, int station) {

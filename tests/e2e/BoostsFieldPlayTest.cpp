@@ -25,8 +25,8 @@ TEST_F(BoostsFieldPlay, TheBotUsesEveryBoostOnceAndHarvestsWithNothingMissing) {
     for (int tick = 100; tick <= 14000; tick += 100) lines << tick << " state s" << tick << "\n";
   }
   TChild child(GameProgram("karvo-play"),
-               {"--level", "2:5", "--bot", "--seed", "7", "--tables", "3,3,3", "--boosts", "2,2,2,2", "--field",
-                "1,2", "--script", script.string(), "--out", out.string()},
+               {"--level", "2:5", "--bot", "--seed", "7", "--tables", "3,3,3", "--boosts", "2,2,2,2",
+                "--field", "1,2", "--script", script.string(), "--out", out.string()},
                Dir, "play");
   ASSERT_EQ(child.Wait(std::chrono::seconds(90)), 0) << child.Err();
   const json summary = json::parse(child.Out());

@@ -92,8 +92,9 @@ TEST_F(BoostsFieldTest, EachBoostRunsOnceForItsTimeByLevel) {
     uint8_t Level;
     int RunMs;
   };
-  const TCase cases[] = {{boFragranceSpray, 1, 15000}, {boFragranceSpray, 2, 21000}, {boJazzRadio, 2, 21000},
-                         {boBouquetRain, 1, 4800},     {boBouquetRain, 2, 8000},     {boButterflyCage, 2, 21000}};
+  const TCase cases[] = {{boFragranceSpray, 1, 15000}, {boFragranceSpray, 2, 21000},
+                         {boJazzRadio, 2, 21000},      {boBouquetRain, 1, 4800},
+                         {boBouquetRain, 2, 8000},     {boButterflyCage, 2, 21000}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(BoostKindName(c.Kind));
     std::array<uint8_t, 4> levels{};
