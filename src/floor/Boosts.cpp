@@ -202,8 +202,8 @@ void TBoostFlow::Draw() {
     }
     if (images != nullptr && ring != nullptr) {
       const float s = static_cast<float>(r.Scale);
-      images->DrawColor(ring, Left - ring->TileWidth / 2, Top - ring->TileHeight / 2, 0, 0.5f, 0.5f, s, s,
-                        255, 255, 255, Byte(r.Alpha), 0, 0);
+      images->DrawColor(ring, Left + Origin_.X - ring->TileWidth / 2, Top + Origin_.Y - ring->TileHeight / 2,
+                        0, 0.5f, 0.5f, s, s, 255, 255, 255, Byte(r.Alpha), 0, 0);
     }
     if (!r.Rising && r.Alpha <= 5) r.Active = false;
   }

@@ -92,6 +92,7 @@ class TBoostFlow {
   static constexpr int kRingCount = 10, kParticleCount = 20;
 
   TOmegaImageList* OmgImgList = nullptr;
+  // Rings spread from, and particles start at, this point plus the particle origin.
   int Left = 0, Top = 0;
   TBoostFlowKind Kind = bfFragranceSpray;
   bool Visible = true;

@@ -90,6 +90,9 @@ constexpr TBoostSetup kBoostSetups[kBoostKindCount] = {
      {2, 1, 81, 98}},
 };
 
+// The middle of an item's picture, from its corner: each stands at the foot of a 96 x 110 frame.
+constexpr TPoint kItemMiddle{48, 64};
+
 constexpr TPoint kRadioPlaces[kCityCount] = {{348, 184}, {156, 675}, {303, 191},
                                              {654, 198}, {239, 510}, {785, 660}};
 constexpr TFlyArea kCustomersAreas[kCityCount] = {{685, 100, 240, 70}, {670, 100, 240, 70},
@@ -125,7 +128,8 @@ void TMainGameScene::WireBoosts() {
     flow.ParticleMaxSize = s.MaxSize;
     flow.ParticleTriggerInterval = s.ParticleInterval;
     flow.SetParticleSwing(s.SwingMin, s.SwingMax, s.SwingInc, s.SwingDec);
-    flow.SetParticleOrigin({21, 21});
+    // The rings and particles spread from the middle of the item as the pictures show it.
+    flow.SetParticleOrigin({kItemMiddle.X - s.FlowOffset.X, kItemMiddle.Y - s.FlowOffset.Y});
   }
   Boosts[boBouquetRain].Left = 543;
   Boosts[boBouquetRain].Top = -11;
