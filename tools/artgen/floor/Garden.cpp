@@ -169,12 +169,12 @@ void GardenerStanding(Canvas& c, double crouch, bool arm, bool face = true) {
   cairo_t* cr = c.cr();
   FloorShadow(cr, 36, 155, 22, 4, 0.25);
   cairo_save(cr);
-  cairo_translate(cr, 28 + 10 * crouch, 155);
+  cairo_translate(cr, 28 + 1 * crouch, 155);
   cairo_scale(cr, kS, kS);
   cairo_translate(cr, -35, crouch > 0.4 ? -136 : -166);
   // lean forward over the bed, less and less as he straightens up
   cairo_translate(cr, 35, 98);
-  cairo_rotate(cr, 0.3 * crouch);
+  cairo_rotate(cr, 0.55 * crouch);
   cairo_translate(cr, -35, -98);
   Pose p;
   p.view = View::Side;
@@ -286,7 +286,8 @@ void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   });
   AddSheet(jobs, out, g, "GardenerStandUp", 9, 1, 83, 158, [](Canvas& c, int f) {
     if (f <= 6) {
-      const double crouch[7] = {1.0, 0.85, 0.7, 0.55, 0.3, 0.15, 0.0};
+      // each frame its own lean: down on one knee, rising, then straightening up
+      const double crouch[7] = {1.0, 0.82, 0.64, 0.46, 0.36, 0.18, 0.0};
       GardenerStanding(c, crouch[f], true);
     } else if (f == 7) {
       GardenerStanding(c, 0, false);
