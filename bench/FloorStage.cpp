@@ -108,6 +108,14 @@ FloorStage::FloorStage(bool gl, int city, int level, bool busy, uint64_t seed)
     s.Manager.UpgradeLevel = kMaxUpgradeLevel;
     s.LCDTV.UpgradeLevel = 1;
   };
+  // The four boosts at level 2 and the field with a trained gardener.
+  floor.OnFloorUpgrades = [shop = floor.OnFloorUpgrades](int c, int l, TFloorUpgrades& u) {
+    if (shop) shop(c, l, u);
+    u.Boosts = {2, 2, 2, 2};
+    u.SouvenirTable = 3;
+    u.FlowerField = 1;
+    u.Gardener = 2;
+  };
   // The mini-games are other scenes; here a customer's order is made at once, and well, so the
   // floor goes on working (finished on the next tick, outside the floor's own call). Flower
   // orders may go to the flower window instead (OpenFlowerOrders).
@@ -175,6 +183,15 @@ void FloorStage::KeepBusy() {
   KeepFilled();
   if (ticks_ % 25 != 0) return;
   TMainGameScene& floor = *form_->Floor();
+  // The boosts run all the time: one that has run out is set up again and clicked once more;
+  // the field is harvested whenever it has grown.
+  for (TBoostItem& b : floor.Boosts) {
+    if (!b.Visible || b.Running()) continue;
+    b.Reset();
+    const TRect r = b.HitRect();
+    b.MouseDownAt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, TMouseButton::mbLeft);
+  }
+  if (floor.FlowerField.State() == ffGrown) floor.FlowerField.Click();
   // Every 25 ticks one waiting customer goes where she wants and is clicked for service; the
   // drag is a press here and a release there, as the floor's input takes it.
   for (int tries = 0; tries < TMainGameScene::kModelCount; ++tries) {

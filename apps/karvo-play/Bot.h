@@ -128,6 +128,8 @@ class TBot {
   bool TryCleanup(const TMainGameScene& floor, int64_t tick);
   bool TrySouvenir(const TMainGameScene& floor, int64_t tick);
   bool TryRefill(const TMainGameScene& floor, int64_t tick);
+  bool TryBoost(const TMainGameScene& floor, int64_t tick);
+  bool TryField(const TMainGameScene& floor, int64_t tick);
   void Remember(const TMainGameScene& floor, int64_t tick);
 
   // Plans a click (move, press, release) or a drag from one point to another.

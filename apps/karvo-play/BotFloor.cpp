@@ -16,6 +16,11 @@
 // is served there without a click and the manager stays free), and the bot never clicks it; a
 // customer on a chair the office boy serves is left to him, and a fully trained office boy
 // refills the dispenser himself.
+// Boosts: one at a time, when the floor is crowded: the radio, then the spray, then the rain
+// once two customers have lost a heart, then the cage once someone walks to the till; the cage
+// comes first whenever the queue at the till is long.
+// The flower field is seeded and watered whenever its button asks for it, and harvested once a
+// flower station is down to its last bouquet.
 #include <algorithm>
 #include <limits>
 
@@ -114,7 +119,9 @@ bool TBot::DecideFloor(const TMainGameScene& floor, int64_t tick) {
   if (floor.Manager.Tasks().Count() == 0 && (TryService(floor, tick, 1) || TryRegister(floor, tick)))
     return true;
   if (TryDrag(floor, tick)) return true;
+  if (TryBoost(floor, tick)) return true;
   if (TrySouvenir(floor, tick)) return true;
+  if (TryField(floor, tick)) return true;
   if (TryService(floor, tick, MaxQueuedTasks)) return true;
   if (TryRegister(floor, tick)) return true;
   if (TryRefill(floor, tick)) return true;
@@ -237,6 +244,53 @@ bool TBot::TryRefill(const TMainGameScene& floor, int64_t tick) {
     return true;
   }
   return false;
+}
+
+bool TBot::TryBoost(const TMainGameScene& floor, int64_t tick) {
+  int inPlay = 0, missing = 0, queued = 0;
+  for (const TModel& m : floor.Models) {
+    if (!m.IsActive() || m.IsLeaving() || m.IsStaging()) continue;
+    ++inPlay;
+    missing += m.Hearts() < TModel::kMaxHearts ? 1 : 0;
+    queued += m.IsInQueueStates() ? 1 : 0;
+  }
+  for (const TBoostItem& b : floor.Boosts)
+    if (b.Running()) return false;
+  auto ready = [&](TBoostItemKind kind) {
+    const TBoostItem& b = floor.Boosts[kind];
+    return b.Visible && b.Enabled && !b.AlreadyUsed() && b.BodyAlpha() == 255;
+  };
+  TBoostItemKind pick = boFragranceSpray;
+  if (ready(boButterflyCage) && queued >= 3)
+    pick = boButterflyCage;
+  else if (inPlay < 5)
+    return false;
+  else if (ready(boJazzRadio))
+    pick = boJazzRadio;
+  else if (ready(boFragranceSpray))
+    pick = boFragranceSpray;
+  else if (ready(boBouquetRain) && missing >= 2)
+    pick = boBouquetRain;
+  else if (ready(boButterflyCage) && queued >= 1)
+    pick = boButterflyCage;
+  else
+    return false;
+  const TPoint at = Centre(floor.Boosts[pick].HitRect());
+  PlanClick(tick, at.X, at.Y);
+  return true;
+}
+
+bool TBot::TryField(const TMainGameScene& floor, int64_t tick) {
+  if (!floor.FieldOnFloor() || !floor.FlowerField.Enabled) return false;
+  const TGameButton* button = floor.FlowerField.ShownButton();
+  if (button == nullptr) return false;
+  if (floor.FlowerField.State() == ffGrown) {
+    bool low = false;
+    for (const TSpot& s : floor.Spots.Flowers) low |= s.Visible && s.FlowersRemaining() <= 1;
+    if (!low) return false;
+  }
+  PlanClick(tick, button->Left + button->Width / 2, button->Top + button->Height / 2);
+  return true;
 }
 
 bool TBot::TryRegister(const TMainGameScene& floor, int64_t tick) {

@@ -38,7 +38,7 @@ using nlohmann::ordered_json;
 const char* const kHarnessUsage =
     "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL] [--days N]\n"
     "                  [--script FILE] [--bot] [--cheats] [--skip-shop] [--ticks N] [--tables D,M,S]\n"
-    "                  [--staff V,F,A,O]\n"
+    "                  [--staff V,F,A,O] [--boosts S,R,B,C] [--field F,G]\n"
     "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
 
 namespace {
@@ -226,6 +226,25 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
       o.StaffGiven = true;
     } else if (a == "--skip-shop") {
       o.SkipShop = true;
+    } else if (a == "--boosts" || a == "--field") {
+      const bool boosts = a == "--boosts";
+      const std::string& v = value();
+      const size_t want = boosts ? 4 : 2;
+      std::vector<std::string> parts(1);
+      for (char ch : v)
+        if (ch == ',')
+          parts.emplace_back();
+        else
+          parts.back().push_back(ch);
+      if (parts.size() != want)
+        throw std::invalid_argument(boosts ? "--boosts wants SPRAY,RADIO,RAIN,CAGE levels, not \"" + v + "\""
+                                           : "--field wants FIELD,GARDENER levels, not \"" + v + "\"");
+      for (size_t p = 0; p < want; ++p) {
+        const int hi = boosts ? 2 : (p == 0 ? 1 : 2);
+        const int n = static_cast<int>(ParseCount(a, parts[p], 0, hi));
+        (boosts ? o.BoostLevels : o.FieldLevels)[p] = n;
+      }
+      (boosts ? o.BoostsGiven : o.FieldGiven) = true;
     } else if (a == "--out")
       o.Out = fs::path(value());
     else if (a == "--render") {
@@ -324,6 +343,20 @@ int RunHarness(const THarnessOptions& o) {
       u.FlowerAssistant = static_cast<uint8_t>(levels[1]);
       u.AccessoriesAssistant = static_cast<uint8_t>(levels[2]);
       u.OfficeBoy = static_cast<uint8_t>(levels[3]);
+    };
+  }
+  if ((o.BoostsGiven || o.FieldGiven) && form.Floor()) {
+    // The boosts and the field asked for, over whatever the shop puts on the floor.
+    TMainGameScene& floor = *form.Floor();
+    auto shop = floor.OnFloorUpgrades;
+    floor.OnFloorUpgrades = [shop, o](int city, int level, TFloorUpgrades& u) {
+      if (shop) shop(city, level, u);
+      if (o.BoostsGiven)
+        for (size_t k = 0; k < 4; ++k) u.Boosts[k] = static_cast<uint8_t>(o.BoostLevels[k]);
+      if (o.FieldGiven) {
+        u.FlowerField = static_cast<uint8_t>(o.FieldLevels[0]);
+        u.Gardener = static_cast<uint8_t>(o.FieldLevels[0] > 0 ? o.FieldLevels[1] : 0);
+      }
     };
   }
   if (o.City != 0) form.StartLevelDirectly(o.City, o.Level);

@@ -43,6 +43,13 @@ struct THarnessOptions {
   // office boy at these upgrade levels (0: not hired), over what the shop gives.
   bool StaffGiven = false;
   int StaffLevels[4] = {0, 0, 0, 0};
+  // --boosts S,R,B,C: the fragrance spray, jazz radio, bouquet rain and butterfly cage at these
+  // levels (0: not there, 1 or 2). --field F,G: the flower field (0 or 1) and its gardener
+  // (0 none, 1 hired, 2 trained).
+  bool BoostsGiven = false;
+  int BoostLevels[4] = {0, 0, 0, 0};
+  bool FieldGiven = false;
+  int FieldLevels[2] = {0, 0};
 };
 
 // The level played the day after (city, level) in a multi-day run.

@@ -34,18 +34,20 @@ struct TFloorUpgrades {
   uint8_t AccessoriesAssistant = 0;
   uint8_t Manager = 1;  // her training: walking speed
   uint8_t LCDTV = 0;
-  // The four boost items.
-  uint8_t FragranceSpray = 0, JazzRadio = 0, BouquetRain = 0, ButterflyCage = 0;
-  // The flower field's gardener.
+  // The four boosts (spray, radio, rain, cage) by TBoostItemKind, levels 1..2.
+  std::array<uint8_t, 4> Boosts{};
+  // The flower field (1 when on the floor) and its gardener (1 hired, 2 trained).
+  uint8_t FlowerField = 0;
   uint8_t Gardener = 0;
   // Staff whose pictures stay as loaded although not bought: the shop shows them before every
   // day of this city, so what it loaded of them is not released and loaded again day after day.
   std::array<bool, kAssistantFolderCount> StaffOnShow{};
 
   // The staff's levels in the order of their picture folders: the errand boy, the vase, flower
-  // and accessories assistants, the gardener.
+  // and accessories assistants, the gardener (only with the field).
   std::array<uint8_t, kAssistantFolderCount> StaffLevels() const {
-    return {OfficeBoy, VaseAssistant, FlowerAssistant, AccessoriesAssistant, Gardener};
+    return {OfficeBoy, VaseAssistant, FlowerAssistant, AccessoriesAssistant,
+            static_cast<uint8_t>(FlowerField > 0 ? Gardener : 0)};
   }
 };
 

@@ -72,6 +72,8 @@ void TMainGameScene::Create(const TMainGameDeps& deps) {
   WireManager();
   WireTables();
   WireStaff();
+  WireBoosts();
+  WireFlowerField();
 
   ExitDoor.OmgImgList = images;
   Casheer.OmgImgList = images;
@@ -258,6 +260,7 @@ TFloorHeadcount TMainGameScene::Headcount() const {
 void TMainGameScene::BindPictures() {
   // The other components look their pictures up by name as they draw.
   MenuButton.BindPictures();
+  BindBoostPictures();
 }
 
 // ---- customers ---------------------------------------------------------------------------
@@ -298,7 +301,7 @@ void TMainGameScene::WireModel(TModel& m) {
   m.OnBookExitQueue = [this](TModel& s) { CasheerFlow.BookWaiting(s.Tag); };
   m.OnSpotChangedToExitQueue = [this](TModel& s) { CasheerFlow.JoinedQueue(s.Tag); };
   m.OnStartStaging = [this](TModel& s) {
-    const TPaymentReward reward = ComputePayment(s.RatingScale(), s.Hearts(), false);
+    const TPaymentReward reward = ComputePayment(s.RatingScale(), s.Hearts(), Boosts[boButterflyCage].Running());
     const TPoint praise = PraisePos(Casheer.Left, Casheer.Top);
     Praise.Show(praise.X, praise.Y, reward.PraiseFrame);
     const TPoint score = PaymentScorePos(Casheer.Left, Casheer.Top);
@@ -361,6 +364,7 @@ void TMainGameScene::OnArrivalTrigger(bool& freeEntrySpotAvail) {
     m.FlowerSetIdx = ChooseCustomerFlowerSet(Bouquet.LevelSets());
     // A newcomer waits like everyone else while a mini-game holds the floor.
     m.MainGameDoingMiniGame = MiniGame != mgNone;
+    BoostsCustomerArrived(m);
     return;
   }
 }

@@ -44,7 +44,7 @@ void TMainGameScene::MouseDown(int x, int y, TMouseButton button) {
     for (TSpot& s : Spots.Flowers) s.MouseDownAt(x, y, !SpotAllowed(s.SpotKind, s.Tag));
     for (TSpot& s : Spots.Accessories) s.MouseDownAt(x, y, false);
   }
-  // The flower field joins here.
+  if (FieldOnFloor()) FlowerField.MouseDownAt(x, y, button);
   const TAccompanyItem carried = Manager.CarriedItem();
   if (SpotAllowed(skTableDrink, 0)) DrinkTable.MouseDownAt(x, y, carried, !left);
   MagazineTable.MouseDownAt(x, y, carried, !left);
@@ -55,7 +55,7 @@ void TMainGameScene::MouseDown(int x, int y, TMouseButton button) {
     // One press lifts at most one customer, even where two stand over each other.
     if (m.MouseDownAt(x, y, souvenir, !left)) break;
   }
-  // Boost items join here.
+  for (TBoostItem& item : Boosts) item.MouseDownAt(x, y, button);
   // A keychain is taken only where no customer was: the one lifted has the press.
   // Once the day is over the table is closed and its keychains stay where they are.
   if (DraggedModel == 0 && SouvenirTable.Enabled) Souvenirs.MouseDownAt(x, y, !left);
@@ -81,6 +81,8 @@ void TMainGameScene::MouseMove(int x, int y) {
   }
   for (TModel& m : Models) m.MouseMoveAt(x, y, souvenir);
   Souvenirs.MouseMoveAt(x, y);
+  for (TBoostItem& item : Boosts) item.MouseMoveAt(x, y);
+  if (FieldOnFloor()) FlowerField.MouseMoveAt(x, y);
   MenuButton.MouseMove(x, y);
 }
 
@@ -94,6 +96,7 @@ void TMainGameScene::MouseUp(int x, int y, TMouseButton button) {
     for (TModel& m : Models) m.MouseUp(!left);
   }
   Souvenirs.MouseUp(!left);
+  if (FieldOnFloor()) FlowerField.MouseUpAt(x, y, button);
   MenuButton.MouseUp(x, y, button);
 }
 

@@ -179,6 +179,7 @@ void TMainGameScene::PrepareLevel(int city, int level) {
   std::snprintf(MainBGName_, sizeof MainBGName_, "MainBG%d", city);
 
   ResetComponents();
+  PrepareBoostsAndField();
   SetPaused(false);
   if (OnLevelPrepared) OnLevelPrepared();
 }
@@ -209,7 +210,7 @@ void TMainGameScene::SetPaused(bool paused) {
   DrinkTable.Paused = MagazineTable.Paused = SouvenirTable.Paused = paused;
   OfficeBoy.Paused = paused;
   for (TAssistant& a : Assistants) a.Paused = paused;
-  // Boosts and the flower field are paused here once they are on the floor.
+  PauseBoostsAndField(paused);
 }
 
 }  // namespace karvo

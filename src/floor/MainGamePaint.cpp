@@ -100,7 +100,6 @@ void TMainGameScene::DrawBackground() {
   TOmegaImageList* images = Deps_.Images;
   const int city = CityIdx >= 1 && CityIdx <= kCityCount ? CityIdx : 1;
   if (Deps_.Assets != nullptr) Deps_.Assets->DrawLazy(MainBGName_, 0, kMainBGTop[city - 1], true);
-  // The flower field joins here.
   MainBGTop.DrawSky();
   {
     // Passers-by, like the cars, are seen through the windows but never inside the stage door,
@@ -127,10 +126,11 @@ void TMainGameScene::DrawBackground() {
   if (images != nullptr) images->Draw(images->Find("DayNumber"), 986, 94, LevelIdx - 1);
   PanelSparklesLeft.Draw(1.0);
   PanelSparklesRight.Draw(1.0);
+  DrawFieldAndWorks();
 }
 
 void TMainGameScene::RestockFlowers() {
-  if (FlowerFieldWired) return;
+  if (FlowerFieldWired || FieldOnFloor()) return;
   for (size_t i = 0; i < Spots.Flowers.size(); ++i) {
     TSpot& s = Spots.Flowers[i];
     if (!s.Visible || !s.FlowersEmpty()) {
@@ -189,6 +189,7 @@ enum TFixedKind : uint8_t {
   // After the manager.
   fkSouvenirTable,
   fkSouvenirs,
+  fkBoost,
 };
 
 // Where on its line a fixed event is drawn: before the customers, with the vase covers after
@@ -227,6 +228,8 @@ void TMainGameScene::CollectFixedLines() {
   for (size_t i = 0; i < Spots.Vases.size(); ++i) add(Spots.Vases[i].CoverLine(), fkVaseCover, i);
   add(SouvenirTable.DepthLine(), fkSouvenirTable, 0);
   add(Souvenirs.DepthLine(), fkSouvenirs, 0);
+  for (size_t k = 0; k < Boosts.size(); ++k)
+    if (Boosts[k].Visible) add(Boosts[k].DepthLine(), fkBoost, k);
   NextFixedEvent_ = 0;
   if (count == CollectedCount_ && std::equal(fresh.begin(), fresh.begin() + count, CollectedEvents_.begin(),
                                              [](const TFixedEvent& l, const TFixedEvent& r) {
@@ -326,6 +329,9 @@ void TMainGameScene::DrawFixed(uint8_t kind, size_t i, int y) {
     case fkVaseCover:
       DrawVaseCoverAtLine(Spots.Vases[i], y);
       break;
+    case fkBoost:
+      DrawBoostAtLine(i, y);
+      break;
   }
 }
 
@@ -384,7 +390,7 @@ void TMainGameScene::DrawDepthLine(int y) {
   // Boost item 1 joins here.
   SouvenirTable.DrawAtLine(y);
   Souvenirs.DrawAtLine(y);
-  // Boost item 2 joins here.
+  for (size_t k = 0; k < Boosts.size(); ++k) DrawBoostAtLine(k, y);
 }
 
 void TMainGameScene::DrawStaffAtLine(int y) {
@@ -437,6 +443,7 @@ void TMainGameScene::DrawPostPass() {
   HeadHearts.DrawAll();
   CleanupScores.Draw();
   Combo.Draw();
+  DrawBoostsPostPass();
   Comment.Draw();
   // Bounce dust, harvest, butterflies, bouquet rain, head hearts and the tutorial join here.
 }

@@ -23,12 +23,14 @@
 #include "effects/SparklingEffect.h"
 #include "effects/WalkDustEffect.h"
 #include "floor/Assistant.h"
+#include "floor/Boosts.h"
 #include "floor/Casheer.h"
 #include "floor/EntryTrigger.h"
 #include "floor/ExitDoor.h"
 #include "floor/ExitQueue.h"
 #include "floor/FloorSpots.h"
 #include "floor/FloorUpgrades.h"
+#include "floor/FlowerField.h"
 #include "floor/Manager.h"
 #include "floor/Model.h"
 #include "floor/OfficeBoy.h"
@@ -155,6 +157,15 @@ class TMainGameScene {
   std::array<TProcessingDust, kVaseCount> VaseDust;
   std::array<TProcessingDust, kFlowerCount> FlowerDust;
   std::array<TProcessingDust, kAccessoriesCount> AccessoriesDust;
+  // Boosts by TBoostItemKind, with their flows; the rain's petals and hearts; the butterflies of
+  // the cage (in it, then over the exit queue while it runs).
+  std::array<TBoostItem, kBoostKindCount> Boosts;
+  std::array<TBoostFlow, kBoostKindCount> BoostFlows;
+  TBouquetRainEffect BouquetRain;
+  TCageButterflies FloorButterflies;
+  // The flower field with its gardener, and the harvest flying to the flower stations.
+  TFlowerField FlowerField;
+  TFlowingHarvest Harvest;
 
   // ---- floor state
   int DraggedModel = 0;  // slot of the customer being dragged, 0 when none
@@ -175,8 +186,8 @@ class TMainGameScene {
   std::array<int, 3> AssistedServices{};
   int OfficeBoyDeliveries = 0;
 
-  // Until the flower field is on the floor an empty flower station is restocked after this
-  // long, so a day never stalls on empty stations; the field takes over when it is wired.
+  // While no flower field is on the floor an empty flower station is restocked after this
+  // long, so a day never stalls on empty stations; a bought field takes over.
   int FlowerRestockMs = 7000;
   bool FlowerFieldWired = false;
   // The errand boy takes the chairs and tables off the manager when the upgrades say he was
@@ -250,6 +261,9 @@ class TMainGameScene {
   void EndDrag(int x, int y);
 
   bool IsPaused() const { return FloorPaused; }
+  bool BoostRunning(TBoostItemKind kind) const { return Boosts[kind].Running(); }
+  // The field is on the floor today.
+  bool FieldOnFloor() const { return Upgrades.FlowerField > 0; }
   // The in-game menu may be opened (by the button or Escape) while the day is still being
   // played; once it is decided, its ending takes the player on.
   bool MenuAvailable() const { return Day.Outcome() == loNone; }
@@ -349,6 +363,18 @@ class TMainGameScene {
   void DropDragged(int x, int y);
   // A drop that found no place: back to where she was picked up, in a little cloud of dust.
   void SendBack(TModel& m);
+
+  // Boosts and the flower field (MainGameBoosts.cpp).
+  void WireBoosts();
+  void WireFlowerField();
+  void BindBoostPictures();
+  void PrepareBoostsAndField();
+  void PauseBoostsAndField(bool paused);
+  void BoostsCustomerArrived(TModel& m);
+  bool InPlay(const TModel& m) const;
+  void DrawBoostAtLine(size_t kind, int y);
+  void DrawFieldAndWorks();
+  void DrawBoostsPostPass();
 
   // Level (MainGameLevel.cpp).
   void ApplyUpgrades(const TFloorUpgrades& u);

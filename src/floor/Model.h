@@ -119,6 +119,8 @@ class TModel {
   void ServiceFinished();
   // 0 loses a heart, 2 gains one, anything else changes nothing.
   void ChangeHearts(int how);
+  // Her patience starts the current heart over (a boost calms her).
+  void RestartPatienceTimer() { PatienceTimer_ = 0; }
   void StartStaging();
   // Waiting for a queue slot: asks again; true when she now walks to one.
   bool RetryQueue();

@@ -285,6 +285,23 @@ void AddFloor(ordered_json& j, const TFormMain& form) {
                     {"errands", boy.Visible ? boy.PendingCount() : 0},
                     {"balloon", boy.BalloonShown()},
                     {"delivered", floor->OfficeBoyDeliveries}};
+  // The boosts bought for today, and the flower field when it is on the floor.
+  ordered_json boosts = ordered_json::array();
+  for (const TBoostItem& b : floor->Boosts) {
+    if (!b.Visible) continue;
+    boosts.push_back({{"kind", BoostKindName(b.Kind)},
+                      {"level", b.UpgradeLevel},
+                      {"used", b.AlreadyUsed()},
+                      {"running", b.Running()},
+                      {"msLeft", b.MsLeft()}});
+  }
+  j["boosts"] = std::move(boosts);
+  if (floor->FieldOnFloor())
+    j["flowerField"] = {{"state", FlowerFieldStateName(floor->FlowerField.State())},
+                        {"gardener", floor->Upgrades.Gardener},
+                        {"processing", floor->FlowerField.Processing()}};
+  else
+    j["flowerField"] = nullptr;
   j["accompanyServed"] = {{"drinks", floor->DrinksServed},
                           {"magazines", floor->MagazinesServed},
                           {"souvenirs", floor->SouvenirsGiven}};

@@ -184,10 +184,10 @@ TFloorUpgrades TUpgradeShopScene::FloorUpgrades(int city, int level) {
   u.DrinkDispenser = level1(kItemDrinkDispenser);
   u.MagazineTable = level1(kItemMagazineTable);
   u.SouvenirTable = level1(kItemSouvenirTable);
-  u.FragranceSpray = level1(kItemFragranceSpray);
-  u.JazzRadio = level1(kItemJazzRadio);
-  u.BouquetRain = level1(kItemBouquetRain);
-  u.ButterflyCage = level1(kItemButterflyCage);
+  u.Boosts = {level1(kItemFragranceSpray), level1(kItemJazzRadio), level1(kItemBouquetRain),
+              level1(kItemButterflyCage)};
+  // Every boutique has its flower field: the flower stations are stocked from its harvests.
+  u.FlowerField = 1;
   // The staff items stand in the order of their picture folders from the errand boy on.
   std::array<uint8_t, kAssistantFolderCount> staff{};
   for (size_t i = 0; i < staff.size(); ++i) {

@@ -33,11 +33,13 @@ TXY BodyPoint(const json& c) {
 
 class FloorPlay : public TPlayTest {
  protected:
-  // Runs the script so far plus the extra lines, up to and including `lastTick`.
+  // Runs the script so far plus the extra lines, up to and including `lastTick`. The floor is the
+  // shop's start one without its flower field: these scripts play the floor's own rules, and a
+  // scripted player does not work the field (the bot's days do).
   void Run(int lastTick, const std::string& extra = {}) {
     std::ofstream(Dir / "script.txt") << Script << extra;
     TChild child(GameProgram("karvo-play"),
-                 {"--level", Level, "--skip-shop", "--seed", "3", "--script", (Dir / "script.txt").string(), "--ticks",
+                 {"--level", Level, "--skip-shop", "--field", "0,0", "--seed", "3", "--script", (Dir / "script.txt").string(), "--ticks",
                   std::to_string(lastTick + 1), "--out", (Dir / "out").string()},
                  Dir, "play");
     ASSERT_EQ(child.Wait(), 0) << child.Err();

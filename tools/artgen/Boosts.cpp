@@ -2,7 +2,8 @@
 //
 // Item sheets, frames of 96 x 110: 0 level-1 item, 1 its glow (added over it while it can be
 // used), 2 level-2 item, 3 its glow; the cage adds its front bars (5 level 1, 6 level 2) drawn
-// over the butterflies, and frame 4 is a spare copy of the level-1 item.
+// over the butterflies, the candle its lit flame (5) drawn over it while it works, and frame 4
+// is a spare copy of the level-1 item.
 //   FragranceSpray 6 x 1 (a scented candle), JazzRadio 5 x 1, BouquetRain 5 x 1 (a hanging
 //   bouquet, at (543, -11)), ButterflyCage 7 x 1 (at (661, -5))
 //   BoostFlowCircle     128 x 128 white ring (the calm wave)
@@ -24,10 +25,29 @@ void Glow(const Canvas& c, const Box& cell) {
   c.FillRadial(cell.cx(), cell.cy(), 4, cell.h * 0.5, {{0, Hex(0xfff6b0, 0.9)}, {1, Hex(0xfff6b0, 0)}});
 }
 
+// Frame 5 of the candle: its flame alight, a warm halo with a bright tongue, drawn over the
+// candle while the spray works.
+void Flame(const Canvas& c, const Box& cell) {
+  const double fx = cell.cx() - 6, fy = 46;
+  c.PathCircle(fx, fy, 28);
+  c.FillRadial(fx, fy, 2, 28, {{0, Hex(0xffe48a, 0.85)}, {0.5, Hex(0xffb347, 0.35)}, {1, Hex(0xff8c1a, 0)}});
+  cairo_t* cr = c.cr();
+  cairo_new_path(cr);
+  cairo_move_to(cr, fx, fy - 17);
+  cairo_curve_to(cr, fx + 9, fy - 4, fx + 8, fy + 7, fx, fy + 8);
+  cairo_curve_to(cr, fx - 8, fy + 7, fx - 9, fy - 4, fx, fy - 17);
+  cairo_close_path(cr);
+  c.FillRadial(fx, fy + 3, 1, 12, {{0, Hex(0xffffff)}, {0.5, Hex(0xfff176)}, {1, Hex(0xff9800)}}, true);
+}
+
 void ItemSheet(Canvas& c, int frames, const char* lv1, const char* lv2, bool hanging) {
   c.Tiles(frames, 1, [&](int f, const Box& cell) {
     if (f == 1 || f == 3) {
       Glow(c, cell);
+      return;
+    }
+    if (f == 5) {
+      Flame(c, cell);
       return;
     }
     if (hanging) {
@@ -81,27 +101,66 @@ void Cage(Canvas& c) {
   });
 }
 
+// 0: a curl of scent with a sparkle (spray and cage), 1 and 2: notes (radio), 3: a blossom
+// (rain). They are drawn untinted, so each carries its own colour.
 void FlowParticles(Canvas& c) {
-  const char* glyphs[] = {"♪", "♫", "~", "∿"};
   c.Tiles(4, 1, [&](int f, const Box& cell) {
+    cairo_t* cr = c.cr();
+    const double cx = cell.cx(), cy = cell.cy();
+    if (f == 0) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx - 9, cy + 8);
+      cairo_curve_to(cr, cx - 12, cy - 4, cx + 2, cy - 10, cx + 4, cy - 2);
+      cairo_curve_to(cr, cx + 6, cy + 4, cx - 2, cy + 6, cx - 2, cy);
+      c.Stroke(Hex(0xffffff, 0.9), 4.5);
+      cairo_move_to(cr, cx - 9, cy + 8);
+      cairo_curve_to(cr, cx - 12, cy - 4, cx + 2, cy - 10, cx + 4, cy - 2);
+      cairo_curve_to(cr, cx + 6, cy + 4, cx - 2, cy + 6, cx - 2, cy);
+      c.Stroke(Hex(0xc38bff), 2.2);
+      c.PathStar(cx + 9, cy - 9, 5, 4, 0.35);
+      c.Fill(Hex(0xfff3a0), true);
+      return;
+    }
+    if (f == 3) {
+      for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * M_PI / 5 - M_PI / 2;
+        c.PathEllipse(cx + 6 * std::cos(a), cy + 6 * std::sin(a), 5, 5);
+        c.Fill(Hex(0xff8fb8), true);
+        c.Stroke(Hex(0xc2185b, 0.8), 1);
+      }
+      c.PathCircle(cx, cy, 3.5);
+      c.Fill(Hex(0xffd54f), true);
+      return;
+    }
     TextStyle t;
     t.size = 26;
-    t.color = Hex(0xffffff);
-    t.outline = 1.5;
-    t.outlineColor = Hex(0x000000, 0.35);
-    c.Text(glyphs[f], cell, t);
+    t.color = f == 1 ? Hex(0x7b3fc4) : Hex(0xe0487a);
+    t.outline = 2.5;
+    t.outlineColor = Hex(0xffffff, 0.95);
+    c.Text(f == 1 ? "♪" : "♫", cell, t);
   });
 }
 
+// Rose, peach, buttercup and lilac petals: a teardrop with a notch at its round end.
 void Petals(Canvas& c) {
-  const Rgba cols[] = {Hex(0xff7aa8), Hex(0xffffff), Hex(0xffc93c), Hex(0xb58aff)};
+  const Rgba cols[] = {Hex(0xff6f9f), Hex(0xffb38a), Hex(0xffc93c), Hex(0xb58aff)};
   c.Tiles(4, 1, [&](int f, const Box& cell) {
+    cairo_t* cr = c.cr();
     c.Save();
-    cairo_translate(c.cr(), cell.cx(), cell.cy());
-    cairo_rotate(c.cr(), f * 0.7);
-    c.PathEllipse(0, 0, 9, 5.5);
-    c.FillRadial(-2, -1, 1, 10, {{0, Shade(cols[f], 0.5)}, {1, cols[f]}}, true);
+    cairo_translate(cr, cell.cx(), cell.cy());
+    cairo_rotate(cr, f * 0.7);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -10, 0);
+    cairo_curve_to(cr, -4, -7, 6, -8, 9, -3);
+    cairo_line_to(cr, 6, 0);
+    cairo_line_to(cr, 9, 3);
+    cairo_curve_to(cr, 6, 8, -4, 7, -10, 0);
+    cairo_close_path(cr);
+    c.FillRadial(2, -1, 1, 11, {{0, Shade(cols[f], 0.55)}, {1, cols[f]}}, true);
     c.Stroke(Shade(cols[f], -0.35), 1);
+    cairo_move_to(cr, -8, 0);
+    cairo_line_to(cr, 3, 0);
+    c.Stroke(Shade(cols[f], -0.2), 0.8);
     c.Restore();
   });
 }
@@ -109,7 +168,8 @@ void Petals(Canvas& c) {
 void Butterflies(Canvas& c) {
   const Rgba wings[] = {Hex(0xffa3c6), Hex(0x9fdcff)};
   c.Tiles(4, 2, [&](int f, const Box& cell) {
-    const double open[] = {1.0, 0.6, 0.2, 0.6};
+    // the wing beat: open, closing, closed, opening again (each frame its own width)
+    const double open[] = {1.0, 0.7, 0.25, 0.45};
     double s = open[f % 4], cx = cell.cx(), cy = cell.cy();
     Rgba wing = wings[f / 4];
     for (int side : {-1, 1}) {

@@ -67,7 +67,7 @@ void SeedBag(cairo_t* cr, double x, double y, double s, int frame) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, s, s);
-  cairo_rotate(cr, -0.5 + frame * 0.15);
+  cairo_rotate(cr, -0.35 - frame * 0.3);
   cairo_new_path(cr);
   cairo_move_to(cr, -10, -14);
   cairo_line_to(cr, 10, -14);
@@ -81,16 +81,17 @@ void SeedBag(cairo_t* cr, double x, double y, double s, int frame) {
   cairo_stroke(cr);
   Flower(cr, 0, 2, 5, Hex(0xff5d8f));
   cairo_restore(cr);
-  // seeds falling from the bag's mouth
-  for (int i = 0; i <= frame; ++i)
-    Blob(cr, x - 12 * s + i * 3, y + (10 + i * 7) * s, 1.4, 1.4, Hex(0x5d4037), 0);
+  // seeds falling from the bag's mouth: a trickle that thickens as the bag tips
+  for (int i = 0; i < 2 + 2 * frame; ++i)
+    Blob(cr, x - (10 + frame * 3) * s + (i % 2) * 3, y + (8 + i * 6 - frame * 2) * s, 1.5, 1.5, Hex(0x5d4037),
+         0);
 }
 
 void WateringCan(cairo_t* cr, double x, double y, double s, int frame, bool pourLeft) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_scale(cr, pourLeft ? -s : s, s);
-  cairo_rotate(cr, 0.25 + frame * 0.08);
+  cairo_rotate(cr, 0.1 + frame * 0.22);
   Blob(cr, 0, 0, 16, 12, Hex(0x4fa3e0), 1.4);
   cairo_new_path(cr);
   cairo_move_to(cr, 12, -2);
@@ -107,12 +108,18 @@ void WateringCan(cairo_t* cr, double x, double y, double s, int frame, bool pour
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   // drops
-  for (int i = 0; i < 3 + frame; ++i) Blob(cr, 34 + i * 1.5, -4 + i * 5, 1.3, 2, Hex(0x9ee0ff, 0.9), 0);
+  // the stream gets longer and wider as the can tips
+  for (int i = 0; i < 2 + 3 * frame; ++i)
+    Blob(cr, 34 + i * 1.2 + (i % 2) * frame, -4 + i * 4.5, 1.3 + 0.3 * frame, 2, Hex(0x9ee0ff, 0.9), 0);
   cairo_restore(cr);
 }
 
 void Shears(cairo_t* cr, double x, double y, int frame) {
-  double open = 0.15 + 0.2 * (frame % 3 == 1 ? 1 : frame == 2 ? 0.5 : 0);
+  // closed, wide open, half open
+  const double kOpen[3] = {0.0, 0.45, 0.24};
+  double open = kOpen[frame % 3];
+  // the half-open frame lets a snipped leaf go
+  if (frame == 2) Blob(cr, x + 22, y + 9, 3, 1.8, Hex(0x66bb6a), 0.6);
   for (int side : {-1, 1}) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -162,12 +169,12 @@ void GardenerStanding(Canvas& c, double crouch, bool arm, bool face = true) {
   cairo_t* cr = c.cr();
   FloorShadow(cr, 36, 155, 22, 4, 0.25);
   cairo_save(cr);
-  cairo_translate(cr, 28 + 10 * crouch, 155);
+  cairo_translate(cr, 28 + 1 * crouch, 155);
   cairo_scale(cr, kS, kS);
   cairo_translate(cr, -35, crouch > 0.4 ? -136 : -166);
   // lean forward over the bed, less and less as he straightens up
   cairo_translate(cr, 35, 98);
-  cairo_rotate(cr, 0.3 * crouch);
+  cairo_rotate(cr, 0.55 * crouch);
   cairo_translate(cr, -35, -98);
   Pose p;
   p.view = View::Side;
@@ -279,7 +286,8 @@ void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   });
   AddSheet(jobs, out, g, "GardenerStandUp", 9, 1, 83, 158, [](Canvas& c, int f) {
     if (f <= 6) {
-      const double crouch[7] = {1.0, 0.85, 0.7, 0.55, 0.3, 0.15, 0.0};
+      // each frame its own lean: down on one knee, rising, then straightening up
+      const double crouch[7] = {1.0, 0.82, 0.64, 0.46, 0.36, 0.18, 0.0};
       GardenerStanding(c, crouch[f], true);
     } else if (f == 7) {
       GardenerStanding(c, 0, false);
