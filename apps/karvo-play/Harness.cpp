@@ -24,10 +24,12 @@
 #include "platform/SdlClock.h"
 #include "platform/SdlMixerAudioDevice.h"
 #include "render/Picture.h"
+#include "shell/AccessoriesMiniGameScene.h"
 #include "shell/CityMapScene.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/LevelEndScenes.h"
+#include "shell/VaseMiniGameScene.h"
 
 namespace karvo {
 
@@ -207,8 +209,7 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
           static_cast<int>(ParseCount("--tables' magazine table", v.substr(c1 + 1, c2 - c1 - 1), 0, 3));
       o.TableLevels[2] = static_cast<int>(ParseCount("--tables' souvenir table", v.substr(c2 + 1), 0, 3));
       o.TablesGiven = true;
-    }
-    else if (a == "--out")
+    } else if (a == "--out")
       o.Out = fs::path(value());
     else if (a == "--render") {
       const std::string& v = value();
@@ -307,6 +308,16 @@ int RunHarness(const THarnessOptions& o) {
     bot->OnFlowerView = [&form](TFlowerMiniGameView& view) {
       if (form.Scene() != gsFlowerMiniGame || !form.FlowerScene()) return false;
       view = form.FlowerScene()->Flower.View();
+      return true;
+    };
+    bot->OnVaseView = [&form](TVaseMiniGameView& view) {
+      if (form.Scene() != gsVaseMiniGame || !form.VaseScene()) return false;
+      view = form.VaseScene()->Vase.View();
+      return true;
+    };
+    bot->OnAccessoriesView = [&form](TAccessoriesMiniGameView& view) {
+      if (form.Scene() != gsAccessoriesMiniGame || !form.AccessoriesScene()) return false;
+      view = form.AccessoriesScene()->Accessories.View();
       return true;
     };
     bot->OnResultOkButton = [&form](TRect& button) {
