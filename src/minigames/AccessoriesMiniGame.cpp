@@ -69,8 +69,11 @@ void TAccessoriesMiniGame::StartOrder(const TAccessoriesOrder& order) {
     Bouquet->SelectVase(order.VaseId);
     Bouquet->SetPartsVisible(true);
     Bouquet->PrepareAccessoriesOrder();
-    ItemsCount = Bouquet->AccssItemsCount;
-    SetRequestedSlots(Bouquet->RequestedSlots());
+    // The bouquet asks only for boxes that hold something, so a set of fewer accessories wants
+    // fewer. A set of none offers empty boxes and wants nothing that can be shown: the first
+    // pick ends it, and well (as any vase is right for a set without vases).
+    ItemsCount = std::max<int>(Bouquet->AccssItemsCount, 1);
+    SetRequestedSlots(Bouquet->RequestedSlots().Empty() ? TByteSet{1, 2, 3} : Bouquet->RequestedSlots());
   }
   ModelKindIdx = order.ModelKindIdx;
   SpotIdx = order.SpotIdx;

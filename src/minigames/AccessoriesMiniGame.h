@@ -10,8 +10,9 @@
 // - picks are counted up to ItemsCount, so with one wanted item the first pick decides; a count
 //   the balloon cannot show (3) still ends, wrongly, after the third pick; the floor draws the
 //   count with AccessoryCountFromPool, which holds it to 1..2;
-// - an empty box (a set of fewer than three accessories) still counts as a pick, right when it
-//   was asked for.
+// - an empty box (a set of fewer than three accessories) still counts as a pick; the customer
+//   asks only for boxes that hold something, so it is a wrong one, except for a set of no
+//   accessories at all, where any pick is right.
 //
 // The bouquet (shared with the floor) offers, requests and flies the accessories; this window
 // counts the picks and decides. OnDelayedCompleted hands the customer back once it has gone.
@@ -23,6 +24,7 @@
 #include "effects/SparklingEffect.h"
 #include "minigames/ByteSet.h"
 #include "minigames/MiniGameFrame.h"
+#include "minigames/MiniGamePortrait.h"
 #include "render/OmegaScreen.h"
 #include "ui/MouseButton.h"
 
@@ -67,7 +69,7 @@ struct TAccessoriesMiniGameView {
   std::array<uint8_t, 2> Wanted{};
   std::array<bool, 2> WantedTicked{};  // a tick shows it has been placed
   std::array<TAccessoryBoxView, 3> Boxes{};
-  int Face = 1;  // the customer's expression (TPortraitExpression)
+  int Face = peCalm;  // the customer's expression (TPortraitExpression)
 };
 
 class TAccessoriesMiniGame {
