@@ -186,7 +186,7 @@ void MiddleOf(const TRect& r, int& x, int& y) {
 }  // namespace
 
 bool ChooseVaseGesture(const TVaseMiniGameView& view, int& x, int& y, bool& click) {
-  if (!view.AcceptsClicks) return false;
+  if (!view.AcceptsClicks || !view.Resting) return false;
   const int lit = view.HighlightedSlot;
   const int slots = static_cast<int>(view.Slots.size());
   if (lit < 1 || lit > slots) {
@@ -202,7 +202,7 @@ bool ChooseVaseGesture(const TVaseMiniGameView& view, int& x, int& y, bool& clic
 }
 
 bool ChooseAccessoryBox(const TAccessoriesMiniGameView& view, int& x, int& y) {
-  if (!view.AcceptsClicks) return false;
+  if (!view.AcceptsClicks || !view.Resting) return false;
   for (size_t k = 0; k < view.Wanted.size(); ++k) {
     if (view.Wanted[k] == 0 || view.WantedTicked[k]) continue;
     for (const TAccessoryBoxView& b : view.Boxes) {

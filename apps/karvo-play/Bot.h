@@ -46,12 +46,13 @@ bool ChooseFlowerSlot(const TFlowerMiniGameView& view, int& x, int& y);
 
 // The vase window is read from the customer's face: with no vase lit yet, point at the first;
 // when the lit vase makes her smile, click it; otherwise point at the next one. `click` says
-// whether (x, y) is to be clicked or only pointed at. False when the window takes no click.
+// whether (x, y) is to be clicked or only pointed at. False while the window drops in, and
+// when it takes no click.
 bool ChooseVaseGesture(const TVaseMiniGameView& view, int& x, int& y, bool& click);
 
 // Where to click in the accessories window: the box holding a wish of the balloon not yet
 // placed; when the balloon shows none left, an empty box (a wish the balloon cannot picture),
-// else any box not picked. False when the window takes no click.
+// else any box not picked. False while the window drops in, and when it takes no click.
 bool ChooseAccessoryBox(const TAccessoriesMiniGameView& view, int& x, int& y);
 
 // What the city map shows the bot: the ten dots and the Start button as drawn, and which dot

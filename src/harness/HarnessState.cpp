@@ -121,8 +121,10 @@ ordered_json VaseViewJson(const TVaseMiniGameView& v) {
                      {"vaseId", s.VaseId},
                      {"picture", std::string(s.PictureName)},
                      {"lit", s.Highlighted}});
-  return {{"kind", "vase"},           {"acceptsClicks", v.AcceptsClicks}, {"litSlot", v.HighlightedSlot},
-          {"face", FaceName(v.Face)}, {"cheering", v.Cheering},           {"slots", std::move(slots)}};
+  return {{"kind", "vase"},           {"acceptsClicks", v.AcceptsClicks},
+          {"resting", v.Resting},     {"litSlot", v.HighlightedSlot},
+          {"face", FaceName(v.Face)}, {"cheering", v.Cheering},
+          {"slots", std::move(slots)}};
 }
 
 // What the accessories window shows: the three boxes and the wishes in the thought balloon.
@@ -134,9 +136,9 @@ ordered_json AccessoriesViewJson(const TAccessoriesMiniGameView& v) {
   ordered_json wanted = ordered_json::array();
   for (size_t k = 0; k < v.Wanted.size(); ++k)
     if (v.Wanted[k] != 0) wanted.push_back({{"accssId", v.Wanted[k]}, {"ticked", v.WantedTicked[k]}});
-  return {{"kind", "accessories"},        {"acceptsClicks", v.AcceptsClicks}, {"finished", v.Finished},
-          {"balloonPlaces", v.WishCount}, {"wanted", std::move(wanted)},      {"face", FaceName(v.Face)},
-          {"boxes", std::move(boxes)}};
+  return {{"kind", "accessories"},    {"acceptsClicks", v.AcceptsClicks}, {"resting", v.Resting},
+          {"finished", v.Finished},   {"balloonPlaces", v.WishCount},     {"wanted", std::move(wanted)},
+          {"face", FaceName(v.Face)}, {"boxes", std::move(boxes)}};
 }
 
 // The windows that may stand over the floor: the flower order, the result, the menu, a question.

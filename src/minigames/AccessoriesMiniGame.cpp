@@ -240,6 +240,7 @@ void TAccessoriesMiniGame::Finish() {
 TAccessoriesMiniGameView TAccessoriesMiniGame::View() const {
   TAccessoriesMiniGameView v;
   v.AcceptsClicks = !Finished_;
+  v.Resting = Window_.Offset == 0 && Window_.Ratio == 1.0;
   v.Finished = Finished_;
   v.WishCount = ItemsCount;
   v.Face = Expression();

@@ -63,6 +63,7 @@ struct TAccessoryBoxView {
 // What is on the screen of the accessories window, for a player that can only look and click.
 struct TAccessoriesMiniGameView {
   bool AcceptsClicks = false;
+  bool Resting = false;  // the window has dropped into place (it takes clicks before that too)
   bool Finished = false;
   int WishCount = 1;  // places in the thought balloon
   // The accessories drawn in the balloon, in its order; 0 = none shown there.

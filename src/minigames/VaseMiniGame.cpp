@@ -253,6 +253,7 @@ uint8_t TVaseMiniGame::SelectedVase() const {
 TVaseMiniGameView TVaseMiniGame::View() const {
   TVaseMiniGameView v;
   v.AcceptsClicks = !Confirmed_;
+  v.Resting = Window_.Offset == 0 && Window_.Ratio == 1.0;
   v.HighlightedSlot = Highlighted_;
   v.Face = Confirmed_ && IsCorrect() ? peHappy : Expression();
   v.Cheering = Confirmed_ && IsCorrect();

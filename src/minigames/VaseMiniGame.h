@@ -55,6 +55,7 @@ struct TVaseSlotView {
 // What is on the screen of the vase window, for a player that can only look and click.
 struct TVaseMiniGameView {
   bool AcceptsClicks = false;
+  bool Resting = false;     // the window has dropped into place (it takes clicks before that too)
   int HighlightedSlot = 0;  // 1..4, the vase the face answers; 0 before any
   int Face = peCalm;        // the customer's expression (TPortraitExpression)
   bool Cheering = false;

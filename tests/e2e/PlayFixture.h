@@ -45,7 +45,7 @@ inline const nlohmann::json* Customer(const nlohmann::json& state, int slot) {
 // A player's next gesture in the vase or accessories window shown in this state: in the vase
 // window, point at each vase in turn and click the one she smiles at; in the accessories
 // window, click a box holding what her balloon shows (any box once it shows nothing more).
-// False when no such window takes a gesture now.
+// False when no such window takes a gesture now (it waits for the window to drop into place).
 struct TWindowGesture {
   bool Click = false;  // else only point there
   TXY At;
@@ -53,7 +53,7 @@ struct TWindowGesture {
 inline bool NextOrderWindowGesture(const nlohmann::json& s, TWindowGesture& g) {
   if (!s.contains("miniGameView")) return false;
   const nlohmann::json& view = s["miniGameView"];
-  if (!view["acceptsClicks"].get<bool>()) return false;
+  if (!view["acceptsClicks"].get<bool>() || !view.value("resting", false)) return false;
   if (view["kind"] == "vase") {
     const int lit = view["litSlot"];
     g.Click = lit >= 1 && (view["face"] == "happy" || lit == 4);

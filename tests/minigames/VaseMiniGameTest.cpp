@@ -2,6 +2,7 @@
 // face, click the one she smiles at (or, to see what a wrong choice does, one she frowns at).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <vector>
 
@@ -117,6 +118,21 @@ TEST_F(VaseMiniGameTest, ShowsFourVasesOfTheSetWithOneRightOrTwoAtTheTopUpgrade)
 
 // Her face answers the vase last entered: happy and "correctchoice" on a right one, unhappy and
 // "click" on a wrong one; leaving every vase keeps it, moving within one plays nothing more.
+// Nothing on the screen gives the right vase away, not even its place: over many orders it
+// stands in every slot, about as often.
+TEST_F(VaseMiniGameTest, TheRightVaseMayStandInAnySlot) {
+  for (const TByteSet& ids : {TByteSet{3, 5, 8, 11}, TByteSet{3, 5, 8, 11, 12, 20}}) {
+    std::array<int, 4> rightIn{};
+    for (uint64_t seed = 1; seed <= 400; ++seed) {
+      RandomSeed(seed * 7919);
+      Start(ids);
+      for (int i = 1; i <= 4; ++i)
+        rightIn[static_cast<size_t>(i - 1)] += Game.CorrectVases().Has(Game.Slot(i).VaseId);
+    }
+    for (int n : rightIn) EXPECT_GT(n, 60) << ids.Count() << " ids";
+  }
+}
+
 TEST_F(VaseMiniGameTest, HerFaceAndTheSoundAnswerEachVaseEntered) {
   Start({3, 5, 8, 11, 12, 20});
   EXPECT_EQ(Game.View().Face, peCalm);
