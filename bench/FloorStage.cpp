@@ -118,11 +118,14 @@ FloorStage::FloorStage(bool gl, int city, int level, bool busy, uint64_t seed)
   };
   // The mini-games are other scenes; here a customer's order is made at once, and well, so the
   // floor goes on working (finished on the next tick, outside the floor's own call). Flower
-  // orders may go to the flower window instead (OpenFlowerOrders).
+  // orders may go to the flower window instead (OpenFlowerOrders), vase and accessories orders to
+  // theirs (OpenOrdersOf).
   for (size_t kind = 0; kind < floor.OnStartMiniGame.size(); ++kind) {
     std::function<void(const TMiniGameOrder&)> window = std::move(floor.OnStartMiniGame[kind]);
     floor.OnStartMiniGame[kind] = [this, kind, window](const TMiniGameOrder& order) {
-      if (OpenFlowerOrders && kind == mgFlower && window) {
+      const bool opens =
+          (OpenFlowerOrders && kind == mgFlower) || (OpenOrdersOf != mgNone && kind == OpenOrdersOf);
+      if (opens && window) {
         window(order);
       } else {
         miniGamePending_ = true;

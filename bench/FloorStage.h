@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "floor/MainGameScene.h"
 #include "render/NullGraphicsDevice.h"
 
 namespace karvo {
@@ -37,6 +38,8 @@ class FloorStage {
   void KeepFilled();
   // A flower order opens the game's own flower window instead of being made at once.
   bool OpenFlowerOrders = false;
+  // The same for vase or accessories orders (mgVase, mgAccessories; mgNone for neither).
+  TMainGameMiniGame OpenOrdersOf = mgNone;
   int ActiveCustomers() const;
 
   TFormMain& Form() { return *form_; }

@@ -23,8 +23,10 @@
 #include "Subprocess.h"
 #include "floor/MainGameScene.h"
 #include "platform/GameWindow.h"
+#include "shell/AccessoriesMiniGameScene.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
+#include "shell/VaseMiniGameScene.h"
 
 namespace karvo::bench {
 
@@ -503,6 +505,16 @@ void RunSimulation(const BenchOptions&, BenchReport& report) {
     bot->OnFlowerView = [&form](TFlowerMiniGameView& view) {
       if (form.Scene() != gsFlowerMiniGame || !form.FlowerScene()) return false;
       view = form.FlowerScene()->Flower.View();
+      return true;
+    };
+    bot->OnVaseView = [&form](TVaseMiniGameView& view) {
+      if (form.Scene() != gsVaseMiniGame || !form.VaseScene()) return false;
+      view = form.VaseScene()->Vase.View();
+      return true;
+    };
+    bot->OnAccessoriesView = [&form](TAccessoriesMiniGameView& view) {
+      if (form.Scene() != gsAccessoriesMiniGame || !form.AccessoriesScene()) return false;
+      view = form.AccessoriesScene()->Accessories.View();
       return true;
     };
   };

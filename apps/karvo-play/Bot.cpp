@@ -4,7 +4,9 @@
 #include "Bot.h"
 
 #include "floor/MainGameScene.h"
+#include "minigames/AccessoriesMiniGame.h"
 #include "minigames/FlowerMiniGame.h"
+#include "minigames/VaseMiniGame.h"
 #include "shell/FormMain.h"
 
 namespace karvo {
@@ -33,6 +35,11 @@ void TBot::PlanClick(int64_t tick, int x, int y) {
   Push(tick, TBotEvent::Move, x, y);
   Push(tick + 1, TBotEvent::Down, x, y);
   Push(tick + 2 + RandomBetween(0, 1), TBotEvent::Up, x, y);
+  ++Actions_;
+}
+
+void TBot::PlanMove(int64_t tick, int x, int y) {
+  Push(tick, TBotEvent::Move, x, y);
   ++Actions_;
 }
 
@@ -97,6 +104,14 @@ void TBot::Decide(TFormMain& form, int64_t tick) {
   if (!form.Floor()) return;
   if (scene == gsFlowerMiniGame) {
     DecideFlower(tick);
+    return;
+  }
+  if (scene == gsVaseMiniGame) {
+    DecideVase(tick);
+    return;
+  }
+  if (scene == gsAccessoriesMiniGame) {
+    DecideAccessories(tick);
     return;
   }
   if (scene == gsMainGame) DecideFloor(*form.Floor(), tick);
@@ -234,6 +249,73 @@ bool TBot::DecideFlower(int64_t tick) {
   if (!OnFlowerView || !OnFlowerView(view)) return false;
   int x = 0, y = 0;
   if (!ChooseFlowerSlot(view, x, y)) return false;
+  PlanClick(tick, x, y);
+  return true;
+}
+
+namespace {
+void MiddleOf(const TRect& r, int& x, int& y) {
+  x = (r.Left + r.Right) / 2;
+  y = (r.Top + r.Bottom) / 2;
+}
+}  // namespace
+
+bool ChooseVaseGesture(const TVaseMiniGameView& view, int& x, int& y, bool& click) {
+  if (!view.AcceptsClicks || !view.Resting) return false;
+  const int lit = view.HighlightedSlot;
+  const int slots = static_cast<int>(view.Slots.size());
+  if (lit < 1 || lit > slots) {
+    MiddleOf(view.Slots[0].HitBox, x, y);
+    click = false;
+    return true;
+  }
+  // She smiles at the right vase. After the last one without a smile there is nothing left
+  // to learn: the last is taken.
+  click = view.Face == peHappy || lit == slots;
+  MiddleOf(view.Slots[static_cast<size_t>(click ? lit - 1 : lit)].HitBox, x, y);
+  return true;
+}
+
+bool ChooseAccessoryBox(const TAccessoriesMiniGameView& view, int& x, int& y) {
+  if (!view.AcceptsClicks || !view.Resting) return false;
+  for (size_t k = 0; k < view.Wanted.size(); ++k) {
+    if (view.Wanted[k] == 0 || view.WantedTicked[k]) continue;
+    for (const TAccessoryBoxView& b : view.Boxes) {
+      if (b.Picked || b.AccssId != view.Wanted[k]) continue;
+      MiddleOf(b.HitBox, x, y);
+      return true;
+    }
+  }
+  for (bool emptyOnly : {true, false}) {
+    for (const TAccessoryBoxView& b : view.Boxes) {
+      if (b.Picked || (emptyOnly && b.AccssId != 0)) continue;
+      MiddleOf(b.HitBox, x, y);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TBot::DecideVase(int64_t tick) {
+  TVaseMiniGameView view;
+  if (!OnVaseView || !OnVaseView(view)) return false;
+  int x = 0, y = 0;
+  bool click = false;
+  if (!ChooseVaseGesture(view, x, y, click)) return false;
+  // Pointing is enough to see her face; the next decision, a reaction time later, reads it.
+  if (click) {
+    PlanClick(tick, x, y);
+  } else {
+    PlanMove(tick, x, y);
+  }
+  return true;
+}
+
+bool TBot::DecideAccessories(int64_t tick) {
+  TAccessoriesMiniGameView view;
+  if (!OnAccessoriesView || !OnAccessoriesView(view)) return false;
+  int x = 0, y = 0;
+  if (!ChooseAccessoryBox(view, x, y)) return false;
   PlanClick(tick, x, y);
   return true;
 }

@@ -3,12 +3,14 @@
 // the mouse events a person's hand would send to the form: it drags waiting customers to free
 // places of the kind they ask for, clicks seated customers and the register to give the manager
 // work, fetches drinks and magazines from their tables, gives keychains, clears cups, solves
-// the flower window and clicks OK on the result window and on the new customer's window once it
+// the three mini-game windows (the vase one by watching the customer's face as it points
+// at each vase) and clicks OK on the result window and on the new customer's window once it
 // rests. On the city
 // map it clicks the selected level's dot (the next one to play) and then Start.
 //
 // It reads only what the screen shows (positions, hearts, request balloons, occupied places,
-// running processing clocks, the manager's task badges, the flower window's icons) and never a
+// running processing clocks, the manager's task badges, the mini-game windows' vases,
+// boxes, wishes and the customer's face) and never a
 // customer's hidden wishes, draws or timers. It thinks at a human pace: one decision every
 // 8..15 ticks, taken from the current picture, and a gesture spread over a few ticks. Its own
 // random generator follows the seed, so a seed replays exactly and the game's generator is
@@ -27,6 +29,8 @@ class TFormMain;
 class TMainGameScene;
 class TModel;
 struct TFlowerMiniGameView;
+struct TVaseMiniGameView;
+struct TAccessoriesMiniGameView;
 
 // One mouse event of a planned gesture, at game pixels.
 struct TBotEvent {
@@ -39,6 +43,17 @@ struct TBotEvent {
 // Where to click in the flower window: the shown slot whose icon is the one in the thought
 // balloon. False when the window takes no click now or no slot matches.
 bool ChooseFlowerSlot(const TFlowerMiniGameView& view, int& x, int& y);
+
+// The vase window is read from the customer's face: with no vase lit yet, point at the first;
+// when the lit vase makes her smile, click it; otherwise point at the next one. `click` says
+// whether (x, y) is to be clicked or only pointed at. False while the window drops in, and
+// when it takes no click.
+bool ChooseVaseGesture(const TVaseMiniGameView& view, int& x, int& y, bool& click);
+
+// Where to click in the accessories window: the box holding a wish of the balloon not yet
+// placed; when the balloon shows none left, an empty box (a wish the balloon cannot picture),
+// else any box not picked. False while the window drops in, and when it takes no click.
+bool ChooseAccessoryBox(const TAccessoriesMiniGameView& view, int& x, int& y);
 
 // What the city map shows the bot: the ten dots and the Start button as drawn, and which dot
 // is checked.
@@ -94,6 +109,9 @@ class TBot {
   // waits for a window it cannot see to go by itself.
   // The flower window's picture; false when none is up.
   std::function<bool(TFlowerMiniGameView& view)> OnFlowerView;
+  // The vase and accessories windows' pictures; false when none is up.
+  std::function<bool(TVaseMiniGameView& view)> OnVaseView;
+  std::function<bool(TAccessoriesMiniGameView& view)> OnAccessoriesView;
   // The result window's OK button, once it takes clicks; false before that.
   std::function<bool(TRect& button)> OnResultOkButton;
   // The city map once its panels are in and it takes clicks; false before that.
@@ -117,6 +135,8 @@ class TBot {
   void Decide(TFormMain& form, int64_t tick);
   bool DecideFloor(const TMainGameScene& floor, int64_t tick);
   bool DecideFlower(int64_t tick);
+  bool DecideVase(int64_t tick);
+  bool DecideAccessories(int64_t tick);
   bool DecideResult(TFormMain& form, int64_t tick);
   bool DecideCityMap(int64_t tick);
   bool DecideNewModelInfo(int64_t tick);
@@ -134,6 +154,7 @@ class TBot {
 
   // Plans a click (move, press, release) or a drag from one point to another.
   void PlanClick(int64_t tick, int x, int y);
+  void PlanMove(int64_t tick, int x, int y);
   void PlanDrag(int64_t tick, int fromX, int fromY, int toX, int toY);
   void Push(int64_t tick, TBotEvent::TKind kind, int x, int y);
 

@@ -24,11 +24,13 @@
 #include "platform/SdlClock.h"
 #include "platform/SdlMixerAudioDevice.h"
 #include "render/Picture.h"
+#include "shell/AccessoriesMiniGameScene.h"
 #include "shell/CityMapScene.h"
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/LevelEndScenes.h"
 #include "shell/UpgradeShopScene.h"
+#include "shell/VaseMiniGameScene.h"
 
 namespace karvo {
 
@@ -371,6 +373,16 @@ int RunHarness(const THarnessOptions& o) {
     bot->OnFlowerView = [&form](TFlowerMiniGameView& view) {
       if (form.Scene() != gsFlowerMiniGame || !form.FlowerScene()) return false;
       view = form.FlowerScene()->Flower.View();
+      return true;
+    };
+    bot->OnVaseView = [&form](TVaseMiniGameView& view) {
+      if (form.Scene() != gsVaseMiniGame || !form.VaseScene()) return false;
+      view = form.VaseScene()->Vase.View();
+      return true;
+    };
+    bot->OnAccessoriesView = [&form](TAccessoriesMiniGameView& view) {
+      if (form.Scene() != gsAccessoriesMiniGame || !form.AccessoriesScene()) return false;
+      view = form.AccessoriesScene()->Accessories.View();
       return true;
     };
     bot->OnResultOkButton = [&form](TRect& button) {

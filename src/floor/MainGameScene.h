@@ -179,6 +179,8 @@ class TMainGameScene {
   TMainGameMiniGame MiniGame = mgNone;
   // Custom orders handed to a mini-game (or served in its place), by TMainGameMiniGame.
   std::array<int, 4> MiniGamesPlayed{};
+  // How they ended, by TMainGameMiniGame and the heart the customer took: 0 lost, 1 none, 2 won.
+  std::array<std::array<int, 3>, 4> MiniGameOutcomes{};
   // Drinks and magazines handed to customers today, and keychains given.
   int DrinksServed = 0, MagazinesServed = 0, SouvenirsGiven = 0;
   // Of those, the ones the staff did today: services begun by each assistant (by

@@ -3,19 +3,12 @@
 #include <string_view>
 
 #include "audio/Sound.h"
-#include "common/records/PoolDraws.h"
+#include "common/records/LevelRec.h"
 #include "floor/MainGameScene.h"
 
 namespace karvo {
 
 namespace {
-
-template <std::size_t N>
-int DrawFromPool(const TRawShortString<N>& pool, int lo, int hi) {
-  const std::size_t n = pool.length < N ? pool.length : N;
-  const int v = RandomDigitFromPool(std::string_view(reinterpret_cast<const char*>(pool.chars.data()), n));
-  return v < lo ? lo : v > hi ? hi : v;
-}
 
 TMainGameMiniGame MiniGameOf(TSpotKind kind) {
   switch (kind) {
@@ -54,7 +47,7 @@ void TMainGameScene::ServeStation(TSpot& spot, TModel& m) {
     if (spot.SpotKind == skVase) {
       m.VaseId = Bouquet.RandomVaseOfSet(m.FlowerSetIdx);
     } else if (spot.SpotKind == skAccessories) {
-      const int count = DrawFromPool(Levels.CurrentLevel().AccessoryCountPool, 1, 2);
+      const int count = AccessoryCountFromPool(Levels.CurrentLevel());
       m.Arrangement = Bouquet.RandomAccessoriesOfSet(m.FlowerSetIdx, count);
     }
     m.ChangeHearts(2);
@@ -78,9 +71,8 @@ void TMainGameScene::ServeStation(TSpot& spot, TModel& m) {
   order.UpgradeLevel = spot.UpgradeLevel();
   order.FlowerSetIdx = m.FlowerSetIdx;
   order.VaseId = m.VaseId;
-  if (order.Kind == mgFlower) order.ClickCount = DrawFromPool(Levels.CurrentLevel().FlowerClickPool, 2, 4);
-  if (order.Kind == mgAccessories)
-    order.ItemCount = DrawFromPool(Levels.CurrentLevel().AccessoryCountPool, 1, 2);
+  if (order.Kind == mgFlower) order.ClickCount = FlowerClicksFromPool(Levels.CurrentLevel());
+  if (order.Kind == mgAccessories) order.ItemCount = AccessoryCountFromPool(Levels.CurrentLevel());
   OpenMiniGame(order);
 }
 
@@ -102,7 +94,7 @@ void TMainGameScene::OpenMiniGame(const TMiniGameOrder& order) {
     start(order);
     return;
   }
-  // No mini-game of this kind is wired yet: the order is served as if it had been played well.
+  // The floor alone (tests, tools) has no windows: the order is served as if played well.
   TMiniGameResult result;
   if (order.Kind == mgVase) result.ChosenVase = Bouquet.RandomVaseOfSet(order.FlowerSetIdx);
   if (order.Kind == mgAccessories)
@@ -122,10 +114,12 @@ void TMainGameScene::MiniGameFinished(const TMiniGameResult& result) {
   TSpot& spot = *order.Station;
   TModel& m = Model(order.ModelIdx);
   Combo.CountService(spot.SpotKind, spot.ComboPos);
+  const int heart = order.Kind == mgVase ? (result.VaseRight ? 2 : 0) : result.HeartChange;
+  if (order.Kind < MiniGameOutcomes.size() && heart >= 0 && heart <= 2) ++MiniGameOutcomes[order.Kind][heart];
   switch (order.Kind) {
     case mgVase:
       m.VaseId = result.ChosenVase;
-      m.ChangeHearts(result.VaseRight ? 2 : 0);
+      m.ChangeHearts(heart);
       break;
     case mgFlower:
       m.ChangeHearts(result.HeartChange);

@@ -2,6 +2,7 @@
 
 #include "floor/FloorSpots.h"
 #include "floor/MainGameScene.h"
+#include "shell/AccessoriesMiniGameScene.h"
 #include "shell/CityMapScene.h"
 #include "shell/CityVictoryScene.h"
 #include "shell/FlowerMiniGameScene.h"
@@ -10,6 +11,7 @@
 #include "shell/LevelEndScenes.h"
 #include "shell/NewModelInfoScene.h"
 #include "shell/UpgradeShopScene.h"
+#include "shell/VaseMiniGameScene.h"
 #include "shell/WorldMapScene.h"
 #include "shop/UpgradeItems.h"
 
@@ -108,11 +110,49 @@ ordered_json FlowerViewJson(const TFlowerMiniGameView& v) {
           {"slots", std::move(slots)}};
 }
 
+const char* FaceName(int expression) {
+  return expression == peHappy ? "happy" : expression == peUnhappy ? "unhappy" : "calm";
+}
+
+// What the vase window shows: the four vases and the customer's face, which answers the vase
+// last lit under the pointer.
+ordered_json VaseViewJson(const TVaseMiniGameView& v) {
+  ordered_json slots = ordered_json::array();
+  for (const TVaseSlotView& s : v.Slots)
+    slots.push_back({{"rect", Rect(s.HitBox)},
+                     {"vaseId", s.VaseId},
+                     {"picture", std::string(s.PictureName)},
+                     {"lit", s.Highlighted}});
+  return {{"kind", "vase"},           {"acceptsClicks", v.AcceptsClicks},
+          {"resting", v.Resting},     {"litSlot", v.HighlightedSlot},
+          {"face", FaceName(v.Face)}, {"cheering", v.Cheering},
+          {"slots", std::move(slots)}};
+}
+
+// What the accessories window shows: the three boxes and the wishes in the thought balloon.
+ordered_json AccessoriesViewJson(const TAccessoriesMiniGameView& v) {
+  ordered_json boxes = ordered_json::array();
+  for (const TAccessoryBoxView& b : v.Boxes)
+    boxes.push_back(
+        {{"rect", Rect(b.HitBox)}, {"accssId", b.AccssId}, {"picked", b.Picked}, {"lit", b.Highlighted}});
+  ordered_json wanted = ordered_json::array();
+  for (size_t k = 0; k < v.Wanted.size(); ++k)
+    if (v.Wanted[k] != 0) wanted.push_back({{"accssId", v.Wanted[k]}, {"ticked", v.WantedTicked[k]}});
+  return {{"kind", "accessories"},    {"acceptsClicks", v.AcceptsClicks}, {"resting", v.Resting},
+          {"finished", v.Finished},   {"balloonPlaces", v.WishCount},     {"wanted", std::move(wanted)},
+          {"face", FaceName(v.Face)}, {"boxes", std::move(boxes)}};
+}
+
 // The windows that may stand over the floor: the flower order, the result, the menu, a question.
 void AddWindows(ordered_json& j, const TFormMain& form) {
   const TGameSceneValue scene = form.Scene();
   if (form.FlowerScene() && (scene == gsFlowerMiniGame || form.CloseQueryReturn() == gsFlowerMiniGame))
     j["miniGameView"] = FlowerViewJson(form.FlowerScene()->Flower.View());
+  if (form.VaseScene() && (scene == gsVaseMiniGame || form.CloseQueryReturn() == gsVaseMiniGame))
+    j["miniGameView"] = VaseViewJson(form.VaseScene()->Vase.View());
+  if (form.AccessoriesScene() &&
+      (scene == gsAccessoriesMiniGame || form.CloseQueryReturn() == gsAccessoriesMiniGame))
+    j["miniGameView"] = AccessoriesViewJson(form.AccessoriesScene()->Accessories.View());
   if (form.LevelEndScene()) {
     TLevelWinWindow& w = form.LevelEndScene()->WinWindow;
     j["resultWindow"] = {{"state", WinWindowStateName(w.State())}, {"y", w.Y()},
@@ -538,6 +578,13 @@ ordered_json RunSummaryJson(const TFormMain& form, int64_t ticks) {
   j["miniGames"] = {{"flower", floor ? floor->MiniGamesPlayed[mgFlower] : 0},
                     {"vase", floor ? floor->MiniGamesPlayed[mgVase] : 0},
                     {"accessories", floor ? floor->MiniGamesPlayed[mgAccessories] : 0}};
+  // How they ended: the customer won a heart, kept hers, or lost one.
+  ordered_json outcomes;
+  for (TMainGameMiniGame kind : {mgFlower, mgVase, mgAccessories}) {
+    const auto& o = floor ? floor->MiniGameOutcomes[kind] : std::array<int, 3>{};
+    outcomes[MainGameMiniGameName(kind)] = {{"right", o[2]}, {"neutral", o[1]}, {"wrong", o[0]}};
+  }
+  j["miniGameOutcomes"] = std::move(outcomes);
   return j;
 }
 

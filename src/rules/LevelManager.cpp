@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/BinaryIO.h"
+#include "common/records/PoolDraws.h"
 
 namespace karvo {
 namespace {
@@ -41,8 +42,8 @@ bool CleanLevelRec(TLevelRec& rec) {
   changed |= HoldTo(rec.ArrivalInterval, kMinArrivalInterval, kMaxArrivalInterval);
   changed |= HoldTo(rec.NormalGoal, 1, kMaxGoal);
   changed |= HoldTo(rec.ExpertGoal, rec.NormalGoal, kMaxGoal);
-  changed |= CleanPool(rec.FlowerClickPool, '2', '4', "2");
-  changed |= CleanPool(rec.AccessoryCountPool, '1', '2', "1");
+  changed |= CleanPool(rec.FlowerClickPool, '0' + kMinFlowerClicks, '0' + kMaxFlowerClicks, "2");
+  changed |= CleanPool(rec.AccessoryCountPool, '0' + kMinAccessoryCount, '0' + kMaxAccessoryCount, "1");
   if (rec.FlowerConcept > fcRose) {
     rec.FlowerConcept = fcNone;
     changed = true;

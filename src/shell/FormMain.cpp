@@ -9,6 +9,7 @@
 #include "common/Random.h"
 #include "floor/MainGameScene.h"
 #include "render/Picture.h"
+#include "shell/AccessoriesMiniGameScene.h"
 #include "shell/CityMapScene.h"
 #include "shell/CityVictoryScene.h"
 #include "shell/ConfirmAnswers.h"
@@ -22,6 +23,7 @@
 #include "shell/PlaceholderScenes.h"
 #include "shell/ProfileScenes.h"
 #include "shell/UpgradeShopScene.h"
+#include "shell/VaseMiniGameScene.h"
 #include "shell/WorldMapScene.h"
 
 namespace karvo {
@@ -245,6 +247,10 @@ void TFormMain::WireMainGame() {
   MiniGameFrame.SetImages(&OmegaImageList1);
   FlowerMiniGame = std::make_unique<TFlowerMiniGameScene>(*this);
   FlowerMiniGame->Install();
+  VaseMiniGame = std::make_unique<TVaseMiniGameScene>(*this);
+  VaseMiniGame->Install();
+  AccessoriesMiniGame = std::make_unique<TAccessoriesMiniGameScene>(*this);
+  AccessoriesMiniGame->Install();
   LevelEnd = std::make_unique<TLevelEndScenes>(*this);
   LevelEnd->Install();
   InGameMenu = std::make_unique<TInGameMenuScene>(*this);

@@ -52,6 +52,8 @@ namespace karvo {
 class TPlaceholderScenes;
 class TMainGameScene;
 class TFlowerMiniGameScene;
+class TVaseMiniGameScene;
+class TAccessoriesMiniGameScene;
 class TLevelEndScenes;
 class TInGameMenuScene;
 class TMenuScene;
@@ -176,6 +178,8 @@ class TFormMain {
   // The boutique floor and the scene objects over it; null only before FormCreate.
   TMainGameScene* Floor() const { return MainGame.get(); }
   const TFlowerMiniGameScene* FlowerScene() const { return FlowerMiniGame.get(); }
+  const TVaseMiniGameScene* VaseScene() const { return VaseMiniGame.get(); }
+  const TAccessoriesMiniGameScene* AccessoriesScene() const { return AccessoriesMiniGame.get(); }
   TLevelEndScenes* LevelEndScene() const { return LevelEnd.get(); }
   const TInGameMenuScene* InGameMenuScene() const { return InGameMenu.get(); }
   const TGameConfirmWindow& Confirm() const { return ConfirmWindow; }
@@ -211,6 +215,8 @@ class TFormMain {
   // The scene objects are the form's own parts: they wire and use its components directly.
   friend class TPlaceholderScenes;
   friend class TFlowerMiniGameScene;
+  friend class TVaseMiniGameScene;
+  friend class TAccessoriesMiniGameScene;
   friend class TLevelEndScenes;
   friend class TInGameMenuScene;
   friend class TMenuScene;
@@ -283,6 +289,8 @@ class TFormMain {
   // The boutique floor during a level, and the windows over it.
   std::unique_ptr<TMainGameScene> MainGame;
   std::unique_ptr<TFlowerMiniGameScene> FlowerMiniGame;
+  std::unique_ptr<TVaseMiniGameScene> VaseMiniGame;
+  std::unique_ptr<TAccessoriesMiniGameScene> AccessoriesMiniGame;
   std::unique_ptr<TLevelEndScenes> LevelEnd;
   std::unique_ptr<TInGameMenuScene> InGameMenu;
   // The front end: the main menu and the options window.

@@ -47,8 +47,10 @@ TEST(CityFloors, EveryCityDrawsItsBusyFloorWithNoMissingPicture) {
     EXPECT_NE(summary["result"], "none") << "the day should have been played to its end";
     std::ifstream in(dir / ("city" + std::to_string(city)) / "floor.json");
     const json state = json::parse(in);
-    // The floor, or a flower order over it: both draw the floor.
-    EXPECT_TRUE(state["scene"] == "gsMainGame" || state["scene"] == "gsFlowerMiniGame") << state["scene"];
+    // The floor, or an order's window over it: all draw the floor.
+    EXPECT_TRUE(state["scene"] == "gsMainGame" || state["scene"] == "gsFlowerMiniGame" ||
+                state["scene"] == "gsVaseMiniGame" || state["scene"] == "gsAccessoriesMiniGame")
+        << state["scene"];
     EXPECT_EQ(state["city"], city);
     EXPECT_GE(state["customers"].size(), 2u) << "the floor should be busy by now";
     EXPECT_EQ(state["missingPictures"]["draws"], 0) << state["missingPictures"].dump();

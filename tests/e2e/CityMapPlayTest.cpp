@@ -187,7 +187,8 @@ TEST_F(CityMapPlay, TheFirstCityFromAnEmptySaveFolderThroughMapAndShop) {
   fs::create_directories(save);
   const std::string front = "520 click WindowOKButton\n600 click PlayButton\n700 click SkipLink\n840 click MapGoButton\n";
   constexpr int kEvery = 500, kLast = 200000;
-  const json summary = Run("city", {"--save-dir", save.string(), "--seed", "5", "--bot", "--days", "10"},
+  // One day more than the city: its start saves what the tenth day and the shop before it left.
+  const json summary = Run("city", {"--save-dir", save.string(), "--seed", "5", "--bot", "--days", "11"},
                            kEvery, kLast, front);
   const json& days = summary["dayResults"];
   ASSERT_FALSE(days.empty()) << summary.dump();
@@ -202,29 +203,30 @@ TEST_F(CityMapPlay, TheFirstCityFromAnEmptySaveFolderThroughMapAndShop) {
   EXPECT_GT(next, kLevelsPerCity) << "city 1 not finished in " << days.size() << " days";
   const std::vector<json> states = States("city", kEvery, kLast);
   ASSERT_FALSE(states.empty());
-  bool shopped = false, bought = false;
-  const TProgressRec start = NewProfileRec();
-  for (const json& st : states) {
-    shopped |= st["scene"] == "gsUpgradeShop";
-    for (int item = 1; item <= kShopItemCount; ++item)
-      bought |= st["shop"]["items"][item - 1]["level"].get<int>() > start.ShopItems[static_cast<size_t>(item - 1)];
-  }
-  EXPECT_TRUE(shopped) << "never in the shop";
+  // Something was bought: the purse only ever shrinks in the shop.
+  bool bought = false;
+  for (size_t i = 1; i < states.size(); ++i)
+    bought |= states[i]["shop"]["tokens"].get<int>() < states[i - 1]["shop"]["tokens"].get<int>();
   EXPECT_TRUE(bought) << "nothing bought";
-  // The file holds the items the last state showed (nothing is bought after the last shop) and
-  // its tokens, with the bonus of the days won after it (each saved as its result opens).
+  // The last day's start saved the record; on its floor, before its win, nothing changes it. The
+  // file holds the items and tokens the states showed there.
   const TProgressRec saved = SavedProgress(save);
-  const json& last = states.back();
+  const int64_t lastWin = days.back()["tick"];
+  const auto onFloor = std::find_if(states.rbegin(), states.rend(), [&](const json& st) {
+    return st["scene"] == "gsMainGame" && st["tick"].get<int64_t>() < lastWin && st["city"] == 2;
+  });
+  ASSERT_NE(onFloor, states.rend()) << "no state on the last day's floor";
   for (int item = 1; item <= kShopItemCount; ++item)
-    EXPECT_EQ(saved.ShopItems[static_cast<size_t>(item - 1)], last["shop"]["items"][item - 1]["level"])
+    EXPECT_EQ(saved.ShopItems[static_cast<size_t>(item - 1)], (*onFloor)["shop"]["items"][item - 1]["level"])
         << "item " << item;
-  int tokens = last["shop"]["tokens"];
-  for (const json& day : days)
-    if (day["tick"].get<int64_t>() > last["tick"].get<int64_t>() && day["result"] == "won") {
-      const int city = day["city"], level = day["level"];
-      tokens += BonusTokensFor(city, level,
-                               Levels.MedalFor(static_cast<uint8_t>(city), static_cast<uint8_t>(level), day["money"]) == mkGold);
-    }
+  // Unless the last day's win was saved too (its result window opened before the run ended).
+  const json& lastDay = days.back();
+  const int lastCity = lastDay["city"], lastLevel = lastDay["level"];
+  int tokens = (*onFloor)["shop"]["tokens"];
+  if (saved.BestEarnings[static_cast<size_t>(lastCity - 1)][static_cast<size_t>(lastLevel - 1)] > 0)
+    tokens += BonusTokensFor(lastCity, lastLevel,
+                             Levels.MedalFor(static_cast<uint8_t>(lastCity), static_cast<uint8_t>(lastLevel),
+                                             lastDay["money"]) == mkGold);
   EXPECT_EQ(saved.Tokens, tokens);
   for (int level = 1; level <= kLevelsPerCity; ++level)
     EXPECT_GT(saved.BestEarnings[0][static_cast<size_t>(level - 1)], 0) << "level " << level;

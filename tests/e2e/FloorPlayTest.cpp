@@ -139,8 +139,11 @@ TEST_F(FloorPlay, DroppedOnTheFloorSheBouncesBackOnTheStationSheSitsAndAClickBri
   EXPECT_EQ(sent["manager"]["tasks"][0]["kind"], wanted);
   EXPECT_EQ(sent["manager"]["tasks"][0]["model"], 1);
 
-  const json serving = FirstState(
-      t0 + 22, t0 + 400, 5, [&](const json& s) { return Spot(s, wanted, 1)["processing"].get<bool>(); });
+  // Served: the station at work, or her custom order's window opened over the floor.
+  const std::string window = wanted == "skVase" ? "vase" : wanted == "skFlower" ? "flower" : "accessories";
+  const json serving = FirstState(t0 + 22, t0 + 400, 5, [&](const json& s) {
+    return Spot(s, wanted, 1)["processing"].get<bool>() || s["miniGame"] == window;
+  });
   ASSERT_FALSE(serving.is_null()) << "the manager never served her";
   EXPECT_TRUE(serving["manager"]["tasks"].empty());
   EXPECT_NE(serving["manager"]["x"], sent["manager"]["x"]) << "she walked over";
@@ -163,6 +166,14 @@ TEST_F(FloorPlay, AServedCustomerPaysAtTheRegisterAndTheMoneyRises) {
           return true;
         }
       return false;
+    }
+    if (TWindowGesture g; NextOrderWindowGesture(s, g)) {
+      if (g.Click) {
+        Click(s["tick"].get<int>() + 1, g.At);
+      } else {
+        Move(s["tick"].get<int>() + 1, g.At);
+      }
+      return true;
     }
     const json* c = Customer(s, 1);
     if (c == nullptr || (*c)["dragging"].get<bool>()) return false;

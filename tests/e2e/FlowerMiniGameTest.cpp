@@ -86,6 +86,15 @@ TEST_F(FlowerMiniGamePlay, TheWishedIconsMakeHerBouquetAndSheGoesBackToTheFloorS
   // Customer 1 is seated where she asks to be and served there, until her flower order opens.
   int flowersBefore = -1;
   auto act = [&](const json& s) {
+    // Her vase comes first when she wants one, in its own window.
+    if (TWindowGesture g; NextOrderWindowGesture(s, g)) {
+      if (g.Click) {
+        Click(s["tick"].get<int>() + 1, g.At);
+      } else {
+        At(s["tick"].get<int>() + 1, "move", g.At);
+      }
+      return true;
+    }
     const json* c = Customer(s, 1);
     if (c == nullptr || (*c)["dragging"].get<bool>()) return false;
     const int t = s["tick"].get<int>() + 1;

@@ -42,4 +42,38 @@ inline const nlohmann::json* Customer(const nlohmann::json& state, int slot) {
   return nullptr;
 }
 
+// A player's next gesture in the vase or accessories window shown in this state: in the vase
+// window, point at each vase in turn and click the one she smiles at; in the accessories
+// window, click a box holding what her balloon shows (any box once it shows nothing more).
+// False when no such window takes a gesture now (it waits for the window to drop into place).
+struct TWindowGesture {
+  bool Click = false;  // else only point there
+  TXY At;
+};
+inline bool NextOrderWindowGesture(const nlohmann::json& s, TWindowGesture& g) {
+  if (!s.contains("miniGameView")) return false;
+  const nlohmann::json& view = s["miniGameView"];
+  if (!view["acceptsClicks"].get<bool>() || !view.value("resting", false)) return false;
+  if (view["kind"] == "vase") {
+    const int lit = view["litSlot"];
+    g.Click = lit >= 1 && (view["face"] == "happy" || lit == 4);
+    g.At = Centre(view["slots"][g.Click ? lit - 1 : lit]["rect"]);
+    return true;
+  }
+  if (view["kind"] != "accessories") return false;
+  g.Click = true;
+  for (const nlohmann::json& want : view["wanted"])
+    for (const nlohmann::json& box : view["boxes"])
+      if (!want["ticked"].get<bool>() && !box["picked"].get<bool>() && box["accssId"] == want["accssId"]) {
+        g.At = Centre(box["rect"]);
+        return true;
+      }
+  for (const nlohmann::json& box : view["boxes"])
+    if (!box["picked"].get<bool>()) {
+      g.At = Centre(box["rect"]);
+      return true;
+    }
+  return false;
+}
+
 }  // namespace karvo::e2e

@@ -223,6 +223,48 @@ TEST_F(MainGameSceneTest, AFlowerOrderWaitsForStockThenGoesToTheMiniGameAndBackT
   EXPECT_EQ(m.State(), msServedFlower);
 }
 
+// A vase order's window hands her back with the vase clicked, right or wrong: a right one wins
+// a heart, a wrong one costs one, and a wrong one that takes her last heart leaves the station
+// idle and only lets the manager go.
+TEST_F(MainGameSceneTest, AVaseOrderComesBackWithTheClickedVaseAndTheHeartItEarned) {
+  struct TCase {
+    bool Right;
+    int HeartsBefore;
+    bool Works;
+  } cases[] = {{true, 3, true}, {false, 3, true}, {false, 1, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Right ? "right" : "wrong") + " vase, " + std::to_string(c.HeartsBefore) +
+                 " hearts");
+    TearDown();
+    SetUp();
+    std::vector<TMiniGameOrder> opened;
+    Scene->OnStartMiniGame[mgVase] = [&](const TMiniGameOrder& order) { opened.push_back(order); };
+    StartLevel();
+    TModel& m = Scene->Model(1);
+    ASSERT_EQ(m.WantedKind(), skVase);
+    m.TutorialScripted = true;  // she wants to choose her vase herself
+    TSpot& station = WantedStation(1);
+    Drag(1, Centre(station));
+    Click(BodyPoint(m));
+    RunUntil([&] { return !opened.empty(); });
+    EXPECT_EQ(Scene->MiniGame, mgVase);
+    EXPECT_EQ(opened[0].UpgradeLevel, station.UpgradeLevel());
+    while (m.Hearts() > c.HeartsBefore) m.ChangeHearts(0);
+    while (m.Hearts() < c.HeartsBefore) m.ChangeHearts(2);
+
+    TMiniGameResult result;
+    result.ChosenVase = 7;
+    result.VaseRight = c.Right;
+    Scene->MiniGameFinished(result);
+    EXPECT_EQ(Scene->MiniGame, mgNone);
+    EXPECT_EQ(m.VaseId, 7);
+    EXPECT_EQ(m.Hearts(), c.HeartsBefore + (c.Right ? 1 : -1));
+    EXPECT_EQ(station.Processing(), c.Works);
+    if (!c.Works) EXPECT_FALSE(Scene->Manager.HoldWalking);
+    EXPECT_EQ(Scene->MiniGameOutcomes[mgVase][c.Right ? 2 : 0], 1);
+  }
+}
+
 TEST_F(MainGameSceneTest, AServedCustomerPaysAtTheRegisterAndTheMoneyRises) {
   StartLevel();
   TModel& m = Scene->Model(1);
@@ -420,7 +462,8 @@ TEST_F(MainGameSceneTest, AReadMagazineFliesBackToItsTable) {
   TSpot& chair = Scene->Spots.Chairs[0];
   Drag(m.Tag, Centre(chair));
   TTable& table = Scene->MagazineTable;
-  Click({(table.Clickable.Left + table.Clickable.Right) / 2, (table.Clickable.Top + table.Clickable.Bottom) / 2});
+  Click({(table.Clickable.Left + table.Clickable.Right) / 2,
+         (table.Clickable.Top + table.Clickable.Bottom) / 2});
   Click(BodyPoint(m));
   RunUntil([&] { return m.State() == msReading; });
   EXPECT_EQ(table.ItemCount(), 0);

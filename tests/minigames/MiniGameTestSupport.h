@@ -19,8 +19,8 @@ namespace karvo::test {
 
 // Installs an effect player knowing every id the mini-games play, for the object's lifetime.
 inline std::vector<std::string> MiniGameSoundIds() {
-  std::vector<std::string> ids = {"click",          "wrongchoice",     "flowercut",    "minigameperfect",
-                                  "popupdisappear", "bigheartstamped", "custmaledrink"};
+  std::vector<std::string> ids = {"click",           "wrongchoice",    "correctchoice",   "flowercut",
+                                  "minigameperfect", "popupdisappear", "bigheartstamped", "custmaledrink"};
   for (int n = 1; n <= 7; ++n) {
     ids.push_back("custfemale" + std::to_string(n) + "hihi");
     if (n <= 5) ids.push_back("custmale" + std::to_string(n) + "hihi");
@@ -36,6 +36,9 @@ class TSoundLog : public TEffectRecorder {
 // The pictures of the flower window and the shared effects, at the sizes the game draws them.
 inline void AddMiniGamePictures(TOmegaImageList& list, int kind) {
   list.AddBySize("MiniGameWindow_Flower", 730, 674);
+  list.AddBySize("MiniGameWindow_Vase", 684, 634);
+  list.AddBySize("MiniGameWindow_Accessories", 784, 674);
+  list.AddBySize("AccssThoughtBalloon", 240, 200, 2, 1);
   list.AddBySize("FlowerSlot", 96, 96);
   list.AddBySize("FlowerThoughtBalloon", 120, 130);
   list.AddBySize("ClickIcons_Flower", 64 * 6, 64 * 6, 6, 6);

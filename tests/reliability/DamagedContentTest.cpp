@@ -159,9 +159,9 @@ constexpr int kTicks = 200;
 // Through the menu: the three logos take 173 ticks, then the menu loads its main set.
 constexpr int kMenuTicks = 320;
 // Long enough for the bot's first flower order in level 1 of city 1 to open, be played and end
-// (it opens near tick 400 and is over some 80 ticks later; the rest is room for the day to go
-// differently).
-constexpr int kFlowerGameTicks = 900;
+// (it opens near tick 800, after the vase windows of the first customers, and is over some 80
+// ticks later; the rest is room for the day to go differently).
+constexpr int kFlowerGameTicks = 1500;
 constexpr int kLookEvery = 10;  // ticks; a flower window stays open for about 80
 const std::string kLevelFileDamaged =
     "Message: Level file is damaged (%d of 8640 bytes); the levels keep their default settings.";

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/records/PoolDraws.h"
+
 namespace datagen {
 namespace {
 
@@ -97,8 +99,10 @@ karvo::TLevelTable LevelsFromJson(const json& doc, const std::string& fileName) 
     r.NewModelKind = static_cast<uint8_t>(GetInt(o, "NewModelKind", 0, karvo::kModelKindCount, 0, at));
     if (r.NewModelKind != 0 && r.ModelKindWeights[r.NewModelKind - 1] == 0)
       at.Fail("NewModelKind", "introduces kind " + std::to_string(r.NewModelKind) + " but its weight is 0");
-    ReadPool(o, "FlowerClickPool", '2', '4', r.FlowerClickPool, at);
-    ReadPool(o, "AccessoryCountPool", '1', '2', r.AccessoryCountPool, at);
+    ReadPool(o, "FlowerClickPool", '0' + karvo::kMinFlowerClicks, '0' + karvo::kMaxFlowerClicks,
+             r.FlowerClickPool, at);
+    ReadPool(o, "AccessoryCountPool", '0' + karvo::kMinAccessoryCount, '0' + karvo::kMaxAccessoryCount,
+             r.AccessoryCountPool, at);
     r.RivalryScale = static_cast<int32_t>(GetInt(o, "RivalryScale", 1, 100'000'000, r.RivalryScale, at));
     GetUnused(o, {r.Padding21}, at);
   }

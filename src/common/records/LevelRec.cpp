@@ -1,6 +1,16 @@
 #include "common/records/LevelRec.h"
 
+#include "common/records/PoolDraws.h"
+
 namespace karvo {
+
+int FlowerClicksFromPool(const TLevelRec& level) {
+  return RandomDigitInRange(level.FlowerClickPool.View(), kMinFlowerClicks, kMaxFlowerClicks);
+}
+
+int AccessoryCountFromPool(const TLevelRec& level) {
+  return RandomDigitInRange(level.AccessoryCountPool.View(), kMinAccessoryCount, kMaxAccessoryCount);
+}
 
 void TLevelRec::Read(ByteReader& r) {
   NormalGoal = r.I32();

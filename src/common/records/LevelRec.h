@@ -48,6 +48,11 @@ constexpr int LevelRecIndex(int city, int level) { return (city - 1) * kLevelsPe
 
 using TLevelTable = std::array<TLevelRec, kLevelRecCount>;
 
+// The draws of an order from the level's pools, held to what the windows can play: 2..4 flower
+// clicks, 1..2 wished accessories (see PoolDraws.h).
+int FlowerClicksFromPool(const TLevelRec& level);
+int AccessoryCountFromPool(const TLevelRec& level);
+
 // Whole-file codec. Reading needs at least kLevelsFileSize bytes (more are ignored) and
 // throws BinaryFormatError otherwise.
 TLevelTable ReadLevelTable(std::span<const uint8_t> bytes);

@@ -18,6 +18,10 @@ int RandomDigitFromPool(std::string_view pool) {
   return 0;  // not reached
 }
 
+int RandomDigitInRange(std::string_view pool, int lo, int hi) {
+  return std::clamp(RandomDigitFromPool(pool), lo, hi);
+}
+
 int RandomWeightedIndex(std::span<const uint8_t> weights) {
   int total = 0;
   for (uint8_t w : weights) total += w;

@@ -34,6 +34,11 @@ struct TRawShortString {
     std::size_t n = length < Capacity ? length : Capacity;
     return std::string(reinterpret_cast<const char*>(chars.data()), n);
   }
+  // The same without a copy.
+  std::string_view View() const {
+    std::size_t n = length < Capacity ? length : Capacity;
+    return std::string_view(reinterpret_cast<const char*>(chars.data()), n);
+  }
   bool LengthValid() const { return length <= Capacity; }
   // True when the bytes after the text are all zero (a cleanly written field).
   bool TailClean() const {

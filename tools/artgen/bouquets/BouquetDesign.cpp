@@ -206,39 +206,37 @@ uint32_t StemColour(int stem) {
 // ---- accessories ---------------------------------------------------------------------
 
 AccssLook AccssLookOf(int id) {
-  // 1..40: emoji decorations; then drawn ones in colours.
-  static const struct {
-    const char* emoji;
-    bool onVase;
-  } kEmoji[40] = {
-      {"\U0001F380", true},  {"\U0001F98B", false}, {"\U0001F41E", false},       {"\U0001F41D", false},
-      {"\U0001F48C", true},  {"\U0001F496", false}, {"\U0001F49D", true},        {"\u2B50", false},
-      {"\U0001F31F", false}, {"\U0001F48E", true},  {"\U0001F451", false},       {"\U0001F388", false},
-      {"\U0001F9F8", true},  {"\U0001F353", false}, {"\U0001F352", false},       {"\U0001F36D", false},
-      {"\U0001F36C", true},  {"\U0001F36B", true},  {"\U0001F54A\uFE0F", false}, {"\U0001F426", false},
-      {"\U0001F423", true},  {"\U0001F984", true},  {"\U0001F308", false},       {"\U0001F340", true},
-      {"\U0001F344", true},  {"\U0001F40C", true},  {"\U0001F41B", false},       {"\U0001F99C", false},
-      {"\U0001F425", false}, {"\U0001F381", true},  {"\U0001F514", true},        {"\U0001F4AB", false},
-      {"\U0001F48D", true},  {"\U0001F9C1", true},  {"\U0001F370", true},        {"\U0001F369", true},
-      {"\U0001F430", true},  {"\U0001F431", true},  {"\U0001F319", false},       {"\u2744\uFE0F", false},
-  };
+  // 1..40: butterflies, daisies, gems, balloons and ladybirds, eight of each; then bows, tags,
+  // picks, pearls and streamers. Whether one sits on the vase is part of the sets' design.
+  static const bool kOnVase[40] = {true,  false, false, false, true,  false, true,  false, false, true,
+                                   false, false, true,  false, false, false, true,  true,  false, false,
+                                   true,  true,  false, true,  true,  true,  false, false, false, true,
+                                   true,  false, true,  true,  true,  true,  true,  true,  false, false};
+  static const uint32_t kFirstColours[8] = {0xff8ac0, 0x5ac8ff, 0xffd23a, 0x9a6aff,
+                                            0xff8a2a, 0x40c878, 0xff3b5c, 0x20b0a0};
+  static const AccssKind kFirstKinds[5] = {AccssKind::Butterfly, AccssKind::Daisy, AccssKind::Gem,
+                                           AccssKind::Balloon, AccssKind::Ladybug};
   static const uint32_t kColours[16] = {0xff3b5c, 0xff8ac0, 0xffd23a, 0x5ac8ff, 0x9a6aff, 0x40c878,
                                         0xff8a2a, 0xffffff, 0xe0b040, 0x3050d0, 0xd02090, 0x20b0a0,
                                         0xc0c0d0, 0xff5a3a, 0x80d040, 0x705040};
   const int i = std::clamp(id, 1, kAccssCount);
-  if (i <= 40) return {AccssKind::Emoji, kEmoji[i - 1].emoji, 0, kEmoji[i - 1].onVase};
+  if (i <= 40) {
+    // Neighbouring ids differ in kind, so a set's few accessories are seldom all alike.
+    const int k = i - 1;
+    return {kFirstKinds[k % 5], kFirstColours[(k / 5 + k % 5 * 3) % 8], kOnVase[k]};
+  }
   int k = i - 41;
-  if (k < 16) return {AccssKind::Bow, "", kColours[k], true};
+  if (k < 16) return {AccssKind::Bow, kColours[k], true};
   k -= 16;
-  if (k < 12) return {AccssKind::Tag, "", kColours[k], true};
+  if (k < 12) return {AccssKind::Tag, kColours[k], true};
   k -= 12;
-  if (k < 12) return {AccssKind::HeartPick, "", kColours[(k * 5) % 16], false};
+  if (k < 12) return {AccssKind::HeartPick, kColours[(k * 5) % 16], false};
   k -= 12;
-  if (k < 10) return {AccssKind::StarPick, "", kColours[(k * 3 + 2) % 16], false};
+  if (k < 10) return {AccssKind::StarPick, kColours[(k * 3 + 2) % 16], false};
   k -= 10;
-  if (k < 8) return {AccssKind::Pearls, "", kColours[(k * 7 + 1) % 16], true};
+  if (k < 8) return {AccssKind::Pearls, kColours[(k * 7 + 1) % 16], true};
   k -= 8;
-  return {AccssKind::Streamer, "", kColours[(k * 5 + 3) % 16], true};
+  return {AccssKind::Streamer, kColours[(k * 5 + 3) % 16], true};
 }
 
 // ---- sets ----------------------------------------------------------------------------

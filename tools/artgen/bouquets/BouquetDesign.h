@@ -158,13 +158,24 @@ Pt SmallAccssOffset(const AccssPlace& a);
 
 namespace bouquet {
 
-// What an accessory is: an emoji, or one of the drawn decorations in a colour.
-enum class AccssKind { Emoji, Bow, Tag, HeartPick, StarPick, Pearls, Streamer };
+// What an accessory is: one of the drawn decorations, in a colour.
+enum class AccssKind {
+  Butterfly,
+  Daisy,
+  Gem,
+  Balloon,
+  Ladybug,
+  Bow,
+  Tag,
+  HeartPick,
+  StarPick,
+  Pearls,
+  Streamer
+};
 struct AccssLook {
   AccssKind kind;
-  std::string emoji;  // for AccssKind::Emoji
-  uint32_t colour;    // for the drawn ones
-  bool onVase;        // sits on the vase (bows, tags...) rather than among the blooms
+  uint32_t colour;
+  bool onVase;  // sits on the vase (bows, tags...) rather than among the blooms
 };
 AccssLook AccssLookOf(int id);
 

@@ -830,9 +830,157 @@ void PaintAccessory(const artgen::Canvas& canvas, int id) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   switch (look.kind) {
-    case AccssKind::Emoji:
-      canvas.Emoji(look.emoji, artgen::Box{3, 3, 58, 58});
+    case AccssKind::Butterfly: {
+      // Four wings with a soft sheen and dots, a dark body and two curled feelers.
+      const struct {
+        double angle, rx, ry, ox, oy;
+      } wings[2] = {{-0.55, 15, 11, 14, -9}, {0.45, 10, 8, 11, 9}};
+      for (int side : {-1, 1})
+        for (const auto& w : wings) {
+          cairo_new_path(cr);
+          Ellipse(cr, 32 + side * w.ox, 32 + w.oy, w.rx, w.ry, side * w.angle);
+          RadialFill(cr, 32 + side * w.ox, 32 + w.oy, w.rx, Lighter(c, 0.6), c);
+          Set(cr, d);
+          cairo_set_line_width(cr, 1.5);
+          cairo_stroke(cr);
+          cairo_new_path(cr);
+          Ellipse(cr, 32 + side * (w.ox + 3), 32 + w.oy, w.rx * 0.28, w.ry * 0.28);
+          Set(cr, Lighter(c, 0.85));
+          cairo_fill(cr);
+        }
+      cairo_new_path(cr);
+      Ellipse(cr, 32, 33, 3.2, 13);
+      FillStroke(cr, C(0x4a3a4a), C(0x2a1a2a), 1.0);
+      for (int side : {-1, 1}) {
+        cairo_move_to(cr, 32 + side, 21);
+        cairo_curve_to(cr, 32 + side * 3, 12, 32 + side * 8, 9, 32 + side * 10, 11);
+        Set(cr, C(0x2a1a2a));
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, 32 + side * 10, 11, 1.8, 0, 2 * kPi);
+        cairo_fill(cr);
+      }
       break;
+    }
+    case AccssKind::Daisy:
+      // A bloom of twelve rounded petals round a golden heart.
+      for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 6;
+        cairo_new_path(cr);
+        Ellipse(cr, 32 + std::cos(a) * 15, 32 + std::sin(a) * 15, 10, 5, a);
+        RadialFill(cr, 32 + std::cos(a) * 15, 32 + std::sin(a) * 15, 10, C(0xffffff), Lighter(c, 0.25));
+        Set(cr, d);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+      }
+      cairo_new_path(cr);
+      cairo_arc(cr, 32, 32, 9, 0, 2 * kPi);
+      RadialFill(cr, 32, 32, 9, C(0xffe680), C(0xf0a020));
+      Set(cr, C(0xb07010));
+      cairo_set_line_width(cr, 1.3);
+      cairo_stroke(cr);
+      for (int k = 0; k < 7; ++k) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 32 + std::cos(k * 0.9) * 4.5, 32 + std::sin(k * 0.9) * 4.5, 1.1, 0, 2 * kPi);
+        Set(cr, C(0xc08010));
+        cairo_fill(cr);
+      }
+      break;
+    case AccssKind::Gem: {
+      // A cut stone: the table, the crown's facets and the pavilion coming to a point.
+      const double top = 16, girdle = 28, tip = 56, half = 24, table = 11;
+      cairo_move_to(cr, 32 - table, top);
+      cairo_line_to(cr, 32 + table, top);
+      cairo_line_to(cr, 32 + half, girdle);
+      cairo_line_to(cr, 32, tip);
+      cairo_line_to(cr, 32 - half, girdle);
+      cairo_close_path(cr);
+      RadialFill(cr, 30, 24, 28, Lighter(c, 0.7), c);
+      Set(cr, d);
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+      // facets
+      Set(cr, Lighter(c, 0.45));
+      cairo_move_to(cr, 32 - table, top);
+      cairo_line_to(cr, 32 - table * 0.4, girdle);
+      cairo_line_to(cr, 32, tip);
+      cairo_line_to(cr, 32 + table * 0.4, girdle);
+      cairo_line_to(cr, 32 + table, top);
+      cairo_move_to(cr, 32 - half, girdle);
+      cairo_line_to(cr, 32 + half, girdle);
+      cairo_move_to(cr, 32, top);
+      cairo_line_to(cr, 32 - table * 0.4, girdle);
+      cairo_move_to(cr, 32, top);
+      cairo_line_to(cr, 32 + table * 0.4, girdle);
+      cairo_set_line_width(cr, 1.0);
+      cairo_stroke(cr);
+      // a glint
+      cairo_move_to(cr, 22, 20);
+      cairo_line_to(cr, 27, 20);
+      cairo_line_to(cr, 24, 26);
+      cairo_close_path(cr);
+      Set(cr, C(0xffffff), 0.85);
+      cairo_fill(cr);
+      break;
+    }
+    case AccssKind::Balloon:
+      // A round balloon with its shine and knot, on a curling string.
+      cairo_move_to(cr, 32, 44);
+      cairo_curve_to(cr, 26, 50, 38, 54, 31, 62);
+      Set(cr, C(0x9a8a8a));
+      cairo_set_line_width(cr, 1.3);
+      cairo_stroke(cr);
+      cairo_new_path(cr);
+      Ellipse(cr, 32, 24, 16, 19);
+      RadialFill(cr, 32, 24, 19, Lighter(c, 0.55), c);
+      Set(cr, d);
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 29, 46);
+      cairo_line_to(cr, 35, 46);
+      cairo_line_to(cr, 32, 42);
+      cairo_close_path(cr);
+      FillStroke(cr, c, d, 1.2);
+      cairo_new_path(cr);
+      Ellipse(cr, 25, 16, 3.5, 6, 0.5);
+      Set(cr, C(0xffffff), 0.75);
+      cairo_fill(cr);
+      break;
+    case AccssKind::Ladybug: {
+      // A ladybird: a spotted dome split down the back, a dark head with white eyes.
+      const Col shell = Mix(c, C(0xe02a2a), 0.55);
+      const Col rim = Darker(shell, 0.4);
+      cairo_new_path(cr);
+      cairo_arc(cr, 32, 16, 9, 0, 2 * kPi);
+      FillStroke(cr, C(0x3a2a30), C(0x1a1018), 1.2);
+      for (int side : {-1, 1}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 32 + side * 4, 13, 2, 0, 2 * kPi);
+        Set(cr, C(0xffffff));
+        cairo_fill(cr);
+      }
+      cairo_new_path(cr);
+      Ellipse(cr, 32, 36, 21, 20);
+      RadialFill(cr, 32, 36, 21, Lighter(shell, 0.45), shell);
+      Set(cr, rim);
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 32, 17);
+      cairo_line_to(cr, 32, 56);
+      Set(cr, C(0x1a1018));
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+      const double spots[][3] = {{-11, 28, 4},  {11, 28, 4}, {-14, 40, 3.5},
+                                 {14, 40, 3.5}, {-7, 48, 3}, {7, 48, 3}};
+      for (const auto& sp : spots) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 32 + sp[0], sp[1], sp[2], 0, 2 * kPi);
+        Set(cr, C(0x1a1018));
+        cairo_fill(cr);
+      }
+      break;
+    }
     case AccssKind::Bow:
       for (int side : {-1, 1}) {
         // tails

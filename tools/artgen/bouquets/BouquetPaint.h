@@ -18,8 +18,7 @@ void PaintStem(cairo_t* cr, int stem);
 void PaintFlower(cairo_t* cr, int number, int frame);  // frame 0..2
 void PaintLeaf(cairo_t* cr, int leaf);
 void PaintOrnament(cairo_t* cr, int ornament);
-// Accessories may be emoji, which need the canvas' text machinery; drawn into the box
-// (0, 0, 64, 64) of the canvas' current transform.
+// An accessory, drawn into the box (0, 0, 64, 64) of the canvas' current transform.
 void PaintAccessory(const artgen::Canvas& canvas, int id);
 
 }  // namespace bouquet

@@ -127,8 +127,7 @@ void QuestionBadge(Canvas& c) {
 
 void RequestIcon(Canvas& c, int frame) {
   cairo_t* cr = c.cr();
-  static const char* kEmoji[13] = {"🪑", "🏺", "💐", "🎀", "💰", "🥤", "📖",
-                                   "🔔",    "🏺", "💐", "🎀", "",  "⏳"};
+  static const char* kEmoji[13] = {"🪑", "🏺", "💐", "🎀", "💰", "🥤", "📖", "🔔", "🏺", "💐", "🎀", "", ""};
   if (frame == 11) {
     // the little arrow that swings beside a placement balloon: "drag me there"
     cairo_save(cr);
@@ -148,6 +147,26 @@ void RequestIcon(Canvas& c, int frame) {
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     cairo_restore(cr);
+    return;
+  }
+  if (frame == 12) {
+    // the last frame is a tick: "taken care of" (an assistant at work, a wish placed on the
+    // bouquet in the accessories window)
+    cairo_new_path(cr);
+    cairo_arc(cr, 12, 12, 10, 0, 2 * kPi);
+    Src(cr, Hex(0x3cb34a));
+    cairo_fill_preserve(cr);
+    Src(cr, Hex(0x1d6a2a));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 6.5, 12.5);
+    cairo_line_to(cr, 10.5, 16.5);
+    cairo_line_to(cr, 17.5, 7.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Src(cr, Hex(0xffffff));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
     return;
   }
   c.Emoji(kEmoji[frame], artgen::Box{2, 2, 20, 20});
