@@ -226,6 +226,15 @@ void TSpot::DrawFlowerStock() {
   OmgImgList->Draw(stock, x, y, 2);
 }
 
+void TSpot::DrawFullFlowerStock(TOmegaImageList* images, int level, int left, int top, uint32_t color) {
+  const TFlowerStockLook& look = kFlowerStock[ClampLevel(level)];
+  if (images == nullptr || look.Name[0] == '\0') return;
+  TImageListItem* stock = images->Find(look.Name);
+  if (stock == nullptr) return;
+  const int x = left + look.Offset.X, y = top + look.Offset.Y;
+  for (int frame = 0; frame <= 2; ++frame) images->DrawEx(stock, x, y, 0, 0, 0, 1, 1, color, false, false, frame, 0);
+}
+
 void TSpot::DrawCleanupObject() {
   if (!CleanupPresent_ && CleanupAlpha_ > 0) {
     CleanupAngle_ += 45;

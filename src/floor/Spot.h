@@ -106,6 +106,9 @@ class TSpot {
   int FlowersRemaining() const { return FlowersRemaining_; }
   int FlowerCapacity() const { return FlowerCapacity_; }
   int ShownFlowerDrop() const { return ShownFlowerDrop_; }
+  // A full stock of a flower station of `level` whose corner is at (left, top), as the upgrade
+  // shop shows it behind the station; `color` carries the alpha.
+  static void DrawFullFlowerStock(TOmegaImageList* images, int level, int left, int top, uint32_t color);
 
   void ClearOccupant();
   void ResetForLevel();

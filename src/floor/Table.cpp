@@ -187,20 +187,29 @@ int TTable::ContentFrame() const {
   return ItemCount_ == 1 ? 0 : ItemCount_ <= 3 ? 1 : 2;
 }
 
-TPoint TTable::ItemPos(int k) const {
+TPoint TTable::ItemPos(int k) const { return ItemPosFrom(ItemsOrigin, k); }
+
+TPoint TTable::ItemPosFrom(TPoint origin, int k) const {
   if (SpotKind == skTableDrink) {
     switch (k) {
       case 2:
-        return {ItemsOrigin.X - 6, ItemsOrigin.Y + ItemsGapY};
+        return {origin.X - 6, origin.Y + ItemsGapY};
       case 3:
-        return {ItemsOrigin.X + ItemsGapX, ItemsOrigin.Y};
+        return {origin.X + ItemsGapX, origin.Y};
       case 4:
-        return {ItemsOrigin.X + ItemsGapX - 6, ItemsOrigin.Y + ItemsGapY};
+        return {origin.X + ItemsGapX - 6, origin.Y + ItemsGapY};
       default:
-        return ItemsOrigin;
+        return origin;
     }
   }
-  return {ItemsOrigin.X + (k - 1) * ItemsGapX, ItemsOrigin.Y + (k - 1) * ItemsGapY};
+  return {origin.X + (k - 1) * ItemsGapX, origin.Y + (k - 1) * ItemsGapY};
+}
+
+TPoint TTable::ItemOffsetAt(int level, int k) const {
+  const TTableKindSettings* s = SettingsOf(SpotKind);
+  if (s == nullptr) return ItemPosFrom({ItemsOrigin.X - Left, ItemsOrigin.Y - Top}, k);
+  const TTableLevelShape& shape = level >= 2 ? s->Big : s->Small;
+  return ItemPosFrom(shape.Items[level == 3 ? 1 : 0], k);
 }
 
 // ---- drawing -----------------------------------------------------------------------------

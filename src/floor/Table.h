@@ -109,6 +109,8 @@ class TTable {
   TPointReal FlyingMagazinePos(int i) const;
   // Where item k (from 1) of the table's own row is drawn.
   TPoint ItemPos(int k) const;
+  // Where item k would stand from the table's corner at `level` (the upgrade shop's preview).
+  TPoint ItemOffsetAt(int level, int k) const;
 
   // Set by ApplyLayout: absolute screen points.
   TRect Clickable{0, 0, 100, 100};
@@ -117,6 +119,7 @@ class TTable {
   TPoint RefillWarnOffset{0, 0}, RefillClockOffset{0, 0};
 
  private:
+  TPoint ItemPosFrom(TPoint origin, int k) const;
   void DrawContent(int x, int y);
   void DrawItems();
   bool ClickableContains(int x, int y) const;

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "audio/Sound.h"
+#include "floor/Spot.h"
+#include "floor/Table.h"
 
 namespace karvo {
 
@@ -15,7 +17,99 @@ constexpr int kCardLinesY = 56, kCardLineGap = 19, kCardPriceX = 40, kCardPriceY
 constexpr int kWindowLinesY = 147;
 constexpr int kBuyTag = 1, kCancelTag = 2;
 constexpr int kButtonsY = 567;
+// The sparkles over the buy window's picture and texts.
+constexpr int kWindowSparkles = 4;
+constexpr TRect kWindowSparkleArea{20, 58, 20 + 510, 58 + 400};
+
+// The staff's eyes over their shop pictures, from the picture's corner.
+struct TEyesLook {
+  TUpgradeKind Kind;
+  const char* Picture;
+  TPoint At;
+};
+constexpr TEyesLook kEyes[] = {
+    {ukOfficeBoy, "OfficeBoy_Eyes", {14, 25}},      {ukVaseAssistant, "VaseAsst_Eyes", {16, 30}},
+    {ukFlowerAssistant, "FlowerAsst_Eyes", {13, 26}}, {ukAccessoriesAssistant, "AccessoriesAsst_Eyes", {14, 27}},
+    {ukGardener, "Gardener_Eyes", {18, 26}},         {ukManager, "ManagerEyes", {14, 23}},
+};
+// The butterfly cage's front over its butterflies, by level.
+constexpr int kCageFrontFrame[3] = {-1, 5, 6};
+constexpr int kGlassFrame = 0, kCatalogueFrame = 1;
+
+int TableIndex(TUpgradeKind kind) {
+  return kind >= ukDrinkDispenser && kind <= ukSouvenirTable ? kind - ukDrinkDispenser : -1;
+}
 }  // namespace
+
+void TShopItemDecor::TakeTables(const TTable& drink, const TTable& magazine, const TTable& souvenir,
+                                const TSouvenirs& keychains) {
+  const TTable* tables[kTables] = {&drink, &magazine, &souvenir};
+  const TSpotKind kinds[kTables] = {skTableDrink, skTableMagazine, skTableSouvenir};
+  for (int t = 0; t < kTables; ++t) {
+    for (int level = 1; level <= 3; ++level) {
+      auto& at = Serving_[static_cast<size_t>(t)][static_cast<size_t>(level - 1)];
+      Counts_[static_cast<size_t>(t)][static_cast<size_t>(level - 1)] =
+          std::min(kMaxServing, TTable::MaxItemCountFor(kinds[t], level));
+      for (int k = 1; k <= kMaxServing; ++k) {
+        TPoint p = tables[t]->ItemOffsetAt(level, k);
+        // The keychains lie in a row of their own spacing from where the table's items begin.
+        if (t == 2) {
+          p = tables[t]->ItemOffsetAt(level, 1);
+          p.X += (k - 1) * keychains.ItemsGap;
+        }
+        at[static_cast<size_t>(k - 1)] = p;
+      }
+    }
+  }
+}
+
+int TShopItemDecor::ServingCount(TUpgradeKind kind, int level) const {
+  const int t = TableIndex(kind);
+  if (t < 0 || level < 1 || level > 3) return 0;
+  return Counts_[static_cast<size_t>(t)][static_cast<size_t>(level - 1)];
+}
+
+TPoint TShopItemDecor::ServingAt(TUpgradeKind kind, int level, int k) const {
+  const int t = TableIndex(kind);
+  if (t < 0 || level < 1 || level > 3 || k < 1 || k > kMaxServing) return {};
+  return Serving_[static_cast<size_t>(t)][static_cast<size_t>(level - 1)][static_cast<size_t>(k - 1)];
+}
+
+void TShopItemDecor::Advance() {
+  if (AnimEyesSeq.empty()) return;
+  EyesPos_ = (EyesPos_ + 1) % static_cast<int>(AnimEyesSeq.size());
+}
+
+void TShopItemDecor::DrawBehind(TUpgradeKind kind, int level, int x, int y, uint32_t color) const {
+  if (kind == ukFlowerStation && level >= 1) TSpot::DrawFullFlowerStock(OmgImgList, level, x, y, color);
+}
+
+void TShopItemDecor::DrawOver(TUpgradeKind kind, int level, int x, int y, bool eyes, bool mirrored, int width,
+                              uint32_t color) const {
+  if (OmgImgList == nullptr) return;
+  if (const int count = ServingCount(kind, level); count > 0) {
+    TImageListItem* item = OmgImgList->Find(kind == ukSouvenirTable ? "Souvenir" : "AccompanyItem");
+    const int frame = kind == ukMagazineTable ? kCatalogueFrame : kGlassFrame;
+    for (int k = 1; k <= count; ++k) {
+      const TPoint p = ServingAt(kind, level, k);
+      OmgImgList->DrawEx(item, x + p.X, y + p.Y, 0, 0, 0, 1, 1, color, false, false, frame, 0);
+    }
+  }
+  if (kind == ukButterflyCage && level >= 1 && level <= 2)
+    OmgImgList->DrawEx(OmgImgList->Find(UpgradeKindInfo(kind).Picture), x, y, 0, 0, 0, 1, 1, color, false, mirrored,
+                       kCageFrontFrame[level], 0);
+  if (!eyes || AnimEyesSeq.empty()) return;
+  for (const TEyesLook& look : kEyes) {
+    if (look.Kind != kind) continue;
+    TImageListItem* picture = OmgImgList->Find(look.Picture);
+    if (picture == nullptr) return;
+    const char c = AnimEyesSeq[static_cast<size_t>(EyesPos_)];
+    const int frame = c >= '1' && c <= '9' ? c - '1' : 0;
+    const int ex = mirrored ? x + width - look.At.X - picture->TileWidth : x + look.At.X;
+    OmgImgList->DrawEx(picture, ex, y + look.At.Y, 0, 0, 0, 1, 1, color, false, mirrored, frame, 0);
+    return;
+  }
+}
 
 void TShopPopInfo::ShowItem(int kind, int level, int32_t price, TPoint at, int32_t ownedTokens) {
   if (!Shown_ || kind != Kind_ || level != Level_) Alpha_ = 0;
@@ -90,6 +184,9 @@ void TShopBuyWindow::Open(int kind, int level, int32_t price, int32_t ownedToken
   Offset_ = MaxDestDistanceY;
   Ratio_ = 0;
   ShortPulse_.StartAtMin();
+  Sparkles_.OmgImgList = OmgImgList;
+  Decor.OmgImgList = OmgImgList;
+  Sparkles_.Start(kWindowSparkles);
   PlaySound("popupappear");
 }
 
@@ -120,7 +217,11 @@ void TShopBuyWindow::Draw() {
       // The item stands in the window's picture box, centred on it.
       const int px = x + 120 - Picture_->TileWidth / 2, py = y + 230 - Picture_->TileHeight / 2;
       const bool mirrored = Kind_ == ukGardener && GardenerFlipped;
+      const auto kind = static_cast<TUpgradeKind>(Kind_);
+      Decor.Advance();
+      Decor.DrawBehind(kind, Level_, px, py, white);
       OmgImgList->DrawEx(Picture_, px, py, 0, 0, 0, 1, 1, white, false, mirrored, Frame_, 0);
+      Decor.DrawOver(kind, Level_, px, py, true, mirrored, Picture_->TileWidth, white);
     }
     if (Short_) {
       ShortPulse_.Step();
@@ -155,6 +256,9 @@ void TShopBuyWindow::Draw() {
   CancelButton.Top = kButtonsY - Offset_;
   BuyButton.Draw(Ratio_);
   CancelButton.Draw(Ratio_);
+  Sparkles_.SetArea(x + kWindowSparkleArea.Left, y + kWindowSparkleArea.Top, kWindowSparkleArea.Right - kWindowSparkleArea.Left,
+                    kWindowSparkleArea.Bottom - kWindowSparkleArea.Top, 102, 80);
+  Sparkles_.Draw(Ratio_);
   if (Hiding_ && Offset_ >= MaxDestDistanceY) {
     Open_ = Hiding_ = false;
     if (OnClose) OnClose(Buy_);

@@ -9,11 +9,13 @@
 // picture at the level to buy, its texts and price, and two buttons. Buy is enabled only when
 // the tokens cover the price; when they do not, the shortage mark pulses and only Cancel closes
 // the window. A button lifts the window away; OnClose (buy) fires once it is gone.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
 #include "common/ValueUpDown.h"
+#include "effects/SparklingEffect.h"
 #include "render/GlobalGameText.h"
 #include "render/OmegaImageList.h"
 #include "shop/UpgradeItems.h"
@@ -21,6 +23,48 @@
 #include "ui/Point.h"
 
 namespace karvo {
+
+class TTable;
+class TSouvenirs;
+
+// TShopItemDecor: what the shop draws with an item's picture, in the shop and in the buy window
+// alike: behind a flower station its full stock; over the tables their serving items (glasses,
+// catalogues, keychains) as many as the level holds, where the floor's tables put them; the
+// butterfly cage's front; the staff's blinking eyes. Everything follows the level the picture
+// shows (the next one while it is previewed); a level of 0 shows none of it.
+class TShopItemDecor {
+ public:
+  static constexpr int kTables = 3;  // drink dispenser, magazine table, souvenir table
+  static constexpr int kMaxServing = 4;
+
+  TOmegaImageList* OmgImgList = nullptr;
+  // The blinking of the staff's eyes, one character per frame.
+  std::string_view AnimEyesSeq =
+      "1111111111111111111111111111111122333221111111111111111111111111111111111111111111111111111111"
+      "111111111111111111112233322";
+
+  // Copies where the floor's tables put their serving items at every level, from the corner.
+  void TakeTables(const TTable& drink, const TTable& magazine, const TTable& souvenir, const TSouvenirs& keychains);
+  // One step of the eyes; once a frame.
+  void Advance();
+  // Before the picture (at the picture's corner).
+  void DrawBehind(TUpgradeKind kind, int level, int x, int y, uint32_t color) const;
+  // After it; `eyes`: the staff member's eyes are drawn. `width`: the picture's frame width
+  // (a mirrored gardener's eyes are mirrored within it).
+  void DrawOver(TUpgradeKind kind, int level, int x, int y, bool eyes, bool mirrored, int width,
+                uint32_t color) const;
+
+  // How many serving items a table of `kind` shows at `level` (0 for other kinds), and where item
+  // k (from 1) stands from the table's corner.
+  int ServingCount(TUpgradeKind kind, int level) const;
+  TPoint ServingAt(TUpgradeKind kind, int level, int k) const;
+  int EyesPos() const { return EyesPos_; }
+
+ private:
+  std::array<std::array<std::array<TPoint, kMaxServing>, 3>, kTables> Serving_{};
+  std::array<std::array<int, 3>, kTables> Counts_{};
+  int EyesPos_ = 0;
+};
 
 class TShopPopInfo {
  public:
@@ -58,6 +102,8 @@ class TShopBuyWindow {
   int MoveStepY = 80, MaxDestDistanceY = 440;
   double AlphaRatioStep = 80.0 / 440.0;
   bool GardenerFlipped = false;
+  // The picture's serving items and eyes, as the shop draws them.
+  TShopItemDecor Decor;
   std::function<void()> OnStartHiding;
   std::function<void(bool buy)> OnClose;
 
@@ -91,6 +137,7 @@ class TShopBuyWindow {
   int Offset_ = 440;
   double Ratio_ = 0;
   TValueUpDown ShortPulse_;
+  TSparklingEffect Sparkles_;
 };
 
 }  // namespace karvo

@@ -68,6 +68,11 @@ void TUpgradeShopScene::Install() {
   FinishedButton.Top = kFinishedTop;
   FinishedButton.OnClick = [this](TGameButton&) { Finish(); };
   ArrowPulse_.Setup(0.93, 1.07, 0.03, 0.008);
+  for (TSparklingEffect& s : Sparkles_) s.OmgImgList = &Form.OmegaImageList1;
+  Plop_.OmgImgList = &Form.OmegaImageList1;
+  Plop_.PuffsPerBurst = 12;
+  Plop_.Speed = 3.2;
+  Decor_.OmgImgList = &Form.OmegaImageList1;
 
   // The level start's shop step: from the city map through the iris (leaving the map prepares
   // the floor); a level started directly prepares the floor and opens the shop at once.
@@ -210,6 +215,7 @@ void TUpgradeShopScene::Open(int city, int level) {
   RecordChanged();
   Highlighted_ = 0;
   Card.Hide();
+  Plop_.Reset();
   // The staff stand in the shop whether bought or not: of a staff member not bought only the
   // picture the shop shows is loaded, and the level's preparation keeps it while the shop shows
   // him in this city; a bought one has his whole folder.
@@ -226,10 +232,34 @@ void TUpgradeShopScene::Open(int city, int level) {
     return;
   }
   PlaceItems();
+  StartSparkles();
+}
+
+void TUpgradeShopScene::StartSparkles() {
+  for (int item = 1; item <= kUpgradeItemCount; ++item) {
+    TSparklingEffect& s = Sparkles_[static_cast<size_t>(item - 1)];
+    if (!Shop.ItemView(item).Sparkles) {
+      s.Clear();
+      continue;
+    }
+    const TRect& hit = Places_[static_cast<size_t>(item - 1)].Hit;
+    const int w = std::max(1, hit.Right - hit.Left), h = std::max(1, hit.Bottom - hit.Top);
+    s.SizeRatio = 0.6;
+    s.SetArea(hit.Left + 6, hit.Top + 6, std::max(1, w - 12), std::max(1, h - 12), std::max(20, w / 2),
+              std::max(20, h / 2));
+    s.Start(std::clamp(w * h / 3000, 2, 4));
+  }
+}
+
+TPoint TUpgradeShopScene::TagPos(int item) const {
+  const TRect& hit = Places_[static_cast<size_t>(item - 1)].Hit;
+  return {(hit.Left + hit.Right) / 2 - 20, hit.Top - 24};
 }
 
 void TUpgradeShopScene::PlaceItems() {
   const TMainGameScene& floor = *Form.MainGame;
+  Decor_.TakeTables(floor.DrinkTable, floor.MagazineTable, floor.SouvenirTable, floor.Souvenirs);
+  BuyWindow.Decor.TakeTables(floor.DrinkTable, floor.MagazineTable, floor.SouvenirTable, floor.Souvenirs);
   TOmegaImageList& images = Form.OmegaImageList1;
   const int city = std::clamp(Shop.City(), 1, kCityCount);
   const TCityLayout& layout = CityLayout(city);
@@ -341,9 +371,11 @@ void TUpgradeShopScene::BuyWindowClosed(bool buy) {
   Form.GameScene.SetValue(gsUpgradeShop);
   const int item = Highlighted_;
   if (!buy || item == 0) return;
+  const TPoint tag = TagPos(item);
   if (Shop.Buy(item) != brBought) return;
   Highlighted_ = 0;
   Card.Hide();
+  Plop_.Spawn(tag.X + 27, tag.Y + 23);
   PlaySound("bigheartstamped");
   RecordChanged();
   // A staff member just hired gets his whole picture folder for the floor.
@@ -360,6 +392,7 @@ void TUpgradeShopScene::BuyWindowClosed(bool buy) {
   // preparing it saves the progress.
   Form.MainGame->PrepareLevel(Shop.City(), Shop.LevelIdx());
   PlaceItems();
+  StartSparkles();
 }
 
 void TUpgradeShopScene::Finish() {
@@ -380,10 +413,18 @@ void TUpgradeShopScene::DrawItem(int item) {
   const int frame = lit ? view.HoverFrame : view.Frame;
   if (frame != kNoItemFrame && place.Picture != nullptr) {
     const bool mirrored = view.Kind == ukGardener && Shop.City() >= 4;
+    // The level the picture shows: the next one while previewed.
+    const int shown = lit ? view.NextLevel : view.Level;
+    const bool staff = view.Kind >= ukOfficeBoy && view.Kind <= ukGardener;
+    const bool eyes = view.Kind == ukManager || (staff && (view.Level > 0 || lit));
+    Decor_.DrawBehind(view.Kind, shown, place.Pos.X, place.Pos.Y, 0xFFFFFFFF);
     images.DrawEx(place.Picture, place.Pos.X, place.Pos.Y, 0, 0, 0, 1, 1, 0xFFFFFFFF, false, mirrored, frame, 0);
+    Decor_.DrawOver(view.Kind, shown, place.Pos.X, place.Pos.Y, eyes, mirrored, place.Picture->TileWidth,
+                    0xFFFFFFFF);
   }
   // The tag over the item: a buy tag, or the pulsing upgrade arrow.
-  const int tx = (place.Hit.Left + place.Hit.Right) / 2 - 20, ty = place.Hit.Top - 24;
+  const TPoint tagAt = TagPos(item);
+  const int tx = tagAt.X, ty = tagAt.Y;
   TImageListItem* tag = images.Find("ShopUpgTagArrow");
   if (view.Tag == utBuyTag) {
     images.Draw(tag, tx, ty, lit ? 1 : 0);
@@ -403,6 +444,7 @@ void TUpgradeShopScene::DrawShop() {
   TMainGameScene& floor = *Form.MainGame;
   TOmegaImageList& images = Form.OmegaImageList1;
   ArrowPulse_.Step();
+  Decor_.Advance();
   floor.DrawShopBackground();
   images.DrawByName("ShopPanelLeft", 0, 0, 0);
   images.DrawByName("ShopPanelRight", 778, 0, 0);
@@ -413,6 +455,8 @@ void TUpgradeShopScene::DrawShop() {
     floor.DrawShopLine(y);
     DrawItemsAtLine(y);
   }
+  for (int item = 1; item <= kUpgradeItemCount; ++item) Sparkles_[static_cast<size_t>(item - 1)].Draw(1.0);
+  Plop_.Draw();
   FinishedButton.DrawOpaque();
   images.Draw(images.Find("DayNumber"), 986, 94, Shop.LevelIdx() - 1);
   if (Highlighted_ != 0) Form.HandPointer.Request();

@@ -16,10 +16,16 @@
 //   out afresh and saves the progress.
 // - Finished leads on along the level start chain (the new customer's window or the day).
 // - The floor of a day gets what is owned and offered (OnFloorUpgrades of the floor).
+// - Drawn with the items: a flower station's stock, the tables' serving items and the staff's
+//   blinking eyes for the level shown (the next one while previewed; the staff's eyes only when
+//   hired or previewed, the manager's always); sparkles over what is offered and not owned yet;
+//   a puff of dust where the tag stood, once per purchase.
 #include <array>
 #include <cstdint>
 
 #include "common/ValueUpDown.h"
+#include "effects/BounceDust.h"
+#include "effects/SparklingEffect.h"
 #include "render/OmegaScreen.h"
 #include "shell/GameScene.h"
 #include "shell/ShopWindows.h"
@@ -66,6 +72,13 @@ class TUpgradeShopScene {
   TPoint ItemPos(int item) const { return Places_[static_cast<size_t>(item - 1)].Pos; }
   TRect ItemHitArea(int item) const { return Places_[static_cast<size_t>(item - 1)].Hit; }
   int Highlighted() const { return Highlighted_; }
+  // The twinkles over an item that is offered but not owned yet (none over the others).
+  const TSparklingEffect& ItemSparkles(int item) const { return Sparkles_[static_cast<size_t>(item - 1)]; }
+  // The puff of dust where a purchase's tag stood.
+  const TBounceDust& Plop() const { return Plop_; }
+  // Where an item's buy tag or upgrade arrow is drawn.
+  TPoint TagPos(int item) const;
+  TShopItemDecor& Decor() { return Decor_; }
 
   void HighlightAt(int x, int y);
   void ClickAt(int x, int y);
@@ -84,6 +97,7 @@ class TUpgradeShopScene {
   void DrawItemsAtLine(int y);
   void DrawItem(int item);
   void PlaceItems();
+  void StartSparkles();
   void Finish();
   void BuyWindowClosed(bool buy);
   void RecordChanged();
@@ -92,6 +106,9 @@ class TUpgradeShopScene {
   std::array<TPlace, kUpgradeItemCount> Places_{};
   int Highlighted_ = 0;
   TValueUpDown ArrowPulse_;
+  std::array<TSparklingEffect, kUpgradeItemCount> Sparkles_{};
+  TBounceDust Plop_;
+  TShopItemDecor Decor_;
 };
 
 }  // namespace karvo

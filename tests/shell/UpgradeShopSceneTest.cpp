@@ -94,5 +94,72 @@ TEST_F(UpgradeShopScene, FinishedLeadsToTheDayWithWhatWasBoughtOnTheFloor) {
   EXPECT_EQ(form->Floor()->Upgrades.Accessories[0], 1) << "accessories station 1 is given from level 4";
 }
 
+TEST_F(UpgradeShopScene, OnlyWhatIsOfferedAndNotOwnedSparklesAndAPurchasePuffsOnce) {
+  Load(NewGame(3));
+  BeginFromTheMap(1, 4);
+  ASSERT_EQ(form->Scene(), gsUpgradeShop);
+  TUpgradeShopScene& scene = Shop();
+  struct Case {
+    int item;
+    bool sparkles;
+    const char* why;
+  };
+  for (const Case c : {Case{kItemSouvenirTable, true, "offered, not owned"},
+                       Case{kItemOfficeBoy, true, "offered from level 3"},
+                       Case{kItemJazzRadio, false, "not offered in this city"},
+                       Case{kItemDrinkDispenser, false, "owned"},
+                       Case{kItemManager, false, "always on the floor"},
+                       Case{ItemOf(ukChair, 3), false, "a station that is not owned does not twinkle"}}) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(scene.ItemSparkles(c.item).Count() > 0, c.sparkles);
+  }
+
+  const TRect hit = scene.ItemHitArea(kItemSouvenirTable);
+  Click((hit.Left + hit.Right) / 2, (hit.Top + hit.Bottom) / 2);
+  ASSERT_EQ(form->Scene(), gsUpgradeShopBuyWindow);
+  for (int i = 0; i < 60 && !scene.BuyWindow.Resting(); ++i) form->OmegaTimer1Timer();
+  EXPECT_EQ(scene.Plop().ActiveCount(), 0) << "nothing is bought by opening the window";
+  const TGameButton& buy = scene.BuyWindow.BuyButton;
+  Click(buy.Left + 10, buy.Top + 10);
+  for (int i = 0; i < 60 && form->Scene() != gsUpgradeShop; ++i) form->OmegaTimer1Timer();
+  ASSERT_EQ(form->Scene(), gsUpgradeShop);
+  ASSERT_EQ(scene.Shop.Level(kItemSouvenirTable), 1);
+  EXPECT_EQ(scene.ItemSparkles(kItemSouvenirTable).Count(), 0) << "bought: the sparkles stop at once";
+  EXPECT_GT(scene.ItemSparkles(kItemOfficeBoy).Count(), 0) << "the others go on twinkling";
+  const int burst = scene.Plop().PuffsPerBurst;
+  EXPECT_EQ(scene.Plop().ActiveCount(), burst);
+  int most = 0;
+  for (int i = 0; i < 60; ++i) {
+    form->OmegaTimer1Timer();
+    most = std::max(most, scene.Plop().ActiveCount());
+  }
+  EXPECT_LE(most, burst) << "one puff per purchase";
+  EXPECT_EQ(scene.Plop().ActiveCount(), 0) << "and it clears away";
+}
+
+TEST_F(UpgradeShopScene, TheTablesServingItemsStandWhereTheFloorsTablesHoldThem) {
+  Load(NewGame());
+  BeginFromTheMap(1, 4);
+  ASSERT_EQ(form->Scene(), gsUpgradeShop);
+  const TMainGameScene& floor = *form->Floor();
+  const TShopItemDecor& decor = Shop().Decor();
+  struct Case {
+    TUpgradeKind kind;
+    const TTable* table;
+  };
+  for (const Case c : {Case{ukDrinkDispenser, &floor.DrinkTable}, Case{ukMagazineTable, &floor.MagazineTable}}) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    const int level = c.table->UpgradeLevel();
+    ASSERT_EQ(decor.ServingCount(c.kind, level), c.table->MaxItemCount());
+    for (int k = 1; k <= c.table->MaxItemCount(); ++k) {
+      const TPoint p = c.table->ItemPos(k);
+      EXPECT_EQ(decor.ServingAt(c.kind, level, k).X, p.X - c.table->Left);
+      EXPECT_EQ(decor.ServingAt(c.kind, level, k).Y, p.Y - c.table->Top);
+    }
+  }
+  EXPECT_EQ(decor.ServingCount(ukDrinkDispenser, 2), 4) << "the preview of the double juicer";
+  EXPECT_EQ(decor.ServingCount(ukDrinkDispenser, 0), 0) << "nothing on a table not owned";
+}
+
 }  // namespace
 }  // namespace karvo
