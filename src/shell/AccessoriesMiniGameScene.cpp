@@ -18,13 +18,7 @@ void TAccessoriesMiniGameScene::Install() {
     // She keeps every accessory placed on her bouquet, right or wrong.
     result.Arrangement = Form.MainGame->Bouquet.PlacedAccss();
     result.HeartChange = ServiceResultOf(r);
-    Form.MainGame->MiniGameFinished(result);
-    // Under the quit question the window goes on lifting; a "No" then comes back to the floor.
-    if (Form.GameScene.Value() == gsAccessoriesMiniGame) {
-      Form.GameScene.SetValue(gsMainGame);
-    } else if (Form.CloseQueryReturnScene == gsAccessoriesMiniGame) {
-      Form.CloseQueryReturnScene = gsMainGame;
-    }
+    Form.HandBackMiniGame(gsAccessoriesMiniGame, result);
   };
   floor.OnStartMiniGame[mgAccessories] = [this](const TMiniGameOrder& order) { StartOrder(order); };
 

@@ -16,14 +16,7 @@ void TFlowerMiniGameScene::Install() {
     if (Form.MainGame->MiniGame != mgFlower) return;
     TMiniGameResult result;
     result.HeartChange = r;
-    Form.MainGame->MiniGameFinished(result);
-    // The window goes on lifting under the quit question; a "No" there must then come back to
-    // the floor, not to a window that has gone.
-    if (Form.GameScene.Value() == gsFlowerMiniGame) {
-      Form.GameScene.SetValue(gsMainGame);
-    } else if (Form.CloseQueryReturnScene == gsFlowerMiniGame) {
-      Form.CloseQueryReturnScene = gsMainGame;
-    }
+    Form.HandBackMiniGame(gsFlowerMiniGame, result);
   };
   floor.OnStartMiniGame[mgFlower] = [this](const TMiniGameOrder& order) { StartOrder(order); };
 

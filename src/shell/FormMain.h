@@ -51,6 +51,7 @@ namespace karvo {
 
 class TPlaceholderScenes;
 class TMainGameScene;
+struct TMiniGameResult;
 class TFlowerMiniGameScene;
 class TVaseMiniGameScene;
 class TAccessoriesMiniGameScene;
@@ -247,6 +248,10 @@ class TFormMain {
   void RandomizeFromClock();
   void GameSceneChanged(TGameSceneValue oldScene, TGameSceneValue newScene);
   void RunSceneStep(const TSceneStep& step, TGameSceneValue oldScene, TGameSceneValue newScene);
+  // A mini-game window has lifted away: the floor takes its customer back with the result, and
+  // the scene returns to the floor. Under the quit question the window went on lifting, so a
+  // "No" there comes back to the floor instead of to a window that has gone.
+  void HandBackMiniGame(TGameSceneValue window, const TMiniGameResult& result);
   // Dims the picture drawn so far, for windows over a scene.
   void DimScreen(uint8_t alpha = 128);
   // Loads the selected profile's progress (through OnLoadProgress), or the defaults.

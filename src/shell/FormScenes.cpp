@@ -224,4 +224,13 @@ void TFormMain::RunSceneStep(const TSceneStep& step, TGameSceneValue oldScene, T
   }
 }
 
+void TFormMain::HandBackMiniGame(TGameSceneValue window, const TMiniGameResult& result) {
+  MainGame->MiniGameFinished(result);
+  if (GameScene.Value() == window) {
+    GameScene.SetValue(gsMainGame);
+  } else if (CloseQueryReturnScene == window) {
+    CloseQueryReturnScene = gsMainGame;
+  }
+}
+
 }  // namespace karvo

@@ -16,13 +16,7 @@ void TVaseMiniGameScene::Install() {
     TMiniGameResult result;
     result.ChosenVase = vaseId;
     result.VaseRight = correct;
-    Form.MainGame->MiniGameFinished(result);
-    // Under the quit question the window goes on lifting; a "No" then comes back to the floor.
-    if (Form.GameScene.Value() == gsVaseMiniGame) {
-      Form.GameScene.SetValue(gsMainGame);
-    } else if (Form.CloseQueryReturnScene == gsVaseMiniGame) {
-      Form.CloseQueryReturnScene = gsMainGame;
-    }
+    Form.HandBackMiniGame(gsVaseMiniGame, result);
   };
   floor.OnStartMiniGame[mgVase] = [this](const TMiniGameOrder& order) { StartOrder(order); };
 
