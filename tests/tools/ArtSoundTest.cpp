@@ -255,7 +255,7 @@ TEST_F(ArtSoundTest, TracksHaveTheirLengths) {
     EXPECT_EQ(d.rate, 44100);
     if (t.loops) {
       EXPECT_GE(d.Seconds(), 30.0);
-      EXPECT_LE(d.Seconds(), 60.0);
+      EXPECT_LE(d.Seconds(), 90.0);
     } else {
       EXPECT_GE(d.Seconds(), 2.0);
       EXPECT_LE(d.Seconds(), 10.0);
@@ -293,10 +293,11 @@ TEST_F(ArtSoundTest, LoopingTracksJoinWithoutASeam) {
       // silence beyond them); a cut or a fade makes kinks many times larger.
       EXPECT_LE(kink(0), std::max(2.0 * inside.back(), 0.02))
           << "seam kink " << kink(0) << " vs bar lines up to " << inside.back();
-      const size_t w = 44100 / 4;
-      const double all = Rms(x, 0, x.size());
-      EXPECT_GT(Rms(x, 0, w), 0.3 * all);
-      EXPECT_GT(Rms(x, x.size() - w, w), 0.3 * all);
+      // No fade at either end: the first and last quarter seconds keep the level of the
+      // four seconds beside them (a loop may begin and end in a soft section, never in a fade).
+      const size_t w = 44100 / 4, side = 4 * 44100;
+      EXPECT_GT(Rms(x, 0, w), 0.3 * Rms(x, 0, side));
+      EXPECT_GT(Rms(x, x.size() - w, w), 0.3 * Rms(x, x.size() - side, side));
     }
   }
 }

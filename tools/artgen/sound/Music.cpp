@@ -212,8 +212,16 @@ StereoBuffer RenderWinJingle() {
   Mixdown m = Render(ev, frames, spb, false, HashName("Win.ogg"));
   ApplyReturns(m, 0.3, static_cast<int>(spb * 0.75), false, 1.0);
   Master(m.dry, 0.85f);
-  FadeEnds(m.dry.left, 0.003, 0.8);
-  FadeEnds(m.dry.right, 0.003, 0.8);
+  // End where the ring-out has faded into the noise floor (-46 dBFS), with a short fade
+  // over its last breath: no dead air after the chord.
+  const float quiet = 0.005f;
+  size_t end = m.dry.left.size();
+  while (end > 1 && std::abs(m.dry.left[end - 1]) < quiet && std::abs(m.dry.right[end - 1]) < quiet) --end;
+  end = std::min(m.dry.left.size(), end + static_cast<size_t>(Samples(0.05)));
+  m.dry.left.resize(end);
+  m.dry.right.resize(end);
+  FadeEnds(m.dry.left, 0.003, 0.25);
+  FadeEnds(m.dry.right, 0.003, 0.25);
   return std::move(m.dry);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Fx.h"
 #include "FxKit.h"
+#include "SoundLevels.h"
 #include "Voice.h"
 
 namespace artgen::sound {
@@ -526,7 +527,19 @@ std::vector<EffectEntry> BuildTable() {
 }  // namespace
 
 const std::vector<EffectEntry>& EffectTable() {
-  static const std::vector<EffectEntry> table = BuildTable();
+  // Each recipe finishes at a working peak; the house level of its category comes last.
+  static const std::vector<EffectEntry> table = [] {
+    std::vector<EffectEntry> t = BuildTable();
+    for (EffectEntry& e : t) {
+      const SoundCategory c = CategoryOf(e.id);
+      e.render = [render = std::move(e.render), c] {
+        Buffer b = render();
+        LevelEffect(b, c);
+        return b;
+      };
+    }
+    return t;
+  }();
   return table;
 }
 
