@@ -8,7 +8,7 @@
 //  - Integrated loudness gates blocks at -70 LUFS and then at 10 LU below the ungated mean,
 //    so silence around a sound does not lower it. Music uses 400 ms blocks with 75 % overlap;
 //    effects, many shorter than that, use 100 ms blocks (a sound shorter than one block is
-//    one block).
+//    one block), so a 50 ms tick reads about 3 LU under its steady level, as the ear hears it.
 //  - Per-second loudness is each whole second, K-weighted; seconds quieter than -70 LUFS
 //    read -70.
 // The spectral centroid is the magnitude-weighted mean frequency of 2048-point Hann frames,
