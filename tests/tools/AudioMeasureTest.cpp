@@ -157,6 +157,7 @@ TEST(AudioMeasureTest, HouseRulesFlagWhatBreaksThem) {
   day.file = "Game1.ogg";
   day.dayTrack = true;
   day.figures.seconds = 64;
+  day.figures.integratedLufs = kMusicTargetLufs + 0.5;
   day.figures.peakDbfs = -1.5;
   day.figures.seam = {0.01, 0.2, 0.5, 1.05};
   day.sectionLu = kMinSectionLu + 2;
@@ -165,6 +166,7 @@ TEST(AudioMeasureTest, HouseRulesFlagWhatBreaksThem) {
   jingle.file = "Win.ogg";
   jingle.loops = false;
   jingle.figures.seconds = 4;
+  jingle.figures.integratedLufs = kMusicTargetLufs - 0.5;
   jingle.figures.peakDbfs = -1.5;
   jingle.figures.trailingSilence = 0.05;
   EXPECT_TRUE(CheckTracks({day, jingle}).empty());
@@ -190,6 +192,8 @@ TEST(AudioMeasureTest, HouseRulesFlagWhatBreaksThem) {
   fault("a colour step at the seam", r);
   r = jingle, r.figures.trailingSilence = 1.2;
   fault("dead air after the jingle", r);
+  r = jingle, r.figures.integratedLufs = kMusicTargetLufs - 3;
+  fault("a quiet track", r);
   for (const Fault& f : faults) EXPECT_EQ(CheckTracks({f.row}).size(), 1u) << f.what;
 }
 

@@ -1,6 +1,7 @@
 #include "SoundLevels.h"
 
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
 
 #include "AudioMeasure.h"
@@ -75,22 +76,28 @@ bool Matches(const std::string& pattern, const std::string& id) {
   return pattern == id;
 }
 
-// Gain that keeps every sample under `ceiling`: the gain each sample needs, held over
-// +-`reach` samples (the lookahead), recovering over about 40 ms, then averaged over the
-// same span so it never steps. Every sample's own need is met: all values averaged around
-// it are at most its need.
-void Limit(Buffer& b, float ceiling) {
-  const int n = static_cast<int>(b.size());
+}  // namespace
+
+void LimitPeaks(const std::vector<Buffer*>& channels, float ceiling) {
+  if (channels.empty()) return;
+  const int n = static_cast<int>(channels[0]->size());
   const int reach = Samples(0.002);
-  std::vector<double> need(n), held(n);
-  for (int i = 0; i < n; ++i) {
-    const double a = std::abs(b[i]);
-    need[i] = a > ceiling ? ceiling / a : 1.0;
+  std::vector<double> need(n, 1.0), held(n);
+  for (const Buffer* c : channels) {
+    for (int i = 0; i < n; ++i) {
+      const double a = std::abs((*c)[i]);
+      if (a > ceiling) need[i] = std::min(need[i], ceiling / a);
+    }
   }
-  for (int i = 0; i < n; ++i) {
-    double m = 1.0;
-    for (int j = std::max(0, i - reach); j <= std::min(n - 1, i + reach); ++j) m = std::min(m, need[j]);
-    held[i] = m;
+  // Sliding minimum over i +- reach, with a queue of rising candidates.
+  std::deque<int> q;
+  for (int i = 0, j = 0; i < n; ++i) {
+    for (; j < n && j <= i + reach; ++j) {
+      while (!q.empty() && need[q.back()] >= need[j]) q.pop_back();
+      q.push_back(j);
+    }
+    while (q.front() < i - reach) q.pop_front();
+    held[i] = need[q.front()];
   }
   const double recover = 1.0 - std::exp(-1.0 / (0.04 * kSampleRate));
   for (int i = 1; i < n; ++i) held[i] = std::min(held[i], held[i - 1] + (1.0 - held[i - 1]) * recover);
@@ -98,15 +105,10 @@ void Limit(Buffer& b, float ceiling) {
   for (int i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + held[i];
   for (int i = 0; i < n; ++i) {
     const int lo = std::max(0, i - reach), hi = std::min(n - 1, i + reach);
-    // Outside the buffer the gain counts as 1, which only lowers the average near the ends.
-    const double g = (prefix[hi + 1] - prefix[lo] + (2 * reach + 1 - (hi - lo + 1))) / (2 * reach + 1);
-    b[i] *= static_cast<float>(g);
+    const float g = static_cast<float>((prefix[hi + 1] - prefix[lo]) / (hi - lo + 1));
+    for (Buffer* c : channels) (*c)[i] = std::clamp((*c)[i] * g, -ceiling, ceiling);  // the clamp: rounding only
   }
-  // The averaging near the ends may pass a little over; a last clamp keeps the promise.
-  for (float& x : b) x = std::clamp(x, -ceiling, ceiling);
 }
-
-}  // namespace
 
 const CategoryLevel& LevelOf(SoundCategory c) {
   for (const CategoryLevel& l : kCategoryLevels) {
@@ -132,7 +134,7 @@ void LevelEffect(Buffer& b, SoundCategory c) {
     const double g = std::pow(10.0, (target - lufs) / 20.0);
     for (float& x : b) x *= static_cast<float>(g);
     if (Peak(b) <= ceiling) return;
-    Limit(b, ceiling);
+    LimitPeaks({&b}, ceiling);
     if (std::abs(IntegratedLufs(b, LoudnessBlocks::kEffect) - target) < 0.25) return;
   }
 }

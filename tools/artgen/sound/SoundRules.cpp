@@ -69,6 +69,9 @@ std::vector<std::string> CheckTracks(const std::vector<TrackRow>& rows) {
     }
     if (f.peakDbfs > kShippedPeakLimitDbfs)
       out.push_back(Format("%s: peak %.2f dBFS over %.1f", file, f.peakDbfs, kShippedPeakLimitDbfs));
+    if (std::abs(f.integratedLufs - kMusicTargetLufs) > kMusicTolerance)
+      out.push_back(Format("%s: %.1f LUFS, the music sits at %.0f +-%.0f", file, f.integratedLufs, kMusicTargetLufs,
+                           kMusicTolerance));
     if (!r.loops) {
       if (f.trailingSilence > kMaxJingleSilence)
         out.push_back(Format("%s: ends on %.2f s of silence (at most %.2f)", file, f.trailingSilence,
