@@ -197,8 +197,8 @@ std::vector<TrackDesign> Build() {
   s.seed = 808;
   t.push_back(s);
 
-  // Game6: the special levels — tension: string ostinato, driving bass, D harmonic minor,
-  // brass taking the lifted strain.
+  // Game6: the special levels — tension: organ tune over a string ostinato, driving bass,
+  // D harmonic minor, 124 bpm, brass taking the lifted strain.
   s = {};
   s.file = "Game6.ogg";
   s.bpm = 124;
@@ -206,7 +206,7 @@ std::vector<TrackDesign> Build() {
   s.leadOctave = 1;
   s.scale = kHarmonicMinor;
   s.progression = {0, 5, 3, 4};
-  s.lead = Inst::kSquareLead;
+  s.lead = Inst::kOrgan;
   s.comp = Inst::kStrings;
   s.compStyle = Comp::kPulse8;
   s.bassLine = BassLine::kDrive8;
