@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ArtJob.h"
+#include "sound/Music.h"
 #include "sound/SoundTable.h"
 
 namespace fs = std::filesystem;
@@ -261,6 +262,25 @@ TEST_F(ArtSoundTest, TracksHaveTheirLengths) {
       EXPECT_LE(d.Seconds(), 10.0);
       // The jingle plays once: it rings out to silence.
       EXPECT_LT(Rms(d.ch[0], d.ch[0].size() - 441, 441), 0.01);
+    }
+  }
+}
+
+// A day hears one level track after another: no two may share their key, their tune's
+// instrument or (within 2 bpm) their tempo.
+TEST(ArtSoundDesign, DayTracksDifferInKeyLeadAndTempo) {
+  std::vector<const artgen::sound::TrackDesign*> days;
+  for (const auto& t : artgen::sound::TrackTable()) {
+    if (t.file.rfind("Game", 0) == 0) days.push_back(&t);
+  }
+  ASSERT_EQ(days.size(), 6u);
+  for (size_t i = 0; i < days.size(); ++i) {
+    for (size_t j = i + 1; j < days.size(); ++j) {
+      const auto &a = *days[i], &b = *days[j];
+      SCOPED_TRACE(a.file + " and " + b.file);
+      EXPECT_FALSE(a.root % 12 == b.root % 12 && a.scale == b.scale) << "same key";
+      EXPECT_NE(a.lead, b.lead) << "same lead";
+      EXPECT_GE(std::abs(a.bpm - b.bpm), 2.0) << "same tempo";
     }
   }
 }
