@@ -82,7 +82,15 @@ double Gated(const std::vector<double>& power, int rate, LoudnessBlocks blocks) 
   return ToLufs(meanAbove(ToLufs(ungated) - 10.0));
 }
 
+constexpr size_t kFftSize = 2048;
+
+// In-place radix-2 FFT of kFftSize points, twiddles from one table.
 void Fft(std::vector<std::complex<double>>& a) {
+  static const std::vector<std::complex<double>> twiddle = [] {
+    std::vector<std::complex<double>> t(kFftSize / 2);
+    for (size_t k = 0; k < t.size(); ++k) t[k] = std::polar(1.0, -2.0 * kPiD * k / kFftSize);
+    return t;
+  }();
   const size_t n = a.size();
   for (size_t i = 1, j = 0; i < n; ++i) {
     size_t bit = n >> 1;
@@ -91,51 +99,67 @@ void Fft(std::vector<std::complex<double>>& a) {
     if (i < j) std::swap(a[i], a[j]);
   }
   for (size_t len = 2; len <= n; len <<= 1) {
-    const std::complex<double> w = std::polar(1.0, -2.0 * kPiD / static_cast<double>(len));
+    const size_t step = kFftSize / len;
     for (size_t i = 0; i < n; i += len) {
-      std::complex<double> wk = 1.0;
       for (size_t k = 0; k < len / 2; ++k) {
-        const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * wk;
+        const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * twiddle[k * step];
         a[i + k] = u + v;
         a[i + k + len / 2] = u - v;
-        wk *= w;
       }
     }
   }
 }
 
-// Centroid of the frames in [from, from + count), circular when `loops` (else clipped).
-double Centroid(const PcmClip& clip, long from, long count, bool loops) {
-  constexpr size_t kN = 2048;
-  const long n = static_cast<long>(clip.Frames());
-  if (n == 0) return 0;
+// One analysis frame: its centroid and its energy (the weight it carries).
+struct Frame {
+  long start;
+  double centroid, energy;
+};
+
+// Hann frames every half frame from `from` while they start before from + count (at least
+// one), circular when `loops`, else only frames lying inside the clip.
+std::vector<Frame> Frames(const PcmClip& clip, long from, long count, bool loops) {
+  std::vector<Frame> out;
+  const long n = static_cast<long>(clip.Frames()), size = static_cast<long>(kFftSize);
+  if (n == 0) return out;
   static const std::vector<double> hann = [] {
-    std::vector<double> w(kN);
-    for (size_t i = 0; i < kN; ++i) w[i] = 0.5 - 0.5 * std::cos(2.0 * kPiD * i / kN);
+    std::vector<double> w(kFftSize);
+    for (size_t i = 0; i < kFftSize; ++i) w[i] = 0.5 - 0.5 * std::cos(2.0 * kPiD * i / kFftSize);
     return w;
   }();
-  double num = 0, den = 0;
-  std::vector<std::complex<double>> a(kN);
-  for (long s = from; s + static_cast<long>(kN) <= from + std::max<long>(count, kN); s += kN / 2) {
-    if (!loops && (s < 0 || s + static_cast<long>(kN) > n)) continue;
-    std::vector<double> mag(kN / 2, 0.0);
+  std::vector<std::complex<double>> a(kFftSize);
+  std::vector<double> mag(kFftSize / 2);
+  for (long s = from; s + size <= from + std::max(count, size); s += size / 2) {
+    if (!loops && (s < 0 || s + size > n)) continue;
+    std::fill(mag.begin(), mag.end(), 0.0);
     for (const auto& ch : clip.channels) {
-      for (size_t i = 0; i < kN; ++i) a[i] = ch[((s + static_cast<long>(i)) % n + n) % n] * hann[i];
+      for (long i = 0; i < size; ++i) a[i] = ch[((s + i) % n + n) % n] * hann[i];
       Fft(a);
-      for (size_t k = 1; k < kN / 2; ++k) mag[k] += std::abs(a[k]);
+      for (size_t k = 1; k < kFftSize / 2; ++k) mag[k] += std::abs(a[k]);
     }
     double fm = 0, m = 0, e = 0;
-    for (size_t k = 1; k < kN / 2; ++k) {
-      const double hz = static_cast<double>(k) * clip.rate / kN;
-      fm += hz * mag[k];
+    for (size_t k = 1; k < kFftSize / 2; ++k) {
+      fm += static_cast<double>(k) * clip.rate / kFftSize * mag[k];
       m += mag[k];
       e += mag[k] * mag[k];
     }
-    if (m <= 1e-9) continue;
-    num += fm / m * e;
-    den += e;
+    if (m > 1e-9) out.push_back({s, fm / m, e});
+  }
+  return out;
+}
+
+double Weighted(const std::vector<Frame>& frames, long from, long to) {
+  double num = 0, den = 0;
+  for (const Frame& f : frames) {
+    if (f.start < from || f.start >= to) continue;
+    num += f.centroid * f.energy;
+    den += f.energy;
   }
   return den > 0 ? num / den : 0.0;
+}
+
+double Centroid(const PcmClip& clip, long from, long count, bool loops) {
+  return Weighted(Frames(clip, from, count, loops), from, from + std::max<long>(count, 1));
 }
 
 double PowerMean(const std::vector<double>& p, long from, long count, bool loops) {
@@ -203,13 +227,14 @@ AudioFigures Measure(const PcmClip& clip, LoudnessBlocks blocks) {
   f.rmsDbfs = 10.0 * std::log10(std::max(1e-20, sq / (n * static_cast<double>(clip.channels.size()))));
   f.peakDbfs = 20.0 * std::log10(std::max(1e-10, peak));
   f.trailingSilence = static_cast<double>(n - 1 - lastLoud) / clip.rate;
-  f.centroidHz = Centroid(clip, 0, n, false);
+  const std::vector<Frame> frames = Frames(clip, 0, n, false);
+  f.centroidHz = Weighted(frames, 0, n);
 
   for (long s = 0; s < n; s += clip.rate) {
     const long len = std::min<long>(clip.rate, n - s);
     if (len < clip.rate / 2) break;  // a last fraction of a second is no second
     f.perSecondLufs.push_back(ToLufs(PowerMean(power, s, len, false)));
-    f.perSecondCentroidHz.push_back(Centroid(clip, s, len, false));
+    f.perSecondCentroidHz.push_back(Weighted(frames, s, s + clip.rate));
   }
 
   // The seam, as if the file looped.

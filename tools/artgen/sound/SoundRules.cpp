@@ -1,7 +1,10 @@
 #include "SoundRules.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "Music.h"
 #include "SoundTable.h"
@@ -9,6 +12,20 @@
 namespace artgen::sound {
 
 namespace {
+// Runs fn(i) for i in [0, count) on up to four threads; each i writes only its own row.
+template <typename Fn>
+void ForEach(size_t count, Fn fn) {
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t i; (i = next++) < count;) fn(i);
+  };
+  std::vector<std::thread> pool;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+  worker();
+  for (std::thread& t : pool) t.join();
+}
+
 template <typename... Args>
 std::string Format(const char* fmt, Args... args) {
   char buf[256];
@@ -18,25 +35,28 @@ std::string Format(const char* fmt, Args... args) {
 }  // namespace
 
 std::vector<EffectRow> MeasureEffects(const std::filesystem::path& sounds) {
-  std::vector<EffectRow> rows;
-  for (const EffectEntry& e : EffectTable()) {
-    rows.push_back({e.id, CategoryOf(e.id), Measure(DecodeOgg(sounds / (e.id + ".ogg")), LoudnessBlocks::kEffect)});
-  }
+  const std::vector<EffectEntry>& table = EffectTable();
+  std::vector<EffectRow> rows(table.size());
+  ForEach(table.size(), [&](size_t i) {
+    const std::string& id = table[i].id;
+    rows[i] = {id, CategoryOf(id), Measure(DecodeOgg(sounds / (id + ".ogg")), LoudnessBlocks::kEffect)};
+  });
   return rows;
 }
 
 std::vector<TrackRow> MeasureTracks(const std::filesystem::path& music) {
-  std::vector<TrackRow> rows;
-  for (const TrackDesign& t : TrackTable()) {
-    TrackRow r;
+  const std::vector<TrackDesign>& table = TrackTable();
+  std::vector<TrackRow> rows(table.size());
+  ForEach(table.size(), [&](size_t i) {
+    const TrackDesign& t = table[i];
+    TrackRow& r = rows[i];
     r.file = t.file;
     r.loops = t.loops;
     r.dayTrack = t.file.rfind("Game", 0) == 0;
     r.figures = Measure(DecodeOgg(music / t.file), LoudnessBlocks::kMusic);
     r.sectionLu = SectionMovement(r.figures.perSecondLufs, kSectionSeconds, r.loops);
     r.sectionCentroid = CentroidMovement(r.figures.perSecondCentroidHz, kSectionSeconds, r.loops);
-    rows.push_back(std::move(r));
-  }
+  });
   return rows;
 }
 
