@@ -169,10 +169,14 @@ std::vector<BarPlan> LayOut(const TrackDesign& s, const std::vector<Section>& pl
 std::vector<Section> StandardPlan() {
   const unsigned soft = kCompPart | kPadPart | kBassPart | kLightPart;
   Section intro{4, Strain::kNone, soft, 0.65f};
-  Section a{8, Strain::kA, kAllParts & ~kSparklePart, 1.0f};
+  // The first statement of the tune holds a little back; the lifted strain and the return
+  // play out.
+  Section a{8, Strain::kA, kAllParts & ~kSparklePart, 0.9f};
   Section b{8, Strain::kB, kAllParts, 1.0f, true};
+  Section again = a;
+  again.level = 1.0f;
   Section brk{4, Strain::kMotif, soft | kSparklePart, 0.65f};
-  return {intro, a, b, a, brk};
+  return {intro, a, b, again, brk};
 }
 
 int Bars(const TrackDesign& s) {
