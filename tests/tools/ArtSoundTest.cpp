@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ArtJob.h"
+#include "sound/Music.h"
 #include "sound/SoundTable.h"
 
 namespace fs = std::filesystem;
@@ -255,12 +256,31 @@ TEST_F(ArtSoundTest, TracksHaveTheirLengths) {
     EXPECT_EQ(d.rate, 44100);
     if (t.loops) {
       EXPECT_GE(d.Seconds(), 30.0);
-      EXPECT_LE(d.Seconds(), 60.0);
+      EXPECT_LE(d.Seconds(), 90.0);
     } else {
       EXPECT_GE(d.Seconds(), 2.0);
       EXPECT_LE(d.Seconds(), 10.0);
       // The jingle plays once: it rings out to silence.
       EXPECT_LT(Rms(d.ch[0], d.ch[0].size() - 441, 441), 0.01);
+    }
+  }
+}
+
+// A day hears one level track after another: no two may share their key, their tune's
+// instrument or (within 2 bpm) their tempo.
+TEST(ArtSoundDesign, DayTracksDifferInKeyLeadAndTempo) {
+  std::vector<const artgen::sound::TrackDesign*> days;
+  for (const auto& t : artgen::sound::TrackTable()) {
+    if (t.file.rfind("Game", 0) == 0) days.push_back(&t);
+  }
+  ASSERT_EQ(days.size(), 6u);
+  for (size_t i = 0; i < days.size(); ++i) {
+    for (size_t j = i + 1; j < days.size(); ++j) {
+      const auto &a = *days[i], &b = *days[j];
+      SCOPED_TRACE(a.file + " and " + b.file);
+      EXPECT_FALSE(a.root % 12 == b.root % 12 && a.scale == b.scale) << "same key";
+      EXPECT_NE(a.lead, b.lead) << "same lead";
+      EXPECT_GE(std::abs(a.bpm - b.bpm), 2.0) << "same tempo";
     }
   }
 }
@@ -293,10 +313,11 @@ TEST_F(ArtSoundTest, LoopingTracksJoinWithoutASeam) {
       // silence beyond them); a cut or a fade makes kinks many times larger.
       EXPECT_LE(kink(0), std::max(2.0 * inside.back(), 0.02))
           << "seam kink " << kink(0) << " vs bar lines up to " << inside.back();
-      const size_t w = 44100 / 4;
-      const double all = Rms(x, 0, x.size());
-      EXPECT_GT(Rms(x, 0, w), 0.3 * all);
-      EXPECT_GT(Rms(x, x.size() - w, w), 0.3 * all);
+      // No fade at either end: the first and last quarter seconds keep the level of the
+      // four seconds beside them (a loop may begin and end in a soft section, never in a fade).
+      const size_t w = 44100 / 4, side = 4 * 44100;
+      EXPECT_GT(Rms(x, 0, w), 0.3 * Rms(x, 0, side));
+      EXPECT_GT(Rms(x, x.size() - w, w), 0.3 * Rms(x, x.size() - side, side));
     }
   }
 }

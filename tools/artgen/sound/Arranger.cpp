@@ -1,6 +1,7 @@
 #include "Arranger.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -76,15 +77,15 @@ struct TuneNote {
   int degree;
 };
 
-// One four-bar phrase of the tune starting at `bar`. A "question" ends open, on the fifth
-// of the phrase's last chord; an "answer" comes to rest on that chord's root.
-std::vector<TuneNote> MakePhrase(const TrackDesign& s, int bar, int lift, bool answer, Rng& rng) {
+// One four-bar phrase of the tune over `chords` (four bars' chord roots), its beats counted
+// from the phrase's start. A "question" ends open, on the fifth of the phrase's last chord;
+// an "answer" comes to rest on that chord's root.
+std::vector<TuneNote> MakePhrase(const TrackDesign& s, const int* chords, int lift, bool answer, Rng& rng) {
   std::vector<TuneNote> out;
-  const int cycle = static_cast<int>(s.progression.size());
   const int lo = -2 + lift, hi = 9 + lift;
   int deg = 2 + lift;
   for (int b = 0; b < 4; ++b) {
-    const int chord = s.progression[(bar + b) % cycle];
+    const int chord = chords[b];
     const Cell* cell;
     if (b == 3) {
       static const Cell end4 = {{0, 2}, {2, 6}}, end3 = {{0, 2}, {2, 4}};
@@ -113,47 +114,84 @@ std::vector<TuneNote> MakePhrase(const TrackDesign& s, int bar, int lift, bool a
         next = NearestChordTone(next, chord, s.sevenths);  // strong beats and long notes sit on the chord
       }
       deg = next;
-      out.push_back({(bar + b) * s.beatsPerBar + start * 0.5, len * 0.5, deg});
+      out.push_back({b * s.beatsPerBar + start * 0.5, len * 0.5, deg});
     }
   }
   return out;
 }
 
 void AddDrumPart(std::vector<Event>& ev, const std::string& pattern, Inst inst, float level, float pan,
-                 const TrackDesign& s, int bars, Rng& rng) {
+                 const TrackDesign& s, const std::vector<bool>& playing, Rng& rng) {
   if (pattern.empty()) return;
   const int steps = static_cast<int>(pattern.size());
   const double stepBeats = static_cast<double>(s.beatsPerBar) / steps;
-  for (int bar = 0; bar < bars; ++bar) {
+  for (int bar = 0; bar < static_cast<int>(playing.size()); ++bar) {
     for (int i = 0; i < steps; ++i) {
       char c = pattern[i];
       if (c == '.') continue;
+      // Every bar draws its variations, played or not, so a section's groove does not
+      // depend on what the sections before it left out.
+      float v = (c == 'x' ? 1.0f : 0.55f) * level * static_cast<float>(rng.Range(0.88, 1.0));
+      if (!playing[bar]) continue;
       double beat = bar * s.beatsPerBar + i * stepBeats;
       // Swing moves the off-beat eighths late (pattern steps are sixteenths).
       if (steps == 4 * s.beatsPerBar && i % 4 == 2) beat += s.swing * 0.5;
-      float v = (c == 'x' ? 1.0f : 0.55f) * level * static_cast<float>(rng.Range(0.88, 1.0));
       ev.push_back({beat, stepBeats, 0, inst, v, pan, inst == Inst::kKick ? 0.05f : 0.15f, 0});
     }
   }
 }
 
+std::vector<Section> PlanOf(const TrackDesign& s) { return s.sections.empty() ? StandardPlan() : s.sections; }
+
+// What each bar of the loop plays.
+struct BarPlan {
+  const Section* section;
+  int inSection;  // bar number inside its section
+  int chord;      // chord root, a scale degree
+};
+
+std::vector<BarPlan> LayOut(const TrackDesign& s, const std::vector<Section>& plan) {
+  std::vector<int> alt = s.progressionB;
+  if (alt.empty()) {
+    alt = s.progression;
+    std::rotate(alt.begin(), alt.begin() + std::min<size_t>(2, alt.size() / 2), alt.end());
+  }
+  std::vector<BarPlan> bars;
+  for (const Section& sec : plan) {
+    const std::vector<int>& prog = sec.altChords ? alt : s.progression;
+    for (int b = 0; b < sec.bars; ++b) bars.push_back({&sec, b, prog[b % prog.size()]});
+  }
+  return bars;
+}
+
 }  // namespace
 
+std::vector<Section> StandardPlan() {
+  const unsigned soft = kCompPart | kPadPart | kBassPart | kLightPart;
+  Section intro{4, Strain::kNone, soft, 0.65f};
+  // The first statement of the tune holds a little back; the lifted strain and the return
+  // play out.
+  Section a{8, Strain::kA, kAllParts & ~kSparklePart, 0.9f};
+  Section b{8, Strain::kB, kAllParts, 1.0f, true};
+  Section again = a;
+  again.level = 1.0f;
+  Section brk{4, Strain::kMotif, soft | kSparklePart, 0.65f};
+  return {intro, a, b, again, brk};
+}
+
 int Bars(const TrackDesign& s) {
-  // A whole number of eight-bar sections and of progressions: every loop holds whole
-  // progressions and whole four-bar phrases, with a fill before the restart.
-  const int unit = std::lcm(static_cast<int>(s.progression.size()), 8);
-  const double barSeconds = s.beatsPerBar * 60.0 / s.bpm;
-  int bars = unit;
-  while (bars * barSeconds < s.minSeconds) bars += unit;
+  int bars = 0;
+  for (const Section& sec : PlanOf(s)) bars += sec.bars;
   return bars;
 }
 
 std::vector<Event> Arrange(const TrackDesign& s, int bars) {
   std::vector<Event> ev;
   Rng rng(s.seed);
-  const int cycle = static_cast<int>(s.progression.size());
+  const std::vector<Section> plan = PlanOf(s);
+  const std::vector<BarPlan> layout = LayOut(s, plan);
   const int bpb = s.beatsPerBar;
+  auto at = [&](int bar) -> const BarPlan& { return layout[((bar % bars) + bars) % bars]; };
   auto swung = [&](double beat) {
     double frac = beat - std::floor(beat);
     return std::abs(frac - 0.5) < 1e-9 ? beat + s.swing * 0.5 : beat;
@@ -161,19 +199,22 @@ std::vector<Event> Arrange(const TrackDesign& s, int bars) {
 
   // Chords: the held layer and the accompaniment figure.
   for (int bar = 0; bar < bars; ++bar) {
-    const int chord = s.progression[bar % cycle];
+    const Section& sec = *at(bar).section;
+    const int chord = at(bar).chord;
     const double b0 = bar * bpb;
-    if (s.pad != Inst::kNone) {
+    const Inst pad = sec.pad != Inst::kNone ? sec.pad : s.pad;
+    if (pad != Inst::kNone && (sec.parts & kPadPart)) {
       for (double m : Voicing(s, chord, 55, s.sevenths)) {
-        ev.push_back({b0, static_cast<double>(bpb), m, s.pad, kPadLevel, static_cast<float>((m - 60) / 14.0),
+        ev.push_back({b0, static_cast<double>(bpb), m, pad, kPadLevel, static_cast<float>((m - 60) / 14.0),
                       0.45f, 0});
       }
     }
     // The accompaniment sits just under the tune's register.
+    const Inst comp = sec.comp != Inst::kNone ? sec.comp : s.comp;
     const int compLow = std::clamp(s.root + 12 * s.leadOctave - 7, 50, 62);
     const std::vector<double> v = Voicing(s, chord, compLow, s.sevenths);
     const int n = static_cast<int>(v.size());
-    switch (s.compStyle) {
+    if (sec.parts & kCompPart) switch (s.compStyle) {
       case Comp::kArp8:
       case Comp::kArp16: {
         const int per = s.compStyle == Comp::kArp8 ? 2 : 4;
@@ -182,7 +223,7 @@ std::vector<Event> Arrange(const TrackDesign& s, int bars) {
           int k = order[i % 8] % (n + 1);
           double m = k == n ? v[0] + 12 : v[k];
           float vel = kCompLevel * (i % per == 0 ? 1.0f : 0.75f);
-          ev.push_back({swung(b0 + static_cast<double>(i) / per), 1.0 / per * 1.6, m, s.comp, vel,
+          ev.push_back({swung(b0 + static_cast<double>(i) / per), 1.0 / per * 1.6, m, comp, vel,
                         static_cast<float>(k - 1) * 0.25f, 0.3f, 0.1f});
         }
         break;
@@ -191,7 +232,7 @@ std::vector<Event> Arrange(const TrackDesign& s, int bars) {
         for (int beat = 0; beat < bpb; beat += 2) {
           for (int k = 0; k < n; ++k) {
             ev.push_back(
-                {b0 + beat + 0.012 * k, 1.8, v[k], s.comp, kCompLevel * 0.8f, -0.2f + 0.15f * k, 0.35f, 0});
+                {b0 + beat + 0.012 * k, 1.8, v[k], comp, kCompLevel * 0.8f, -0.2f + 0.15f * k, 0.35f, 0});
           }
         }
         break;
@@ -199,14 +240,14 @@ std::vector<Event> Arrange(const TrackDesign& s, int bars) {
         for (int beat = 0; beat < bpb; ++beat) {
           for (int k = 0; k < n; ++k) {
             ev.push_back(
-                {swung(b0 + beat + 0.5), 0.3, v[k], s.comp, kCompLevel * 0.75f, -0.3f + 0.2f * k, 0.25f, 0});
+                {swung(b0 + beat + 0.5), 0.3, v[k], comp, kCompLevel * 0.75f, -0.3f + 0.2f * k, 0.25f, 0});
           }
         }
         break;
       case Comp::kWaltz:
         for (int beat = 1; beat < bpb; ++beat) {
           for (int k = 0; k < n; ++k) {
-            ev.push_back({b0 + beat, 0.8, v[k], s.comp, kCompLevel * 0.7f, 0.2f - 0.15f * k, 0.35f, 0});
+            ev.push_back({b0 + beat, 0.8, v[k], comp, kCompLevel * 0.7f, 0.2f - 0.15f * k, 0.35f, 0});
           }
         }
         break;
@@ -214,14 +255,15 @@ std::vector<Event> Arrange(const TrackDesign& s, int bars) {
         for (int i = 0; i < bpb * 2; ++i) {
           for (int k = 0; k < n; ++k) {
             float vel = kCompLevel * (i % 2 ? 0.45f : 0.65f);
-            ev.push_back({b0 + 0.5 * i, 0.35, v[k], s.comp, vel, -0.35f + 0.25f * k, 0.2f, 0});
+            ev.push_back({b0 + 0.5 * i, 0.35, v[k], comp, vel, -0.35f + 0.25f * k, 0.2f, 0});
           }
         }
         break;
     }
 
     // Bass.
-    const int next = s.progression[(bar + 1) % cycle];
+    if (!(sec.parts & kBassPart)) continue;
+    const int next = at(bar + 1).chord;
     const double root = DegreeToMidi(s, s.root - 24, chord);
     const double fifth = DegreeToMidi(s, s.root - 24, chord + 4);
     const double third = DegreeToMidi(s, s.root - 24, chord + 2);
@@ -265,70 +307,95 @@ std::vector<Event> Arrange(const TrackDesign& s, int bars) {
     }
   }
 
-  // The tune: phrases in an A A' B A' form, B a little higher, with a bell doubling it.
+  // The tune, phrase by phrase. The A strain's phrases are made once and come back (the
+  // second with an answering last bar), the B strain's likewise, so each strain is the
+  // same tune wherever it returns.
   Rng tune(s.seed * 31 + 7);
-  const int phrases = bars / 4;
-  std::vector<TuneNote> first;
   const int leadBase = s.root + 12 * s.leadOctave;
-  for (int p = 0; p < phrases; ++p) {
-    const int form = p < 4 ? p : 2 + (p % 2);  // 0 A, 1 A', 2 B, 3 A'
+  std::vector<TuneNote> first, answered;
+  std::vector<std::vector<TuneNote>> bPhrases;
+  auto chordsAt = [&](int bar) {
+    std::array<int, 4> c{};
+    for (int k = 0; k < 4; ++k) c[k] = at(bar + k).chord;
+    return c;
+  };
+  for (int bar = 0; bar < bars; bar += 4) {
+    const Section& sec = *at(bar).section;
+    const int index = at(bar).inSection / 4;
+    const std::array<int, 4> chords = chordsAt(bar);
     std::vector<TuneNote> notes;
-    if (form == 1 || form == 3) {
-      if (first.empty()) first = MakePhrase(s, 0, 0, false, tune);
-      // The opening phrase again, its last bar replaced by an answer.
-      Rng ending(s.seed * 131 + p);
-      std::vector<TuneNote> answer = MakePhrase(s, p * 4, 0, true, ending);
-      for (const TuneNote& n : first) {
-        if (n.beat < 3 * bpb) notes.push_back({n.beat + p * 4 * bpb, n.len, n.degree});
+    switch (sec.strain) {
+      case Strain::kNone:
+        break;
+      case Strain::kA:
+      case Strain::kMotif: {
+        if (first.empty()) {
+          first = MakePhrase(s, chords.data(), 0, false, tune);
+          Rng ending(s.seed * 131 + 1);
+          const std::vector<TuneNote> answer = MakePhrase(s, chords.data(), 0, true, ending);
+          for (const TuneNote& n : first) {
+            if (n.beat < 3 * bpb) answered.push_back(n);
+          }
+          for (const TuneNote& n : answer) {
+            if (n.beat >= 3 * bpb) answered.push_back(n);
+          }
+        }
+        notes = sec.strain == Strain::kA && index % 2 == 1 ? answered : first;
+        break;
       }
-      for (const TuneNote& n : answer) {
-        if (n.beat >= (p * 4 + 3) * bpb) notes.push_back(n);
-      }
-      // Re-seat the copied strong-beat notes on this phrase's chords.
-      for (TuneNote& n : notes) {
-        int bar = static_cast<int>(n.beat / bpb);
-        double inBar = n.beat - bar * bpb;
-        if (inBar == 0.0) n.degree = NearestChordTone(n.degree, s.progression[bar % cycle], s.sevenths);
-      }
-    } else if (form == 0) {
-      first = MakePhrase(s, 0, 0, false, tune);
-      notes = first;
-    } else {
-      notes = MakePhrase(s, p * 4, 2, p % 2 == 1, tune);
+      case Strain::kB:
+        while (static_cast<int>(bPhrases.size()) <= index % 2)
+          bPhrases.push_back(MakePhrase(s, chords.data(), 2, bPhrases.size() % 2 == 1, tune));
+        notes = bPhrases[index % 2];
+        break;
     }
-    for (const TuneNote& n : notes) {
-      double m = DegreeToMidi(s, leadBase, n.degree);
-      float vel = kLeadLevel * static_cast<float>(tune.Range(0.85, 1.0));
-      ev.push_back({swung(n.beat), n.len * 0.92, m, s.lead, vel, 0.08f, 0.3f, static_cast<float>(s.echo)});
-      if (form == 2 && s.sparkle != Inst::kNone) {
-        ev.push_back(
-            {swung(n.beat), std::min(n.len, 1.0), m + 12, s.sparkle, kSparkleLevel, -0.35f, 0.4f, 0.3f});
+    const bool lead = (sec.parts & kLeadPart) != 0;
+    const bool sparkle = (sec.parts & kSparklePart) && s.sparkle != Inst::kNone;
+    const Inst leadInst = sec.lead != Inst::kNone ? sec.lead : s.lead;
+    for (TuneNote n : notes) {
+      // Strong beats sit on this phrase's own chords.
+      const int inBar = static_cast<int>(n.beat) / bpb;
+      if (n.beat == inBar * bpb) n.degree = NearestChordTone(n.degree, chords[inBar], s.sevenths);
+      const double beat = swung(bar * bpb + n.beat);
+      const double m = DegreeToMidi(s, leadBase, n.degree);
+      const float vel = kLeadLevel * static_cast<float>(tune.Range(0.85, 1.0));
+      if (lead)
+        ev.push_back({beat, n.len * 0.92, m, leadInst, vel, 0.08f, 0.3f, static_cast<float>(s.echo)});
+      if (sparkle) {
+        // Doubling the lead an octave up, or carrying the tune alone a little louder.
+        ev.push_back({beat, std::min(n.len, 1.0), m + 12, s.sparkle, kSparkleLevel * (lead ? 1.0f : 1.5f),
+                      -0.35f, 0.4f, 0.3f});
       }
     }
   }
 
-  // Percussion, with a fill in the last bar of every eight, leading back into the loop.
-  AddDrumPart(ev, s.kick, Inst::kKick, 0.6f, 0.0f, s, bars, rng);
-  AddDrumPart(ev, s.snare, Inst::kSnare, 0.38f, 0.05f, s, bars, rng);
-  AddDrumPart(ev, s.hat, Inst::kHatClosed, 0.14f, 0.3f, s, bars, rng);
-  AddDrumPart(ev, s.openHat, Inst::kHatOpen, 0.1f, 0.3f, s, bars, rng);
-  AddDrumPart(ev, s.shaker, Inst::kShaker, 0.12f, -0.35f, s, bars, rng);
-  AddDrumPart(ev, s.rim, Inst::kRim, 0.2f, -0.2f, s, bars, rng);
-  AddDrumPart(ev, s.clap, Inst::kClap, 0.25f, 0.1f, s, bars, rng);
-  // A cymbal marks each contrasting phrase, where the tune lifts.
-  if (!s.kick.empty()) {
-    for (int p = 2; p < phrases; p += 2) {
-      ev.push_back({static_cast<double>(p * 4 * bpb), 1.0, 0, Inst::kCrash, 0.16f, -0.4f, 0.3f, 0});
-    }
+  // Percussion: the kit where the section has it, hats and shaker where it has those.
+  std::vector<bool> kit(bars), light(bars);
+  for (int bar = 0; bar < bars; ++bar) {
+    kit[bar] = at(bar).section->parts & kKitPart;
+    light[bar] = at(bar).section->parts & (kKitPart | kLightPart);
   }
-  if (!s.snare.empty()) {
-    for (int bar = 7; bar < bars; bar += 8) {
+  AddDrumPart(ev, s.kick, Inst::kKick, 0.6f, 0.0f, s, kit, rng);
+  AddDrumPart(ev, s.snare, Inst::kSnare, 0.38f, 0.05f, s, kit, rng);
+  AddDrumPart(ev, s.hat, Inst::kHatClosed, 0.14f, 0.3f, s, light, rng);
+  AddDrumPart(ev, s.openHat, Inst::kHatOpen, 0.1f, 0.3f, s, kit, rng);
+  AddDrumPart(ev, s.shaker, Inst::kShaker, 0.12f, -0.35f, s, light, rng);
+  AddDrumPart(ev, s.rim, Inst::kRim, 0.2f, -0.2f, s, kit, rng);
+  AddDrumPart(ev, s.clap, Inst::kClap, 0.25f, 0.1f, s, kit, rng);
+  // A cymbal opens each section with the kit, a snare fill closes it.
+  for (int bar = 0; bar < bars; ++bar) {
+    if (!kit[bar]) continue;
+    if (at(bar).inSection == 0 && !s.kick.empty())
+      ev.push_back({static_cast<double>(bar * bpb), 1.0, 0, Inst::kCrash, 0.16f, -0.4f, 0.3f, 0});
+    if (at(bar).inSection == at(bar).section->bars - 1 && !s.snare.empty()) {
       for (int i = 0; i < 4; ++i) {
         double beat = bar * bpb + (bpb - 1) + 0.25 * i;
         ev.push_back({beat, 0.25, 0, Inst::kSnare, 0.22f + 0.05f * i, 0.05f, 0.15f, 0});
       }
     }
   }
+  // Each section's dynamics, on everything it starts.
+  for (Event& e : ev) e.vel *= at(static_cast<int>(std::floor(e.beat / bpb + 1e-9))).section->level;
   // Players are never exactly on the grid: a few milliseconds of looseness on the pitched
   // parts (the drums stay tight, they hold the groove). Never before the loop start.
   Rng feel(s.seed * 977 + 3);

@@ -85,7 +85,8 @@ void AddRoom(Buffer& b, double mix, double size = 1.0, double damp = 0.4);
 constexpr double kMaxEffectSeconds = 2.0;
 
 // Final touch for every effect: DC removal, trimming of the silent tail (and of anything
-// past kMaxEffectSeconds, faded), peak normalisation to `level`, click-free ends.
+// past kMaxEffectSeconds, faded), peak normalisation to `level`, click-free ends. The
+// loudness the game hears is set afterwards, by category (SoundLevels.h).
 void FinishEffect(Buffer& b, float level, double fadeIn = 0.003, double fadeOut = 0.008);
 
 }  // namespace artgen::sound

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Arranger.h"
+#include "AudioMeasure.h"
 #include "Instruments.h"
+#include "SoundLevels.h"
 
 namespace artgen::sound {
 
@@ -129,26 +131,21 @@ void ApplyReturns(Mixdown& m, double reverbLevel, int echoDelay, bool wrap, doub
   }
 }
 
-// Gentle peak control, then normalisation leaving headroom for the encoder; tracks whose
-// peaks allow it are held to one loudness, so switching music never jumps in level.
-void Master(StereoBuffer& b, float peak, double targetRms = 0.18) {
-  float p = std::max(Peak(b.left), Peak(b.right));
-  if (p <= 0) return;
-  const float knee = 0.6f * p;
-  auto soft = [&](float x) {
-    float a = std::abs(x);
-    if (a <= knee) return x;
-    float over = (a - knee) / (p - knee);
-    float y = knee + (p - knee) * 0.6f * std::tanh(over / 0.6f);
-    return x < 0 ? -y : y;
-  };
-  for (float& x : b.left) x = soft(x);
-  for (float& x : b.right) x = soft(x);
-  const float q = std::max(Peak(b.left), Peak(b.right));
-  const double rms = std::sqrt(0.5 * (Rms(b.left) * Rms(b.left) + Rms(b.right) * Rms(b.right)));
-  const float g = static_cast<float>(std::min<double>(peak / q, targetRms / std::max(rms, 1e-9)));
-  for (float& x : b.left) x *= g;
-  for (float& x : b.right) x *= g;
+// Mastering: the house music loudness, the peaks limited under the house ceiling. Each
+// round the limiter takes less, so a few rounds land on the target.
+void Master(StereoBuffer& b) {
+  const float ceiling = static_cast<float>(std::pow(10.0, kPeakCeilingDbfs / 20.0));
+  for (int round = 0; round < 4; ++round) {
+    PcmClip clip;
+    clip.channels = {b.left, b.right};
+    const double lufs = IntegratedLufs(clip, LoudnessBlocks::kMusic);
+    if (lufs <= -69.0) return;
+    if (std::abs(lufs - kMusicTargetLufs) < 0.2 && std::max(Peak(b.left), Peak(b.right)) <= ceiling) return;
+    const float g = static_cast<float>(std::pow(10.0, (kMusicTargetLufs - lufs) / 20.0));
+    for (float& x : b.left) x *= g;
+    for (float& x : b.right) x *= g;
+    if (std::max(Peak(b.left), Peak(b.right)) > ceiling) LimitPeaks({&b.left, &b.right}, ceiling);
+  }
 }
 
 }  // namespace
@@ -164,7 +161,7 @@ StereoBuffer RenderTrack(const TrackDesign& s) {
   const double spb = static_cast<double>(frames) / (bars * s.beatsPerBar);
   Mixdown m = Render(Arrange(s, bars), frames, spb, true, s.seed);
   ApplyReturns(m, s.reverb, static_cast<int>(spb * 0.75), true, 1.0);
-  Master(m.dry, 0.85f);
+  Master(m.dry);
   // The encoder sees silence before the first sample and after the last, so the loop
   // point codes best where the waveform is small: start up to 3 ms early (the end of the
   // last bar moves to the front), at the quietest point of both channels.
@@ -211,9 +208,17 @@ StereoBuffer RenderWinJingle() {
   const int frames = static_cast<int>(spb * 8.0 + kSampleRate * 1.6);
   Mixdown m = Render(ev, frames, spb, false, HashName("Win.ogg"));
   ApplyReturns(m, 0.3, static_cast<int>(spb * 0.75), false, 1.0);
-  Master(m.dry, 0.85f);
-  FadeEnds(m.dry.left, 0.003, 0.8);
-  FadeEnds(m.dry.right, 0.003, 0.8);
+  Master(m.dry);
+  // End where the ring-out has faded into the noise floor (-46 dBFS), with a short fade
+  // over its last breath: no dead air after the chord.
+  const float quiet = 0.005f;
+  size_t end = m.dry.left.size();
+  while (end > 1 && std::abs(m.dry.left[end - 1]) < quiet && std::abs(m.dry.right[end - 1]) < quiet) --end;
+  end = std::min(m.dry.left.size(), end + static_cast<size_t>(Samples(0.05)));
+  m.dry.left.resize(end);
+  m.dry.right.resize(end);
+  FadeEnds(m.dry.left, 0.003, 0.25);
+  FadeEnds(m.dry.right, 0.003, 0.25);
   return std::move(m.dry);
 }
 

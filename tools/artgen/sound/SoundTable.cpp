@@ -4,6 +4,7 @@
 
 #include "Fx.h"
 #include "FxKit.h"
+#include "SoundLevels.h"
 #include "Voice.h"
 
 namespace artgen::sound {
@@ -31,8 +32,8 @@ Buffer Water(uint32_t seed, double dur, int bubbles, double lowHz, double highHz
   return b;
 }
 
-// Voices are dense (little silence, steady vowels), so they sit lower than effects at the
-// same peak; the frequent pick-up and heart voices lower still.
+// A spoken phrase, finished at a working peak; the voice category's level is set last
+// (EffectTable), like every effect's.
 Buffer Voice(const Speaker& who, const std::vector<Phone>& phrase, const std::string& id,
              float level = 0.65f) {
   Buffer b = Speak(who, phrase, HashName(id.c_str()));
@@ -67,6 +68,8 @@ Buffer Drink(const Speaker& who, const std::string& id) {
 
 using Recipe = std::function<void(Buffer&, Rng&)>;
 
+// An effect from a recipe: `level` is the peak the recipe finishes at; the loudness the
+// game hears is set after it, by the effect's category (EffectTable).
 EffectEntry Fx(std::string id, float level, double room, Recipe recipe) {
   return {id, [id, level, room, recipe] {
             Rng rng(HashName(id.c_str()));
@@ -526,7 +529,19 @@ std::vector<EffectEntry> BuildTable() {
 }  // namespace
 
 const std::vector<EffectEntry>& EffectTable() {
-  static const std::vector<EffectEntry> table = BuildTable();
+  // Each recipe finishes at a working peak; the house level of its category comes last.
+  static const std::vector<EffectEntry> table = [] {
+    std::vector<EffectEntry> t = BuildTable();
+    for (EffectEntry& e : t) {
+      const SoundCategory c = CategoryOf(e.id);
+      e.render = [render = std::move(e.render), c] {
+        Buffer b = render();
+        LevelEffect(b, c);
+        return b;
+      };
+    }
+    return t;
+  }();
   return table;
 }
 

@@ -11,7 +11,7 @@ namespace artgen::sound {
 
 struct EffectEntry {
   std::string id;
-  std::function<Buffer()> render;  // finished mono buffer: normalised, faded, ready to encode
+  std::function<Buffer()> render;  // finished mono buffer: levelled to its category, faded, ready to encode
 };
 
 // The one table of effects, in a stable order.

@@ -53,6 +53,15 @@ std::vector<TrackDesign> Build() {
   s.density = 0.25;
   s.reverb = 0.45;
   s.echo = 0.15;
+  s.sections = {
+      {4, Strain::kNone, kCompPart | kPadPart, 0.65f},  // harp and strings alone
+      {8, Strain::kA, kLeadPart | kCompPart | kPadPart | kBassPart | kLightPart, 0.85f},
+      // The clarinet takes the lifted strain over pizzicato and a warm pad, the bell above.
+      {8, Strain::kB, kAllParts, 1.0f, true, Inst::kClarinet, Inst::kPizz, Inst::kPad},
+      // The flute's tune comes back over marimba, fuller.
+      {8, Strain::kA, kAllParts, 1.0f, false, Inst::kFlute, Inst::kMarimba},
+      {4, Strain::kMotif, kCompPart | kPadPart | kSparklePart, 0.6f},  // a music box to close
+  };
   s.seed = 202;
   t.push_back(s);
 
@@ -188,15 +197,16 @@ std::vector<TrackDesign> Build() {
   s.seed = 808;
   t.push_back(s);
 
-  // Game6: the special levels — tension: string ostinato, driving bass, C harmonic minor.
+  // Game6: the special levels — tension: organ tune over a string ostinato, driving bass,
+  // D harmonic minor, 124 bpm, brass taking the lifted strain.
   s = {};
   s.file = "Game6.ogg";
   s.bpm = 124;
-  s.root = 60;
+  s.root = 62;
   s.leadOctave = 1;
   s.scale = kHarmonicMinor;
   s.progression = {0, 5, 3, 4};
-  s.lead = Inst::kSquareLead;
+  s.lead = Inst::kOrgan;
   s.comp = Inst::kStrings;
   s.compStyle = Comp::kPulse8;
   s.bassLine = BassLine::kDrive8;
@@ -207,6 +217,8 @@ std::vector<TrackDesign> Build() {
   s.density = 0.8;
   s.reverb = 0.2;
   s.echo = 0.25;
+  s.sections = StandardPlan();
+  s.sections[2].lead = Inst::kBrass;
   s.seed = 909;
   t.push_back(s);
 
@@ -228,6 +240,15 @@ std::vector<TrackDesign> Build() {
   s.density = 0.3;
   s.reverb = 0.45;
   s.echo = 0.15;
+  s.sections = {
+      {4, Strain::kNone, kCompPart | kPadPart, 0.6f},  // the harp alone over the strings
+      {8, Strain::kA, kLeadPart | kCompPart | kPadPart | kBassPart, 0.8f},
+      // The strings sing the lifted strain over electric piano and a soft pad, the bell above.
+      {8, Strain::kB, kAllParts, 1.0f, true, Inst::kStrings, Inst::kEPiano, Inst::kPad},
+      // The tune returns on the clarinet, the harp beneath.
+      {8, Strain::kA, kLeadPart | kCompPart | kPadPart | kBassPart, 0.95f, false, Inst::kClarinet},
+      {4, Strain::kMotif, kCompPart | kPadPart | kSparklePart, 0.55f},
+  };
   s.seed = 1010;
   t.push_back(s);
 
