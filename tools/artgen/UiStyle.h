@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "VectorIcons.h"
 
 namespace artgen::ui {
 
@@ -28,7 +29,8 @@ struct ButtonLook {
   double radius = -1;    // corner radius; < 0 means a pill (half the height)
   double textSize = 22;  // pixels, shrunk to fit
   double margin = 4;     // transparent space around the button body (room for the glow)
-  std::string emoji;     // optional icon at the left of the label
+  bool hasIcon = false;  // an icon at the left of the label
+  icons::Icon icon = icons::Icon::Heart;
 };
 
 // One button state into a cell (the cell is (0, 0, w, h) in the current origin).
