@@ -28,9 +28,7 @@ namespace {
 
 using namespace ui;
 
-// The manager's colours, shared with her floor figure.
-const Rgba kSkin = Hex(0xfcd9bf);
-const Rgba kHair = Hex(0x9a3f1c);
+// The manager's colours, shared with her floor figure (skin and hair in UiStyle.h).
 const Rgba kTop = Hex(0x2fa36f);
 const Rgba kInk = Hex(0x3a1a1a);
 

@@ -1036,30 +1036,30 @@ void PaintAccessory(const artgen::Canvas& canvas, int id) {
       cairo_new_path(cr);
       for (int k = 0; k < pleats; ++k) {
         const double a0 = k * 2 * kPi / pleats, a1 = (k + 1) * 2 * kPi / pleats;
-        const double r = 22;
-        if (k == 0) cairo_move_to(cr, 32 + std::cos(a0) * r, 28 + std::sin(a0) * r);
-        cairo_line_to(cr, 32 + std::cos((a0 + a1) / 2) * (r + 5), 28 + std::sin((a0 + a1) / 2) * (r + 5));
-        cairo_line_to(cr, 32 + std::cos(a1) * r, 28 + std::sin(a1) * r);
+        const double r = 20;
+        if (k == 0) cairo_move_to(cr, 32 + std::cos(a0) * r, 29 + std::sin(a0) * r);
+        cairo_line_to(cr, 32 + std::cos((a0 + a1) / 2) * (r + 4.5), 29 + std::sin((a0 + a1) / 2) * (r + 4.5));
+        cairo_line_to(cr, 32 + std::cos(a1) * r, 29 + std::sin(a1) * r);
       }
       cairo_close_path(cr);
-      RadialFill(cr, 32, 28, 27, Lighter(c, 0.45), c);
+      RadialFill(cr, 32, 29, 25, Lighter(c, 0.45), c);
       Set(cr, d);
       cairo_set_line_width(cr, 1.4);
       cairo_stroke(cr);
       for (int k = 0; k < pleats; ++k) {
         const double a = (k + 0.5) * 2 * kPi / pleats;
-        cairo_move_to(cr, 32 + std::cos(a) * 14, 28 + std::sin(a) * 14);
-        cairo_line_to(cr, 32 + std::cos(a) * 25, 28 + std::sin(a) * 25);
+        cairo_move_to(cr, 32 + std::cos(a) * 13, 29 + std::sin(a) * 13);
+        cairo_line_to(cr, 32 + std::cos(a) * 23, 29 + std::sin(a) * 23);
       }
       Set(cr, d, 0.4);
       cairo_set_line_width(cr, 0.9);
       cairo_stroke(cr);
       cairo_new_path(cr);
-      cairo_arc(cr, 32, 28, 14, 0, 2 * kPi);
+      cairo_arc(cr, 32, 29, 13, 0, 2 * kPi);
       FillStroke(cr, C(0xfffaf0), Darker(Lighter(c, 0.4), 0.3), 1.3);
       cairo_new_path(cr);
-      cairo_arc(cr, 32, 28, 9, 0, 2 * kPi);
-      RadialFill(cr, 32, 28, 9, Lighter(c, 0.6), c);
+      cairo_arc(cr, 32, 29, 9, 0, 2 * kPi);
+      RadialFill(cr, 32, 29, 9, Lighter(c, 0.6), c);
       Set(cr, d);
       cairo_set_line_width(cr, 1.3);
       cairo_stroke(cr);
