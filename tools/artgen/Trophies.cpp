@@ -80,9 +80,11 @@ void DrawTrophy(const Canvas& c, const Box& cell, const Trophy& t) {
   c.FillLinear(cx - cw / 2, 0, cx + cw / 2, 0, {{0, gold}, {0.35, goldHi}, {1, Shade(gold, -0.2)}}, true);
   c.Stroke(ink, 2);
   using icons::Icon;
-  const Icon emblem[3][2] = {{Icon::Heart, Icon::FaceHappy}, {Icon::Flower, Icon::Bouquet}, {Icon::Coin, Icon::Gem}};
-  double es = std::min(cell.w - 20, room - ch - 10);
-  icons::DrawIcon(c, emblem[t.kind - 1][t.index], {cx - es / 2, cupTop - es + 12, es, es});
+  // The emblem sits on the cup's rim, overlapping it a little; the second tier's star is on
+  // the cup.
+  const Icon emblem[3][2] = {{Icon::Heart, Icon::Heart}, {Icon::Flower, Icon::Bouquet}, {Icon::Coin, Icon::Gem}};
+  double es = std::min(cell.w - 16, room - ch + 4);
+  icons::DrawIcon(c, emblem[t.kind - 1][t.index], {cx - es / 2, cupTop - es + 16, es, es});
   if (t.index == 1) {
     c.PathStar(cx, cupTop + ch * 0.4, 11, 5, 0.45);
     c.Fill(Hex(0xffffff), true);

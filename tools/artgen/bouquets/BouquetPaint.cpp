@@ -826,7 +826,11 @@ void PaintOrnament(cairo_t* cr, int ornament) {
 void PaintAccessory(const artgen::Canvas& canvas, int id) {
   const AccssLook look = AccssLookOf(id);
   cairo_t* cr = canvas.cr();
-  const Col c = C(look.colour), d = Darker(C(look.colour), 0.35);
+  // The outline is the colour darkened; white and silver ones get a warm mauve instead, so
+  // they still stand out on the white boxes and balloons of the accessories window.
+  const Col c = C(look.colour);
+  const bool pale = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b > 0.75;
+  const Col d = pale ? C(0x8a6a84) : Darker(c, 0.35);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   switch (look.kind) {
@@ -1120,7 +1124,7 @@ void PaintAccessory(const artgen::Canvas& canvas, int id) {
       cairo_move_to(cr, -4, 7);
       cairo_curve_to(cr, -14, 0, -10, -9, -4, -4);
       cairo_curve_to(cr, 2, -9, 6, 0, -4, 7);
-      Set(cr, c);
+      Set(cr, pale ? C(0xff5a8a) : c);
       cairo_fill(cr);
       cairo_restore(cr);
       break;
