@@ -190,18 +190,18 @@ void Flower(const Pen& p) { PetalFlower(p, 32, 32, 29, kRose, kSun); }
 
 void Bouquet(const Pen& p) {
   const Rgba leaf = kLeaf;
-  Leaf(p, 30, 34, 24, -2.3, leaf);
-  Leaf(p, 34, 34, 24, -0.85, leaf);
-  PetalFlower(p, 20, 21, 14, Hex(0xff8ac0), kSun);
-  PetalFlower(p, 44, 20, 15, Hex(0xffc93c), kSun);
-  PetalFlower(p, 32, 12, 14, kRose, kSun);
+  Leaf(p, 29, 36, 24, -2.4, leaf);
+  Leaf(p, 35, 36, 24, -0.75, leaf);
+  PetalFlower(p, 18, 26, 13, Hex(0xff8ac0), kSun);
+  PetalFlower(p, 46, 26, 13, Hex(0xffc93c), kSun);
+  PetalFlower(p, 32, 17, 14, kRose, kSun);
   // The paper cone.
   cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_ROUND);
-  p.c.PathPolygon({{12, 30}, {52, 30}, {34, 62}, {30, 62}});
-  p.c.FillLinear(12, 0, 52, 0, {{0, Hex(0xfff6e8)}, {0.5, Hex(0xffffff)}, {1, Hex(0xf0d8c0)}}, true);
+  p.c.PathPolygon({{13, 34}, {51, 34}, {34, 62}, {30, 62}});
+  p.c.FillLinear(13, 0, 51, 0, {{0, Hex(0xfff6e8)}, {0.5, Hex(0xffffff)}, {1, Hex(0xf0d8c0)}}, true);
   p.c.Stroke(Ink(Hex(0xd8b898)), p.lw);
-  if (p.detail) Line(p, 32, 31, 32, 60, WithAlpha(Ink(Hex(0xd8b898)), 0.35), p.lw * 0.6);
-  BowShape(p, 32, 44, 0.42, kRose);
+  if (p.detail) Line(p, 32, 35, 32, 60, WithAlpha(Ink(Hex(0xd8b898)), 0.35), p.lw * 0.6);
+  BowShape(p, 32, 46, 0.42, kRose);
 }
 
 void Ribbon(const Pen& p) {
