@@ -574,6 +574,128 @@ void Sun(const Pen& p) {
   Lit(p, 32, 32, 17, Hex(0xfff6c0), col);
 }
 
+void Drink(const Pen& p) {
+  cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_ROUND);
+  // Straw behind the rim, then the glass with the juice and a slice on the rim.
+  Mark(
+      p,
+      [&] {
+        cairo_move_to(p.cr(), 36, 30);
+        cairo_line_to(p.cr(), 42, 4);
+        cairo_line_to(p.cr(), 50, 4);
+      },
+      kRose, 3.5);
+  p.c.PathPolygon({{16, 14}, {48, 14}, {44, 60}, {20, 60}});
+  p.c.Fill(Hex(0xffffff, 0.55));
+  p.c.PathPolygon({{17.5, 24}, {46.5, 24}, {44, 58}, {20, 58}});
+  p.c.FillVertical(24, 58, {{0, Hex(0xffc24a)}, {1, Hex(0xf08a1c)}});
+  p.c.PathPolygon({{16, 14}, {48, 14}, {44, 60}, {20, 60}});
+  p.c.Stroke(Ink(kSky), p.lw);
+  if (p.detail) {
+    Line(p, 22, 20, 24, 54, Hex(0xffffff, 0.7), p.lw * 0.9);
+    for (int k = 0; k < 3; ++k) {
+      p.c.PathCircle(30 + k * 6, 40 + (k % 2) * 8, 1.6);
+      p.c.Fill(Hex(0xfff2a8, 0.8));
+    }
+  }
+  cairo_new_sub_path(p.cr());
+  cairo_arc(p.cr(), 16, 16, 9, M_PI * 0.5, M_PI * 1.5);
+  cairo_close_path(p.cr());
+  p.c.Fill(Hex(0xffd34d), true);
+  p.c.Stroke(Ink(Hex(0xf0a81c)), p.lw * 0.8);
+}
+
+void Magazine(const Pen& p) {
+  cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_ROUND);
+  // Two open pages with a photo of a bloom on the right and lines of text on the left.
+  for (int side : {-1, 1}) {
+    cairo_move_to(p.cr(), 32, 16);
+    cairo_curve_to(p.cr(), 32 + side * 10, 10, 32 + side * 22, 10, 32 + side * 28, 12);
+    cairo_line_to(p.cr(), 32 + side * 28, 54);
+    cairo_curve_to(p.cr(), 32 + side * 22, 52, 32 + side * 10, 52, 32, 58);
+    cairo_close_path(p.cr());
+    p.c.FillVertical(10, 58, {{0, Hex(0xffffff)}, {1, kCreamDark}}, true);
+    p.c.Stroke(kPlum, p.lw);
+  }
+  cairo_move_to(p.cr(), 32, 16);
+  cairo_line_to(p.cr(), 32, 58);
+  p.c.Stroke(WithAlpha(kPlum, 0.6), p.lw * 0.7);
+  if (p.detail)
+    for (int k = 0; k < 4; ++k) Line(p, 10, 22 + k * 8, 27, 21 + k * 8, WithAlpha(kPlum, 0.45), p.lw * 0.7);
+  p.c.PathRoundedRect(37, 18, 20, 22, 3);
+  p.c.Fill(kSkyLight, true);
+  p.c.Stroke(WithAlpha(kPlum, 0.6), p.lw * 0.6);
+  PetalFlower(p, 47, 29, 8, kRose, kSun);
+}
+
+void Bell(const Pen& p) {
+  const Rgba gold = kSun;
+  cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_ROUND);
+  p.c.PathCircle(32, 8, 4);
+  p.c.Fill(gold, true);
+  p.c.Stroke(Ink(gold), p.lw * 0.8);
+  cairo_move_to(p.cr(), 10, 48);
+  cairo_curve_to(p.cr(), 16, 42, 14, 32, 16, 24);
+  cairo_curve_to(p.cr(), 18, 8, 46, 8, 48, 24);
+  cairo_curve_to(p.cr(), 50, 32, 48, 42, 54, 48);
+  cairo_close_path(p.cr());
+  Lit(p, 32, 30, 24, Hex(0xfff6c0), Shade(gold, -0.05));
+  p.c.PathCircle(32, 53, 6);
+  p.c.Fill(Shade(gold, -0.15), true);
+  p.c.Stroke(Ink(gold), p.lw);
+  p.c.PathRoundedRect(8, 45, 48, 6, 3);
+  p.c.Fill(Shade(gold, -0.1), true);
+  p.c.Stroke(Ink(gold), p.lw);
+  Shine(p, 23, 22, 3, 6, 0.35);
+}
+
+void Sprout(const Pen& p) {
+  cairo_set_line_cap(p.cr(), CAIRO_LINE_CAP_ROUND);
+  // A mound of earth, a stem and two leaves.
+  cairo_move_to(p.cr(), 8, 58);
+  cairo_curve_to(p.cr(), 14, 44, 50, 44, 56, 58);
+  cairo_close_path(p.cr());
+  p.c.FillVertical(46, 58, {{0, Hex(0xa9663a)}, {1, Hex(0x6b3a1c)}}, true);
+  p.c.Stroke(Ink(Hex(0xa9663a)), p.lw);
+  cairo_move_to(p.cr(), 32, 50);
+  cairo_curve_to(p.cr(), 32, 40, 30, 32, 32, 24);
+  p.c.Stroke(Ink(kLeaf), p.lw + 4);
+  cairo_move_to(p.cr(), 32, 50);
+  cairo_curve_to(p.cr(), 32, 40, 30, 32, 32, 24);
+  p.c.Stroke(kLeaf, 4);
+  Leaf(p, 32, 28, 24, -2.6, kLeaf);
+  Leaf(p, 32, 30, 26, -0.45, kLeafLight);
+}
+
+void Drop(const Pen& p) {
+  cairo_move_to(p.cr(), 32, 4);
+  cairo_curve_to(p.cr(), 40, 18, 52, 30, 52, 42);
+  cairo_curve_to(p.cr(), 52, 54, 42, 60, 32, 60);
+  cairo_curve_to(p.cr(), 22, 60, 12, 54, 12, 42);
+  cairo_curve_to(p.cr(), 12, 30, 24, 18, 32, 4);
+  cairo_close_path(p.cr());
+  Lit(p, 32, 40, 22, kSkyLight, kSky);
+  Shine(p, 24, 42, 3.5, 7, 0.25);
+}
+
+void Crown(const Pen& p) {
+  const Rgba gold = kGold;
+  cairo_set_line_join(p.cr(), CAIRO_LINE_JOIN_ROUND);
+  p.c.PathPolygon({{8, 20}, {20, 34}, {32, 12}, {44, 34}, {56, 20}, {52, 50}, {12, 50}});
+  Lit(p, 32, 32, 26, kGoldLight, gold);
+  p.c.PathRoundedRect(10, 48, 44, 10, 3);
+  p.c.FillVertical(48, 58, {{0, kGoldLight}, {1, gold}}, true);
+  p.c.Stroke(Ink(gold), p.lw);
+  for (double x : {8.0, 32.0, 56.0}) {
+    p.c.PathCircle(x, x == 32.0 ? 10 : 18, 4);
+    p.c.Fill(kRoseLight, true);
+    p.c.Stroke(Ink(kRose), p.lw * 0.7);
+  }
+  p.c.PathCircle(32, 53, 3);
+  p.c.Fill(kRose);
+}
+
 }  // namespace
 
 double OutlineWidth(double sizePx) {
@@ -621,6 +743,12 @@ void DrawIcon(const Canvas& c, Icon icon, const Box& box, double alpha) {
     case Icon::Steps: Steps(p); break;
     case Icon::Bulb: Bulb(p); break;
     case Icon::Sun: Sun(p); break;
+    case Icon::Drink: Drink(p); break;
+    case Icon::Magazine: Magazine(p); break;
+    case Icon::Bell: Bell(p); break;
+    case Icon::Sprout: Sprout(p); break;
+    case Icon::Drop: Drop(p); break;
+    case Icon::Crown: Crown(p); break;
   }
   if (alpha < 1.0) {
     cairo_pop_group_to_source(c.cr());
@@ -657,6 +785,12 @@ const char* IconName(Icon icon) {
     case Icon::Steps: return "steps";
     case Icon::Bulb: return "bulb";
     case Icon::Sun: return "sun";
+    case Icon::Drink: return "drink";
+    case Icon::Magazine: return "magazine";
+    case Icon::Bell: return "bell";
+    case Icon::Sprout: return "sprout";
+    case Icon::Drop: return "drop";
+    case Icon::Crown: return "crown";
   }
   return "?";
 }

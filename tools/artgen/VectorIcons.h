@@ -43,12 +43,19 @@ enum class Icon {
   Steps,      // 1-2-3: tasks in order
   Bulb,       // a tip
   Sun,
+  Drink,      // a glass of orange juice with a straw
+  Magazine,   // the flower catalogue
+  Bell,       // call the manager
+  Sprout,     // seeds, growing
+  Drop,       // water
+  Crown,      // a city won
 };
 inline constexpr Icon kAllIcons[] = {
     Icon::Heart, Icon::Star,      Icon::Coin,    Icon::Token,  Icon::Clock,    Icon::Flower, Icon::Bouquet,
     Icon::Ribbon, Icon::Trophy,   Icon::Medal,   Icon::Gem,    Icon::Arrow,    Icon::Check,  Icon::Cross,
     Icon::Hand,  Icon::FaceHappy, Icon::FaceSad, Icon::Vase,   Icon::Chair,    Icon::Door,   Icon::Bag,
-    Icon::Register, Icon::Combo,  Icon::Steps,   Icon::Bulb,   Icon::Sun};
+    Icon::Register, Icon::Combo,  Icon::Steps,   Icon::Bulb,   Icon::Sun,      Icon::Drink,  Icon::Magazine,
+    Icon::Bell,  Icon::Sprout,    Icon::Drop,    Icon::Crown};
 
 // The house outline width in pixels for a picture or icon whose longer side is `sizePx`.
 double OutlineWidth(double sizePx);
