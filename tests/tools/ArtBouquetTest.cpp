@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -98,6 +99,25 @@ TEST_F(ArtBouquetPictures, VaseMouthIsOpenInTheFrontFrame) {
     const int x = kVaseW / 2, y = static_cast<int>(mouth.y) - 1;
     EXPECT_LT(pic.AlphaAt(x, y), 40) << VaseName(id) << " front covers its mouth";
     EXPECT_GT(pic.AlphaAt(kVaseW + x, y), 200) << VaseName(id) << " back leaves the mouth empty";
+  }
+}
+
+TEST_F(ArtBouquetPictures, AccessoriesStayInsideTheirPictureAndAreAllDifferent) {
+  // The game scales an accessory picture onto the bouquet: anything cut off at the top or the
+  // sides shows as a hard edge there. Only the bottom may be reached, by the sticks of picks
+  // that go down into the bouquet. And no two ids may come out the same picture.
+  std::map<std::vector<uint8_t>, int> seen;
+  for (int id = 1; id <= kAccssCount; ++id) {
+    SCOPED_TRACE(AccssName(id));
+    const fs::path file = root_ / "Images" / "FlowerBouquets" / (AccssName(id) + ".png");
+    const karvo::TPicture pic = karvo::DecodePicture(karvo::ReadWholeFile(file.string()));
+    ASSERT_EQ(pic.Width, kAccssSize);
+    int edge = 0;
+    for (int k = 0; k < kAccssSize; ++k)
+      edge = std::max({edge, int(pic.AlphaAt(k, 0)), int(pic.AlphaAt(0, k)), int(pic.AlphaAt(kAccssSize - 1, k))});
+    EXPECT_LT(edge, 64) << "drawn up to the edge";
+    const auto [it, fresh] = seen.emplace(pic.Rgba, id);
+    EXPECT_TRUE(fresh) << "same picture as " << AccssName(it->second);
   }
 }
 

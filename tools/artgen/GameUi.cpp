@@ -12,7 +12,8 @@
 //   LevelWinWindow      648 x 650 at (188, 56): medal spot at (74, 104), the manager's
 //                       portrait on the right with her eyes at (417, 127) and her waving hand
 //                       at (569, 127), labels left of the game's numbers at y 399, 441, 483
-//                       and 524, the OK button at (268, 581)
+//                       and 524 (written from x 275, 252, 198, 242), each number on a
+//                       32 px high pill from 12 px left of it to x 420, the OK button at (268, 581)
 //   LevelWinMedal       2 x 1 frames of 180 x 180: normal goal, expert goal
 //   LevelWinEyes        1 x 3 frames of 110 x 40: the blink (lids half, nearly, fully shut)
 //   LevelWinHand        60 x 90, wrist at the bottom
@@ -20,15 +21,14 @@
 
 #include "UiJobs.h"
 #include "UiStyle.h"
+#include "VectorIcons.h"
 
 namespace artgen {
 namespace {
 
 using namespace ui;
 
-// The manager's colours, shared with her floor figure.
-const Rgba kSkin = Hex(0xfcd9bf);
-const Rgba kHair = Hex(0x9a3f1c);
+// The manager's colours, shared with her floor figure (skin and hair in UiStyle.h).
 const Rgba kTop = Hex(0x2fa36f);
 const Rgba kInk = Hex(0x3a1a1a);
 
@@ -144,7 +144,7 @@ void DrawManagerPortrait(const Canvas& c, bool wavingArm) {
   c.PathRoundedRect(hx - 45, hy + 110, 90, 120, 18);
   c.Fill(Hex(0xfffdf6), true);
   c.Stroke(Hex(0xd8d2c4), 1.5);
-  c.Emoji("🌸", {hx - 16, hy + 122, 32, 32});
+  icons::DrawIcon(c, icons::Icon::Flower, {hx - 16, hy + 122, 32, 32});
   // Neck and head.
   c.PathRoundedRect(hx - 16, hy + 40, 32, 50, 10);
   c.Fill(Shade(kSkin, -0.08));
@@ -191,28 +191,44 @@ void DrawManagerPortrait(const Canvas& c, bool wavingArm) {
 
 namespace {
 
+// The number rows: an icon, a label ending left of where the game writes the number, and a
+// pill behind the number. The game's digits come in four blues, from a dark royal blue (the
+// lost count) to a bright cyan (the money): no single backing reads with all of them, so
+// the pills are deep plum with a gold rim for the light blues and blush pink with a rose rim
+// for the dark one (the one row that counts a loss); they all end in one column.
+struct StatRow {
+  icons::Icon icon;
+  const char* label;
+  double numberX, y;  // where the game writes the number (its left edge and middle line)
+  bool lightPill;
+};
+const StatRow kStatRows[] = {{icons::Icon::FaceHappy, "Customers served:", 275, 399, false},
+                             {icons::Icon::FaceSad, "Customers lost:", 252, 441, true},
+                             {icons::Icon::Coin, "Earnings:", 198, 483, false},
+                             {icons::Icon::Token, "Bonus tokens:", 242, 524, false}};
+
+constexpr double kPillRight = 420;  // the pills end in one column
+
 void Stats(const Canvas& c) {
-  // Dark, so the game's bright blue numbers stand out.
-  DrawInset(c, {30, 374, 588, 176}, 18, Hex(0x5b2352, 0.9));
-  struct Row {
-    const char* emoji;
-    const char* label;
-    double right, y;
-  };
-  const Row rows[] = {{"😊", "Customers served:", 266, 399},
-                      {"😟", "Customers lost:", 238, 441},
-                      {"💵", "Earnings:", 190, 483},
-                      {"🎟️", "Bonus tokens:", 234, 524}};
-  // The lost count comes in a dark blue, so it gets a light badge of its own.
-  c.FillRoundedRect({246, 441 - 15, 80, 30}, 15, Hex(0xffe3ee));
-  for (const auto& r : rows) {
-    c.Emoji(r.emoji, {44, r.y - 15, 30, 30});
+  DrawInset(c, {30, 374, 588, 176}, 18, Hex(0x5b2352, 0.92));
+  for (const auto& r : kStatRows) {
+    const Box pill{r.numberX - 12, r.y - 16, kPillRight - (r.numberX - 12), 32};
+    c.PathRoundedRect(pill, 16);
+    if (r.lightPill) {
+      c.FillVertical(pill.y, pill.y + pill.h, {{0, Hex(0xfff4f8)}, {1, Hex(0xffd0e2)}}, true);
+      c.Stroke(kRose, 2);
+    } else {
+      c.FillVertical(pill.y, pill.y + pill.h, {{0, Hex(0x1e0a1c)}, {1, Hex(0x2e1230)}}, true);
+      c.Stroke(Hex(0xffd36b, 0.9), 2);
+    }
+    icons::DrawIcon(c, r.icon, {42, r.y - 16, 32, 32});
     TextStyle t = LabelText(22, Hex(0xffffff));
     t.align = Align::Right;
-    c.Text(r.label, {80, r.y - 16, r.right - 80, 32}, t);
+    c.Text(r.label, {80, r.y - 16, r.numberX - 98, 32}, t);
   }
 }
 
+// The round spot the medal stamps onto; the medal carries its own "GOAL" / "EXPERT" words.
 void MedalSpot(const Canvas& c) {
   c.PathCircle(164, 194, 102);
   c.Fill(Hex(0xffffff, 0.55), true);
@@ -220,7 +236,6 @@ void MedalSpot(const Canvas& c) {
   cairo_set_dash(c.cr(), dash, 2, 0);
   c.Stroke(WithAlpha(kPlum, 0.3), 3);
   cairo_set_dash(c.cr(), nullptr, 0, 0);
-  c.Text("Goal medal", {84, 300, 160, 30}, LabelText(18, WithAlpha(kPlum, 0.55)));
 }
 
 void WinWindow(Canvas& c) {

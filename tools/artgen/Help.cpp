@@ -16,37 +16,41 @@
 
 #include "UiJobs.h"
 #include "UiStyle.h"
+#include "VectorIcons.h"
 
 namespace artgen {
 namespace {
 
 using namespace ui;
 
+using icons::Icon;
+
+// A page: its title and three lines, each with the icon that shows what that line is about.
 struct HelpPage {
   const char* title;
-  const char* emoji[3];
+  Icon icon[3];
   const char* lines[3];
 };
 
 const HelpPage kPages[5] = {
     {"Welcome to your boutique!",
-     {"💐", "🙋‍♀️", "🪑"},
+     {Icon::Door, Icon::Chair, Icon::Heart},
      {"Customers come in and wait at the door.", "Drag each one to a free chair or to the station she wants.",
       "Her hearts show how patient she still is."}},
     {"Serve with a click",
-     {"👆", "🏺", "🌷"},
+     {Icon::Hand, Icon::Steps, Icon::Cross},
      {"Click a station or a customer to send the manager there.",
       "She does the tasks in the order you clicked them.", "Right-click cancels her tasks."}},
     {"Make the bouquets",
-     {"🌸", "🎀", "✨"},
+     {Icon::Flower, Icon::Vase, Icon::Ribbon},
      {"At the flower rack, click the flowers the customer thinks of.", "Pick the vase that makes her smile.",
       "Add the ribbons and cards she wishes for."}},
     {"Money and combos",
-     {"💰", "⭐", "🔁"},
+     {Icon::Register, Icon::Heart, Icon::Combo},
      {"Click the cash register so happy customers can pay.", "The more hearts left, the bigger the pay.",
       "Do the same task in a row for a combo bonus!"}},
     {"Grow your business",
-     {"🛍️", "🗺️", "🏆"},
+     {Icon::Medal, Icon::Bag, Icon::Trophy},
      {"Reach the goal to finish a day, the expert goal for a gold medal.",
       "Spend bonus tokens on upgrades in the shop.", "Win all six cities and collect every trophy!"}},
 };
@@ -90,7 +94,7 @@ void HelpPageArt(Canvas& c, int page) {
     c.PathCircle(icon.cx(), icon.cy(), 58);
     c.FillRadial(icon.cx(), icon.cy() - 20, 10, 70, {{0, Hex(0xffffff)}, {1, Hex(0xffd0e2)}}, true);
     c.Stroke(kPlum, 3);
-    c.Emoji(p.emoji[i], icon.Inset(18));
+    icons::DrawIcon(c, p.icon[i], icon.Inset(16));
     TextStyle t = LabelText(28);
     t.wrap = true;
     t.align = Align::Left;
@@ -145,7 +149,7 @@ void TutorialBalloon(Canvas& c) {
     c.Stroke(f ? Hex(0xb7791f) : kPlum, 3);
     ManagerFace(c, 44, 62, 30);
     if (f) {
-      c.Emoji("💡", {22, 112, 40, 40});
+      icons::DrawIcon(c, Icon::Bulb, {22, 112, 40, 40});
       TextStyle t = LabelText(12, WithAlpha(kPlum, 0.6));
       t.align = Align::Right;
       c.Text("click to close", {150, b.y + b.h - 24, b.w - 160, 18}, t);

@@ -20,6 +20,7 @@
 
 #include "Canvas.h"
 #include "UiStyle.h"
+#include "VectorIcons.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void DrawIcon(Canvas& c) {
   if (!tiny) {
     // A blossom at the lower right, as on the sign.
     const double e = s * (small ? 0.4 : 0.34);
-    c.Emoji("🌸", {s - e - s * 0.04, s - e - s * 0.04, e, e});
+    icons::DrawIcon(c, icons::Icon::Flower, {s - e - s * 0.04, s - e - s * 0.04, e, e});
   }
 }
 

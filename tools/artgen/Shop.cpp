@@ -11,7 +11,8 @@
 //                        lines from (107, 42), all in light colours, so the card is dark
 //   ShopUpgPopInfoParts  1 x 2 frames of 290 x 26: "price" strip and "Not enough tokens"
 //   ShopBuyWindow        546 x 532 (at the game's Left, Top): item on the left, title at
-//                        y 107 and lines from (239, 121) on a dark area, token at (242, ...),
+//                        y 107 on a 42 px strip and lines from (239, 121) on a dark area
+//                        from y 124 (its first capitals at 139), token at (242, ...),
 //                        buttons at (151 / 282, 467)
 //   ShopBuyButton        113 x 50 (1 x 4)
 //   Token                56 x 56
@@ -122,14 +123,15 @@ void PopInfoParts(Canvas& c) {
 
 void BuyWindow(Canvas& c) {
   DrawPanel(c, "", {});
-  Box rb{44, 82, 458, 50};
+  // Item stage on the left, text area on the right. The first text line's capitals start at
+  // y 139, so the text area starts right under the title strip.
+  c.PathEllipse(130, 300, 100, 120);
+  c.FillRadial(130, 260, 10, 130, {{0, Hex(0xffffff, 0.9)}, {1, Hex(0xffe3ee, 0.0)}});
+  DrawInset(c, {228, 124, 290, 316}, 18, kTextArea);
+  Box rb{44, 86, 458, 42};
   c.PathRoundedRect(rb, 18);
   c.FillVertical(rb.y, rb.y + rb.h, {{0, Hex(0x7a3a70)}, {1, Hex(0x4a1a42)}}, true);
   c.Stroke(Hex(0xffd36b), 2.5);
-  // Item stage on the left, text area on the right.
-  c.PathEllipse(130, 300, 100, 120);
-  c.FillRadial(130, 260, 10, 130, {{0, Hex(0xffffff, 0.9)}, {1, Hex(0xffe3ee, 0.0)}});
-  DrawInset(c, {228, 140, 290, 300}, 18, Hex(0x5b2352, 0.88));
   c.Text("Upgrade", {150, 18, 246, 50}, TitleText(30));
 }
 

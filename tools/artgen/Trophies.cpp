@@ -12,6 +12,7 @@
 
 #include "UiJobs.h"
 #include "UiStyle.h"
+#include "VectorIcons.h"
 
 namespace artgen {
 namespace {
@@ -78,9 +79,12 @@ void DrawTrophy(const Canvas& c, const Box& cell, const Trophy& t) {
   cairo_close_path(c.cr());
   c.FillLinear(cx - cw / 2, 0, cx + cw / 2, 0, {{0, gold}, {0.35, goldHi}, {1, Shade(gold, -0.2)}}, true);
   c.Stroke(ink, 2);
-  const char* emblem[3][2] = {{"💗", "💖"}, {"💐", "💐"}, {"💰", "💎"}};
-  double es = std::min(cell.w - 20, room - ch - 10);
-  c.Emoji(emblem[t.kind - 1][t.index], {cx - es / 2, cupTop - es + 12, es, es});
+  using icons::Icon;
+  // The emblem sits on the cup's rim, overlapping it a little; the second tier's star is on
+  // the cup.
+  const Icon emblem[3][2] = {{Icon::Heart, Icon::Heart}, {Icon::Flower, Icon::Bouquet}, {Icon::Coin, Icon::Gem}};
+  double es = std::min(cell.w - 16, room - ch + 4);
+  icons::DrawIcon(c, emblem[t.kind - 1][t.index], {cx - es / 2, cupTop - es + 16, es, es});
   if (t.index == 1) {
     c.PathStar(cx, cupTop + ch * 0.4, 11, 5, 0.45);
     c.Fill(Hex(0xffffff), true);
@@ -179,7 +183,7 @@ void AddTrophyJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     c.PathRoundedRect(b, 16);
     c.Fill(Hex(0x2a0f28, 0.9), true);
     c.Stroke(Hex(0xffd36b), 2);
-    c.Emoji("🏆", {10, 6, 22, 22});
+    icons::DrawIcon(c, icons::Icon::Trophy, {10, 6, 22, 22});
   });
   AddPicture(jobs, out, "", "NewTrophyTitle", 180, 30, [](Canvas& c) {
     TextStyle t = TitleText(22);

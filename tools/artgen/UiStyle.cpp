@@ -59,9 +59,9 @@ void DrawButton(const Canvas& c, const Box& cell, const std::string& label, Butt
   Box textBox = body.Inset(std::max(4.0, r * 0.45));
   textBox.y = body.y;
   textBox.h = body.h;
-  if (!look.emoji.empty()) {
+  if (look.hasIcon) {
     double s = body.h * 0.68;
-    c.Emoji(look.emoji, {textBox.x, body.cy() - s / 2, s, s}, state == ButtonState::Disabled ? 0.45 : 1.0);
+    icons::DrawIcon(c, look.icon, {textBox.x, body.cy() - s / 2, s, s}, state == ButtonState::Disabled ? 0.45 : 1.0);
     textBox.x += s + 4;
     textBox.w -= s + 4;
   }

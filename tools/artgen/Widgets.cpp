@@ -32,7 +32,6 @@ struct ButtonSpec {
   const char* label;
   ButtonColor color;
   double textSize;
-  const char* emoji = "";
 };
 
 void CheckBoxSheet(Canvas& c, const std::string& label) {
@@ -128,7 +127,6 @@ void AddWidgetJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
       ButtonLook look;
       look.color = b.color;
       look.textSize = b.textSize;
-      look.emoji = b.emoji;
       DrawButtonSheet(c, b.frames, b.label, look);
     });
 

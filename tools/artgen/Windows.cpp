@@ -21,8 +21,7 @@ namespace {
 
 using namespace ui;
 
-// The game writes window texts in white, so every area that holds text is dark.
-const Rgba kTextArea = Hex(0x5b2352, 0.88);
+// The game writes window texts in white, so every area that holds text is dark (kTextArea).
 
 void Ribbon(const Canvas& c, const Box& rb, const std::string& text, double textSize) {
   for (int side : {-1, 1}) {

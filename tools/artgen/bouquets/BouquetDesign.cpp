@@ -206,16 +206,16 @@ uint32_t StemColour(int stem) {
 // ---- accessories ---------------------------------------------------------------------
 
 AccssLook AccssLookOf(int id) {
-  // 1..40: butterflies, daisies, gems, balloons and ladybirds, eight of each; then bows, tags,
-  // picks, pearls and streamers. Whether one sits on the vase is part of the sets' design.
+  // 1..40: butterflies, lace rosettes, cards, glitter sprays and rosettes, eight of each;
+  // then bows, tags, picks, pearls and streamers. Whether one sits on the vase is part of the sets' design.
   static const bool kOnVase[40] = {true,  false, false, false, true,  false, true,  false, false, true,
                                    false, false, true,  false, false, false, true,  true,  false, false,
                                    true,  true,  false, true,  true,  true,  false, false, false, true,
                                    true,  false, true,  true,  true,  true,  true,  true,  false, false};
   static const uint32_t kFirstColours[8] = {0xff8ac0, 0x5ac8ff, 0xffd23a, 0x9a6aff,
                                             0xff8a2a, 0x40c878, 0xff3b5c, 0x20b0a0};
-  static const AccssKind kFirstKinds[5] = {AccssKind::Butterfly, AccssKind::Daisy, AccssKind::Gem,
-                                           AccssKind::Balloon, AccssKind::Ladybug};
+  static const AccssKind kFirstKinds[5] = {AccssKind::Butterfly, AccssKind::Lace, AccssKind::Card,
+                                           AccssKind::Glitter, AccssKind::Rosette};
   static const uint32_t kColours[16] = {0xff3b5c, 0xff8ac0, 0xffd23a, 0x5ac8ff, 0x9a6aff, 0x40c878,
                                         0xff8a2a, 0xffffff, 0xe0b040, 0x3050d0, 0xd02090, 0x20b0a0,
                                         0xc0c0d0, 0xff5a3a, 0x80d040, 0x705040};

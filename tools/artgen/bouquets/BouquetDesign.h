@@ -160,11 +160,11 @@ namespace bouquet {
 
 // What an accessory is: one of the drawn decorations, in a colour.
 enum class AccssKind {
-  Butterfly,
-  Daisy,
-  Gem,
-  Balloon,
-  Ladybug,
+  Butterfly,  // a little butterfly on a wire pick
+  Lace,       // a lace rosette with a satin heart
+  Card,       // a greeting card in a pick's fork
+  Glitter,    // a spray of glitter wires with twinkles
+  Rosette,    // a pleated satin rosette with notched tails
   Bow,
   Tag,
   HeartPick,

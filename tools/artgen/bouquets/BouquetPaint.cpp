@@ -826,159 +826,251 @@ void PaintOrnament(cairo_t* cr, int ornament) {
 void PaintAccessory(const artgen::Canvas& canvas, int id) {
   const AccssLook look = AccssLookOf(id);
   cairo_t* cr = canvas.cr();
-  const Col c = C(look.colour), d = Darker(C(look.colour), 0.35);
+  // The outline is the colour darkened; white and silver ones get a warm mauve instead, so
+  // they still stand out on the white boxes and balloons of the accessories window.
+  const Col c = C(look.colour);
+  const bool pale = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b > 0.75;
+  const Col d = pale ? C(0x8a6a84) : Darker(c, 0.35);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   switch (look.kind) {
     case AccssKind::Butterfly: {
-      // Four wings with a soft sheen and dots, a dark body and two curled feelers.
+      // A florist's butterfly: four sheer wings with dots, a slim body and feelers, wired
+      // onto a thin pick that goes down into the bouquet (on the vase it sits on a clip).
+      if (!look.onVase) {
+        cairo_move_to(cr, 32, 44);
+        cairo_curve_to(cr, 31, 52, 34, 56, 33, 63);
+        Set(cr, C(0x8a8a9a));
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+      }
       const struct {
         double angle, rx, ry, ox, oy;
-      } wings[2] = {{-0.55, 15, 11, 14, -9}, {0.45, 10, 8, 11, 9}};
+      } wings[2] = {{-0.55, 14, 10, 13, -9}, {0.45, 9.5, 7.5, 10, 7}};
       for (int side : {-1, 1})
         for (const auto& w : wings) {
           cairo_new_path(cr);
-          Ellipse(cr, 32 + side * w.ox, 32 + w.oy, w.rx, w.ry, side * w.angle);
-          RadialFill(cr, 32 + side * w.ox, 32 + w.oy, w.rx, Lighter(c, 0.6), c);
+          Ellipse(cr, 32 + side * w.ox, 29 + w.oy, w.rx, w.ry, side * w.angle);
+          RadialFill(cr, 32 + side * w.ox, 29 + w.oy, w.rx, Lighter(c, 0.65), c, 0.92);
           Set(cr, d);
           cairo_set_line_width(cr, 1.5);
           cairo_stroke(cr);
           cairo_new_path(cr);
-          Ellipse(cr, 32 + side * (w.ox + 3), 32 + w.oy, w.rx * 0.28, w.ry * 0.28);
+          Ellipse(cr, 32 + side * (w.ox + 3), 29 + w.oy, w.rx * 0.28, w.ry * 0.28);
           Set(cr, Lighter(c, 0.85));
           cairo_fill(cr);
         }
+      // A vein line along each upper wing.
+      for (int side : {-1, 1}) {
+        cairo_move_to(cr, 32 + side * 2, 27);
+        cairo_curve_to(cr, 32 + side * 8, 20, 32 + side * 16, 16, 32 + side * 22, 15);
+        Set(cr, d, 0.45);
+        cairo_set_line_width(cr, 0.9);
+        cairo_stroke(cr);
+      }
       cairo_new_path(cr);
-      Ellipse(cr, 32, 33, 3.2, 13);
+      Ellipse(cr, 32, 30, 2.8, 12);
       FillStroke(cr, C(0x4a3a4a), C(0x2a1a2a), 1.0);
       for (int side : {-1, 1}) {
-        cairo_move_to(cr, 32 + side, 21);
-        cairo_curve_to(cr, 32 + side * 3, 12, 32 + side * 8, 9, 32 + side * 10, 11);
+        cairo_move_to(cr, 32 + side, 19);
+        cairo_curve_to(cr, 32 + side * 3, 11, 32 + side * 7, 8, 32 + side * 9, 9);
         Set(cr, C(0x2a1a2a));
-        cairo_set_line_width(cr, 1.3);
+        cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
         cairo_new_path(cr);
-        cairo_arc(cr, 32 + side * 10, 11, 1.8, 0, 2 * kPi);
+        cairo_arc(cr, 32 + side * 9, 9, 1.6, 0, 2 * kPi);
         cairo_fill(cr);
       }
       break;
     }
-    case AccssKind::Daisy:
-      // A bloom of twelve rounded petals round a golden heart.
-      for (int k = 0; k < 12; ++k) {
-        const double a = k * kPi / 6;
+    case AccssKind::Lace: {
+      // A round of ivory lace: a scalloped edge with a ring of eyelets and a fine net, a
+      // pleated satin ring in the accessory's colour and a small heart in the middle.
+      const Col ivory = C(0xfffaf0), lace = C(0xb8a890);
+      cairo_new_path(cr);
+      const int scallops = 16;
+      for (int k = 0; k < scallops; ++k) {
+        const double a0 = k * 2 * kPi / scallops, a1 = (k + 1) * 2 * kPi / scallops, am = (a0 + a1) / 2;
+        const double r = 27;
+        if (k == 0) cairo_move_to(cr, 32 + std::cos(a0) * r, 32 + std::sin(a0) * r);
+        cairo_curve_to(cr, 32 + std::cos(a0 + 0.05) * (r + 5), 32 + std::sin(a0 + 0.05) * (r + 5),
+                       32 + std::cos(am) * (r + 6), 32 + std::sin(am) * (r + 6), 32 + std::cos(a1) * r,
+                       32 + std::sin(a1) * r);
+      }
+      cairo_close_path(cr);
+      FillStroke(cr, ivory, lace, 1.2);
+      // The net: a fine radial web between the edge and the ring.
+      for (int k = 0; k < 24; ++k) {
+        const double a = k * 2 * kPi / 24;
+        cairo_move_to(cr, 32 + std::cos(a) * 17, 32 + std::sin(a) * 17);
+        cairo_line_to(cr, 32 + std::cos(a) * 27, 32 + std::sin(a) * 27);
+      }
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 32, 32, 22, 0, 2 * kPi);
+      Set(cr, lace, 0.55);
+      cairo_set_line_width(cr, 0.7);
+      cairo_stroke(cr);
+      for (int k = 0; k < scallops; ++k) {
+        const double a = (k + 0.5) * 2 * kPi / scallops;
         cairo_new_path(cr);
-        Ellipse(cr, 32 + std::cos(a) * 15, 32 + std::sin(a) * 15, 10, 5, a);
-        RadialFill(cr, 32 + std::cos(a) * 15, 32 + std::sin(a) * 15, 10, C(0xffffff), Lighter(c, 0.25));
-        Set(cr, d);
+        cairo_arc(cr, 32 + std::cos(a) * 27.5, 32 + std::sin(a) * 27.5, 1.6, 0, 2 * kPi);
+        Set(cr, lace);
+        cairo_fill(cr);
+      }
+      // A satin ring threaded through the lace.
+      cairo_new_path(cr);
+      cairo_arc(cr, 32, 32, 15, 0, 2 * kPi);
+      Set(cr, d);
+      cairo_set_line_width(cr, 6.5);
+      cairo_stroke_preserve(cr);
+      Set(cr, c);
+      cairo_set_line_width(cr, 4.5);
+      cairo_stroke_preserve(cr);
+      Set(cr, Lighter(c, 0.55), 0.8);
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 32, 41);
+      cairo_curve_to(cr, 20, 33, 23, 21, 32, 27);
+      cairo_curve_to(cr, 41, 21, 44, 33, 32, 41);
+      cairo_close_path(cr);
+      RadialFill(cr, 30, 30, 11, Lighter(c, 0.45), c);
+      Set(cr, d);
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke(cr);
+      break;
+    }
+    case AccssKind::Card: {
+      // A little greeting card with a border, a heart and two lines of writing: among the
+      // blooms it stands in the fork of a clear pick, on the vase it hangs from a cord.
+      if (look.onVase) {
+        cairo_move_to(cr, 20, 14);
+        cairo_curve_to(cr, 24, 2, 40, 2, 44, 12);
+        Set(cr, C(0xc8a070));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+      } else {
+        cairo_move_to(cr, 31, 44);
+        cairo_line_to(cr, 33, 63);
+        Set(cr, C(0x9ab8c0), 0.9);
+        cairo_set_line_width(cr, 2.2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 28, 46);
+        cairo_line_to(cr, 31, 44);
+        cairo_line_to(cr, 35, 46);
+        Set(cr, C(0x7a98a0));
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+      }
+      cairo_save(cr);
+      cairo_translate(cr, 32, 26);
+      cairo_rotate(cr, -0.12);
+      cairo_rectangle(cr, -21, -17, 42, 32);
+      cairo_pattern_t* g = cairo_pattern_create_linear(0, -17, 0, 15);
+      const Col top = Lighter(c, 0.85), bottom = Lighter(c, 0.6);
+      cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+      cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+      cairo_set_source(cr, g);
+      cairo_fill_preserve(cr);
+      cairo_pattern_destroy(g);
+      Set(cr, d);
+      cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+      cairo_rectangle(cr, -17.5, -13.5, 35, 25);
+      Set(cr, c, 0.8);
+      cairo_set_line_width(cr, 1.0);
+      cairo_stroke(cr);
+      cairo_move_to(cr, -7, 1);
+      cairo_curve_to(cr, -15, -5, -12, -12, -7, -8);
+      cairo_curve_to(cr, -2, -12, 1, -5, -7, 1);
+      cairo_close_path(cr);
+      FillStroke(cr, c, d, 1.0);
+      for (int k = 0; k < 2; ++k) {
+        cairo_move_to(cr, 1, -7 + k * 6);
+        cairo_curve_to(cr, 5, -9 + k * 6, 9, -5 + k * 6, 13, -7 + k * 6);
+        Set(cr, d, 0.75);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
       }
-      cairo_new_path(cr);
-      cairo_arc(cr, 32, 32, 9, 0, 2 * kPi);
-      RadialFill(cr, 32, 32, 9, C(0xffe680), C(0xf0a020));
-      Set(cr, C(0xb07010));
-      cairo_set_line_width(cr, 1.3);
-      cairo_stroke(cr);
-      for (int k = 0; k < 7; ++k) {
-        cairo_new_path(cr);
-        cairo_arc(cr, 32 + std::cos(k * 0.9) * 4.5, 32 + std::sin(k * 0.9) * 4.5, 1.1, 0, 2 * kPi);
-        Set(cr, C(0xc08010));
-        cairo_fill(cr);
-      }
-      break;
-    case AccssKind::Gem: {
-      // A cut stone: the table, the crown's facets and the pavilion coming to a point.
-      const double top = 16, girdle = 28, tip = 56, half = 24, table = 11;
-      cairo_move_to(cr, 32 - table, top);
-      cairo_line_to(cr, 32 + table, top);
-      cairo_line_to(cr, 32 + half, girdle);
-      cairo_line_to(cr, 32, tip);
-      cairo_line_to(cr, 32 - half, girdle);
-      cairo_close_path(cr);
-      RadialFill(cr, 30, 24, 28, Lighter(c, 0.7), c);
-      Set(cr, d);
-      cairo_set_line_width(cr, 1.6);
-      cairo_stroke(cr);
-      // facets
-      Set(cr, Lighter(c, 0.45));
-      cairo_move_to(cr, 32 - table, top);
-      cairo_line_to(cr, 32 - table * 0.4, girdle);
-      cairo_line_to(cr, 32, tip);
-      cairo_line_to(cr, 32 + table * 0.4, girdle);
-      cairo_line_to(cr, 32 + table, top);
-      cairo_move_to(cr, 32 - half, girdle);
-      cairo_line_to(cr, 32 + half, girdle);
-      cairo_move_to(cr, 32, top);
-      cairo_line_to(cr, 32 - table * 0.4, girdle);
-      cairo_move_to(cr, 32, top);
-      cairo_line_to(cr, 32 + table * 0.4, girdle);
-      cairo_set_line_width(cr, 1.0);
-      cairo_stroke(cr);
-      // a glint
-      cairo_move_to(cr, 22, 20);
-      cairo_line_to(cr, 27, 20);
-      cairo_line_to(cr, 24, 26);
-      cairo_close_path(cr);
-      Set(cr, C(0xffffff), 0.85);
-      cairo_fill(cr);
+      cairo_restore(cr);
       break;
     }
-    case AccssKind::Balloon:
-      // A round balloon with its shine and knot, on a curling string.
-      cairo_move_to(cr, 32, 44);
-      cairo_curve_to(cr, 26, 50, 38, 54, 31, 62);
-      Set(cr, C(0x9a8a8a));
+    case AccssKind::Glitter: {
+      // A spray of fine wires fanning out of one foot, each tipped with a glitter ball, and
+      // a few four-pointed twinkles in the accessory's colour.
+      const Col silver = C(0xc0c4d0);
+      for (int k = 0; k < 7; ++k) {
+        const double a = -kPi / 2 + (k - 3) * 0.21;
+        const double len = 38 + (k % 2) * 9;
+        const double tx = 32 + std::cos(a) * len, ty = 60 + std::sin(a) * len;
+        Wire(cr, 32, 60, tx, ty, C(0x9aa0b0), 1.3);
+        Dot(cr, tx, ty, 4.6 - (k % 2) * 1.0, k % 3 == 1 ? silver : c, k % 3 == 1 ? C(0x7880a0) : d);
+        for (int g2 = 1; g2 <= 3; ++g2) {
+          const double t = 0.45 + g2 * 0.12;
+          cairo_new_path(cr);
+          cairo_arc(cr, 32 + (tx - 32) * t + std::sin(k + g2) * 2, 60 + (ty - 60) * t, 1.4, 0, 2 * kPi);
+          Set(cr, Lighter(c, 0.3), 0.9);
+          cairo_fill(cr);
+        }
+      }
+      const double twinkles[3][3] = {{12, 20, 7}, {52, 16, 6}, {22, 6, 4.5}};
+      for (const auto& t : twinkles) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, t[0], t[1] - t[2]);
+        cairo_curve_to(cr, t[0] + 1, t[1] - 1, t[0] + 1, t[1] - 1, t[0] + t[2], t[1]);
+        cairo_curve_to(cr, t[0] + 1, t[1] + 1, t[0] + 1, t[1] + 1, t[0], t[1] + t[2]);
+        cairo_curve_to(cr, t[0] - 1, t[1] + 1, t[0] - 1, t[1] + 1, t[0] - t[2], t[1]);
+        cairo_curve_to(cr, t[0] - 1, t[1] - 1, t[0] - 1, t[1] - 1, t[0], t[1] - t[2]);
+        FillStroke(cr, C(0xffffff), d, 0.8);
+      }
+      break;
+    }
+    case AccssKind::Rosette: {
+      // A pleated satin rosette: two notched tails, a ring of pleats in the accessory's
+      // colour, a white inner ring and a covered button.
+      for (int side : {-1, 1}) {
+        cairo_move_to(cr, 32 + side * 3, 36);
+        cairo_line_to(cr, 32 + side * 15, 62);
+        cairo_line_to(cr, 32 + side * 10, 57);
+        cairo_line_to(cr, 32 + side * 6, 63);
+        cairo_line_to(cr, 32 - side * 4, 38);
+        cairo_close_path(cr);
+        FillStroke(cr, Darker(c, 0.12), d, 1.3);
+      }
+      const int pleats = 14;
+      cairo_new_path(cr);
+      for (int k = 0; k < pleats; ++k) {
+        const double a0 = k * 2 * kPi / pleats, a1 = (k + 1) * 2 * kPi / pleats;
+        const double r = 20;
+        if (k == 0) cairo_move_to(cr, 32 + std::cos(a0) * r, 29 + std::sin(a0) * r);
+        cairo_line_to(cr, 32 + std::cos((a0 + a1) / 2) * (r + 4.5), 29 + std::sin((a0 + a1) / 2) * (r + 4.5));
+        cairo_line_to(cr, 32 + std::cos(a1) * r, 29 + std::sin(a1) * r);
+      }
+      cairo_close_path(cr);
+      RadialFill(cr, 32, 29, 25, Lighter(c, 0.45), c);
+      Set(cr, d);
+      cairo_set_line_width(cr, 1.4);
+      cairo_stroke(cr);
+      for (int k = 0; k < pleats; ++k) {
+        const double a = (k + 0.5) * 2 * kPi / pleats;
+        cairo_move_to(cr, 32 + std::cos(a) * 13, 29 + std::sin(a) * 13);
+        cairo_line_to(cr, 32 + std::cos(a) * 23, 29 + std::sin(a) * 23);
+      }
+      Set(cr, d, 0.4);
+      cairo_set_line_width(cr, 0.9);
+      cairo_stroke(cr);
+      cairo_new_path(cr);
+      cairo_arc(cr, 32, 29, 13, 0, 2 * kPi);
+      FillStroke(cr, C(0xfffaf0), Darker(Lighter(c, 0.4), 0.3), 1.3);
+      cairo_new_path(cr);
+      cairo_arc(cr, 32, 29, 9, 0, 2 * kPi);
+      RadialFill(cr, 32, 29, 9, Lighter(c, 0.6), c);
+      Set(cr, d);
       cairo_set_line_width(cr, 1.3);
       cairo_stroke(cr);
       cairo_new_path(cr);
-      Ellipse(cr, 32, 24, 16, 19);
-      RadialFill(cr, 32, 24, 19, Lighter(c, 0.55), c);
-      Set(cr, d);
-      cairo_set_line_width(cr, 1.6);
-      cairo_stroke(cr);
-      cairo_move_to(cr, 29, 46);
-      cairo_line_to(cr, 35, 46);
-      cairo_line_to(cr, 32, 42);
-      cairo_close_path(cr);
-      FillStroke(cr, c, d, 1.2);
-      cairo_new_path(cr);
-      Ellipse(cr, 25, 16, 3.5, 6, 0.5);
-      Set(cr, C(0xffffff), 0.75);
+      Ellipse(cr, 29, 25, 3, 2, -0.6);
+      Set(cr, C(0xffffff), 0.8);
       cairo_fill(cr);
-      break;
-    case AccssKind::Ladybug: {
-      // A ladybird: a spotted dome split down the back, a dark head with white eyes.
-      const Col shell = Mix(c, C(0xe02a2a), 0.55);
-      const Col rim = Darker(shell, 0.4);
-      cairo_new_path(cr);
-      cairo_arc(cr, 32, 16, 9, 0, 2 * kPi);
-      FillStroke(cr, C(0x3a2a30), C(0x1a1018), 1.2);
-      for (int side : {-1, 1}) {
-        cairo_new_path(cr);
-        cairo_arc(cr, 32 + side * 4, 13, 2, 0, 2 * kPi);
-        Set(cr, C(0xffffff));
-        cairo_fill(cr);
-      }
-      cairo_new_path(cr);
-      Ellipse(cr, 32, 36, 21, 20);
-      RadialFill(cr, 32, 36, 21, Lighter(shell, 0.45), shell);
-      Set(cr, rim);
-      cairo_set_line_width(cr, 1.6);
-      cairo_stroke(cr);
-      cairo_move_to(cr, 32, 17);
-      cairo_line_to(cr, 32, 56);
-      Set(cr, C(0x1a1018));
-      cairo_set_line_width(cr, 1.6);
-      cairo_stroke(cr);
-      const double spots[][3] = {{-11, 28, 4},  {11, 28, 4}, {-14, 40, 3.5},
-                                 {14, 40, 3.5}, {-7, 48, 3}, {7, 48, 3}};
-      for (const auto& sp : spots) {
-        cairo_new_path(cr);
-        cairo_arc(cr, 32 + sp[0], sp[1], sp[2], 0, 2 * kPi);
-        Set(cr, C(0x1a1018));
-        cairo_fill(cr);
-      }
       break;
     }
     case AccssKind::Bow:
@@ -1032,7 +1124,7 @@ void PaintAccessory(const artgen::Canvas& canvas, int id) {
       cairo_move_to(cr, -4, 7);
       cairo_curve_to(cr, -14, 0, -10, -9, -4, -4);
       cairo_curve_to(cr, 2, -9, 6, 0, -4, 7);
-      Set(cr, c);
+      Set(cr, pale ? C(0xff5a8a) : c);
       cairo_fill(cr);
       cairo_restore(cr);
       break;

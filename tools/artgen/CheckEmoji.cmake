@@ -1,0 +1,42 @@
+# Colour emoji are not part of the house style (STYLE.md, "Icons"): pictures are drawn with
+# vector shapes. This check holds the line while the last emoji are redrawn: it counts the
+# calls of Canvas::Emoji in every generator source below ROOT and fails when a file not
+# listed here calls it, or a listed file calls it more often than it does today. Lower a
+# number (or drop the line) when a file's emoji are redrawn; never raise one.
+#
+#   cmake -DROOT=<tools/artgen> -P CheckEmoji.cmake
+set(_allowed
+    "Boosts.cpp=2"
+    "Field.cpp=1"
+    "GameUi.cpp=2"  # the head-up clock and money icon
+    "Logos.cpp=1"
+    "Menu.cpp=11"
+    "Story.cpp=23"
+    "Victory.cpp=3"
+    "floor/Cities.cpp=1"
+    "floor/Effects.cpp=1"
+    "floor/Staff.cpp=1")
+
+file(GLOB_RECURSE _sources RELATIVE "${ROOT}" "${ROOT}/*.cpp" "${ROOT}/*.h")
+set(_faults "")
+foreach(_file IN LISTS _sources)
+  if(_file STREQUAL "Canvas.cpp")
+    continue()  # where the function lives
+  endif()
+  file(READ "${ROOT}/${_file}" _text)
+  string(REGEX MATCHALL "[.>]Emoji\\(" _calls "${_text}")
+  list(LENGTH _calls _count)
+  set(_max 0)
+  foreach(_entry IN LISTS _allowed)
+    if(_entry MATCHES "^(.+)=([0-9]+)$" AND CMAKE_MATCH_1 STREQUAL _file)
+      set(_max ${CMAKE_MATCH_2})
+    endif()
+  endforeach()
+  if(_count GREATER _max)
+    string(APPEND _faults "\n  ${_file}: ${_count} emoji call(s), at most ${_max} allowed")
+  endif()
+endforeach()
+if(_faults)
+  message(FATAL_ERROR "colour emoji drawn outside the allowed places (draw a vector icon, see "
+                      "VectorIcons.h):${_faults}")
+endif()
