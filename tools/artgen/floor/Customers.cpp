@@ -130,11 +130,13 @@ Pose BodyPose(int frame) {
       p.arms = Arms::Lap;
       break;
     default:
-      // queue and street: side view in mid stride, bouquet in her arms
+      // queue and street: side view at the contact of a step, both feet on the floor
+      // so she reads as walking on her way and as standing once she waits in the queue
       p.view = View::Side;
       p.arms = Arms::HoldFront;
       p.stride = true;
-      p.phase = 0.12;
+      p.phase = 0.02;
+      p.strideScale = 0.8;
       break;
   }
   return p;
@@ -375,7 +377,7 @@ void AddShoppers(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     Pose p;
     p.view = View::Side;
     p.stride = true;
-    p.phase = 0.15;
+    p.phase = 0.02;
     p.arms = Arms::Swing;
     DrawFigure(cr, Looks()[f + 1], p);
   });

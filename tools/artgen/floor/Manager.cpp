@@ -8,7 +8,6 @@
 namespace artgen::floor {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // The manager is drawn a little smaller than the customers so that she reads as the one
 // busy person among them; her eyes then land on the overlay's place at (14, 23).
 constexpr double kMgrScale = 0.862;
@@ -38,7 +37,8 @@ void Place(cairo_t* cr, double footX, double footY, bool mirror, double frameW) 
   cairo_translate(cr, -35, -166);
 }
 
-double Bob(double phase) { return -1.6 * (1 - std::cos(4 * kPi * phase)) / 2; }
+// The walk's rise and fall in pixels, for the tray carried in her hands.
+double Bob(double phase) { return WalkBob(phase) * kMgrScale; }
 
 void Tray(cairo_t* cr, double cx, double cy, double rx) {
   FloorShadow(cr, cx, cy + 2, rx, 3, 0.2);
@@ -65,7 +65,6 @@ void Side(Canvas& c, double phase, bool tray) {
   double footY = kMgrFootY - 4;
   FloorShadow(cr, bx, footY + 1, 17, 4, 0.24);
   cairo_save(cr);
-  cairo_translate(cr, 0, Bob(phase));
   // drawn facing right and mirrored: the plain picture walks to the left
   Place(cr, bx, footY, true, w);
   Pose p;
@@ -75,7 +74,8 @@ void Side(Canvas& c, double phase, bool tray) {
   p.arms = tray ? Arms::Tray : Arms::Swing;
   DrawFigure(cr, ManagerLook(), p);
   cairo_restore(cr);
-  if (tray) Tray(cr, 14, 61 + Bob(phase), 16);
+  // the tray rides her hands, a little forward with her lean
+  if (tray) Tray(cr, 12.5, 61 + Bob(phase), 16);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void AddManagerJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
         p.stride = true;
         p.phase = phase;
         p.arms = tray ? Arms::Tray : Arms::Swing;
-        Body(c, p, kMgrFootY - 1, Bob(phase));
+        Body(c, p, kMgrFootY - 1);
         if (tray) Tray(c.cr(), 25, (back ? 61 : 75) + Bob(phase), back ? 21 : 19);
       });
     }

@@ -423,11 +423,15 @@ void AddAssistant(const OutputDirs& out, std::vector<ArtJob>& jobs, const Assist
   });
 }
 
-// The office boy's walk "1122332211445544": frame 0 stands, 1-2 one stride, 3-4 the other.
-double BoyPhase(int frame) {
-  const double phases[5] = {0, 0.125, 0.25, 0.625, 0.75};
-  return phases[frame];
-}
+// The office boy's walk plays "1122332211445544": out to a full stride and back through the
+// same frames, then the other leg. Frame 0 stands with his feet together (it is also his
+// standby), 1 and 3 are half strides, 2 and 4 full strides with the body at its lowest.
+struct BoyStep {
+  bool stride;
+  double phase, scale, drop;
+};
+constexpr BoyStep kBoySteps[5] = {
+    {false, 0, 0, 0}, {true, 0, 0.5, 0.8}, {true, 0, 1, 1.9}, {true, 0.5, 0.5, 0.8}, {true, 0.5, 1, 1.9}};
 
 void AddOfficeBoy(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   const std::string folder = "Assistants/OfficeBoy";
@@ -450,15 +454,19 @@ void AddOfficeBoy(const OutputDirs& out, std::vector<ArtJob>& jobs) {
         });
         return;
       }
+      const BoyStep& st = kBoySteps[f];
       Pose p;
       p.view = w.back ? View::Back : View::Front;
-      p.stride = f != 0;
-      p.phase = BoyPhase(f);
+      p.stride = st.stride;
+      p.phase = st.phase;
+      p.strideScale = st.scale;
+      p.gaitBob = false;
+      p.bob = st.drop;
       p.arms = w.tray ? Arms::Tray : (f == 0 ? Arms::Down : Arms::Swing);
-      double bob = f == 0 ? 0 : -2.4 * std::fabs(std::sin(2 * kPi * p.phase));
-      StaffFigure(c, l, p, cx, feet, eye, bob);
-      // the carried item stands on the tray at the game's item offsets
-      if (w.tray) Tray(c.cr(), 27, (w.back ? 72 : 85) + bob, w.back ? 21 : 19);
+      StaffFigure(c, l, p, cx, feet, eye);
+      // the carried item stands on the tray at the game's item offsets, riding his hands
+      const double drop = st.drop * (feet - eye) / (166.0 - 28.0);
+      if (w.tray) Tray(c.cr(), 27, (w.back ? 72 : 85) + drop, w.back ? 21 : 19);
     });
   }
   AddSheet(jobs, out, folder, "OfficeBoy_Eyes", 1, 3, kMgrEyesW, kMgrEyesH,
