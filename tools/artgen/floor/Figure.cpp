@@ -104,7 +104,15 @@ constexpr double kBobDepth = 1.9;  // figure units from the highest to the middl
 
 Gait GaitFor(const Pose& p) {
   Gait g;
-  if (!p.stride || p.sitting) return g;
+  if (!p.stride || p.sitting) {
+    // standing at work: the body may still shift and dip over the planted feet
+    if (!p.sitting && p.view != View::Side && (p.bob != 0 || p.sway != 0)) {
+      g.bob = p.bob;
+      g.sway = p.sway;
+      g.tilt = p.sway * 0.012;
+    }
+    return g;
+  }
   g.on = true;
   const double k = p.strideScale;
   for (int i = 0; i < 2; ++i) {
@@ -119,7 +127,7 @@ Gait GaitFor(const Pose& p) {
     g.tilt = 0.065 * std::min(1.0, k);  // leaning into the walk
   } else {
     // the weight moves over the standing leg: leg 0 stands during the first half
-    g.sway = -1.3 * std::sin(2 * kPi * p.phase) * k;
+    g.sway = p.sway - 1.3 * std::sin(2 * kPi * p.phase) * k;
     g.tilt = g.sway * 0.012;
   }
   return g;
@@ -486,7 +494,7 @@ void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f, const Gait&
       const double hx = kCx, hy = 98 + g.bob;
       for (int leg = 0; leg < 2; ++leg) {  // leg 0, the far one, first
         const LegGait& lg = g.leg[leg];
-        double ax = kCx + 1 + 15 * lg.z, ay = 160.5 - 9 * lg.lift - 2.5 * lg.heel;
+        double ax = kCx + 1 + 18 * lg.z, ay = 160.5 - 9 * lg.lift - 2.5 * lg.heel;
         double kx, ky;
         KneeFor(hx, hy, ax, ay, 33, 31, kx, ky);
         Rgba c = leg == 0 ? Shade(legc, -0.12) : legc;
@@ -515,7 +523,8 @@ void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f, const Gait&
       SeatedLeg(cr, l, f, side, w);
       continue;
     }
-    Limb2(cr, hx, hy, hx + side * 0.5, 130, hx, 160, w, legc);
+    // the feet stay put while the hips shift or dip over them
+    Limb2(cr, hx + g.sway, hy + g.bob, hx + side * 0.5 + g.sway * 0.5, 130 + g.bob * 0.6, hx, 160, w, legc);
     Shoe(cr, hx, 163.5, l.shoes, false);
   }
 }
@@ -638,6 +647,36 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
     for (double y = 54; y < 88; y += 7) cairo_rectangle(cr, 0, y, 70, 2.6);
     cairo_fill(cr);
   }
+  if (l.vest.a > 0) {
+    // a waistcoat over the shirt: the shirt's sleeves and a V at the neck stay white
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 40, 70, 60);
+    if (p.view == View::Front) {
+      cairo_move_to(cr, kCx - 5.5, 44);
+      cairo_line_to(cr, kCx, 64);
+      cairo_line_to(cr, kCx + 5.5, 44);
+      cairo_close_path(cr);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    SetRgba(cr, l.vest);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    if (p.view == View::Front) {
+      SetRgba(cr, Outline(l.vest));
+      cairo_set_line_width(cr, 1);
+      cairo_move_to(cr, kCx - 5.5, 44);
+      cairo_line_to(cr, kCx, 64);
+      cairo_line_to(cr, kCx + 5.5, 44);
+      cairo_move_to(cr, kCx, 64);
+      cairo_line_to(cr, kCx, 90);
+      cairo_stroke(cr);
+      for (double y : {70.0, 77.0, 84.0}) {
+        Ellipse(cr, kCx + 2.2, y, 1.1, 1.1);
+        SetRgba(cr, Hex(0xffe082));
+        cairo_fill(cr);
+      }
+    }
+  }
   if (l.jacket && p.view == View::Front) {
     // the shirt shows down the middle
     cairo_move_to(cr, kCx - 4, 45);
@@ -671,14 +710,38 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
   }
   if (l.apron) {
     double aw = p.view == View::Side ? 8 : 10;
-    if (p.view != View::Back) {
+    if (p.view == View::Side) {
+      // in profile the bib lies on the front of the chest and the ties run round the waist
+      SetRgba(cr, Shade(l.accent, -0.08));
+      cairo_set_line_width(cr, 2.2);
+      cairo_move_to(cr, kCx - 9, 85);
+      cairo_line_to(cr, kCx + 9, 86);
+      cairo_stroke(cr);
       cairo_new_path(cr);
-      cairo_move_to(cr, kCx - aw + (p.view == View::Side ? 4 : 0), 58);
-      cairo_line_to(cr, kCx + aw + (p.view == View::Side ? 4 : 0), 58);
-      cairo_line_to(cr, kCx + aw + 3 + (p.view == View::Side ? 4 : 0), 100);
-      cairo_line_to(cr, kCx - aw - 3 + (p.view == View::Side ? 4 : 0), 100);
+      cairo_move_to(cr, kCx + 2, 57);
+      cairo_line_to(cr, kCx + 9.5, 57);
+      cairo_curve_to(cr, kCx + 11, 68, kCx + 10, 78, kCx + 9, 88);
+      cairo_line_to(cr, kCx + 1, 88);
       cairo_close_path(cr);
       FillOutlined(cr, l.accent, 1.0);
+    } else if (p.view != View::Back) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, kCx - aw, 58);
+      cairo_line_to(cr, kCx + aw, 58);
+      cairo_line_to(cr, kCx + aw + 3, 100);
+      cairo_line_to(cr, kCx - aw - 3, 100);
+      cairo_close_path(cr);
+      FillOutlined(cr, l.accent, 1.0);
+      if (l.badge) {
+        // the name badge: a white tag with a line of writing
+        double bx = kCx + (p.view == View::Side ? 6 : 3);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, bx, 62, 6, 3.6);
+        FillOutlined(cr, Hex(0xffffff), 0.7);
+        SetRgba(cr, Shade(l.accent, -0.3));
+        cairo_rectangle(cr, bx + 1.2, 63.3, 3.6, 0.9);
+        cairo_fill(cr);
+      }
     } else {
       // the apron's bow at the back
       SetRgba(cr, l.accent);
@@ -696,14 +759,30 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
   if (l.apron && p.view != View::Back && !p.sitting) {
     double off = p.view == View::Side ? 4 : 0;
     cairo_new_path(cr);
-    cairo_move_to(cr, kCx - 11 + off, 86);
-    cairo_line_to(cr, kCx + 11 + off, 86);
-    cairo_line_to(cr, kCx + 13 + off, 118);
-    cairo_curve_to(cr, kCx + 4 + off, 121, kCx - 4 + off, 121, kCx - 13 + off, 118);
+    if (p.view == View::Side) {
+      // a panel down the front of the skirt, swinging out a little with the stride
+      double flare = p.stride ? 1.5 * std::sin(2 * kPi * p.phase) : 0;
+      cairo_move_to(cr, kCx + 1, 86);
+      cairo_line_to(cr, kCx + 9, 86);
+      cairo_line_to(cr, kCx + 15 + flare, 118);
+      cairo_curve_to(cr, kCx + 11, 120, kCx + 6, 120, kCx + 1, 119);
+    } else {
+      cairo_move_to(cr, kCx - 11, 86);
+      cairo_line_to(cr, kCx + 11, 86);
+      cairo_line_to(cr, kCx + 13, 118);
+      cairo_curve_to(cr, kCx + 4, 121, kCx - 4, 121, kCx - 13, 118);
+    }
     cairo_close_path(cr);
     FillOutlined(cr, l.accent, 1.0);
-    Ellipse(cr, kCx + off, 100, 4, 3);
-    FillOutlined(cr, Hex(0xff7aa8), 0.8);
+    if (l.badge) {
+      // the staff apron's pocket
+      cairo_new_path(cr);
+      cairo_rectangle(cr, kCx + off * 1.4 - 5 + (off ? 2 : 0), 97, off ? 6 : 10, 7);
+      FillOutlined(cr, Shade(l.accent, -0.12), 0.8);
+    } else {
+      Ellipse(cr, kCx + off * 1.8, 100, off ? 3 : 4, 3);  // the manager's flower pin
+      FillOutlined(cr, Hex(0xff7aa8), 0.8);
+    }
   }
   // collar
   if (p.view == View::Front) {
@@ -714,6 +793,23 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
     SetRgba(cr, l.jacket ? Shade(l.accent, -0.1) : Shade(l.accent, 0.0));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+  }
+  if (l.bowTie && p.view != View::Back) {
+    double bx = p.view == View::Side ? kCx + 6 : kCx;
+    Rgba ink = Hex(0x1e1e24);
+    cairo_new_path(cr);
+    cairo_move_to(cr, bx, 47.5);
+    cairo_line_to(cr, bx - 4.5, 45);
+    cairo_line_to(cr, bx - 4.5, 50);
+    cairo_close_path(cr);
+    cairo_move_to(cr, bx, 47.5);
+    cairo_line_to(cr, bx + 4.5, 45);
+    cairo_line_to(cr, bx + 4.5, 50);
+    cairo_close_path(cr);
+    FillOutlined(cr, ink, 0.6);
+    Ellipse(cr, bx, 47.5, 1.3, 1.3);
+    SetRgba(cr, ink);
+    cairo_fill(cr);
   }
 }
 

@@ -44,6 +44,11 @@ struct Look {
   bool apron = false;    // the manager's shop apron
   bool freckles = false;
   double build = 1.0;  // shoulder and hip width factor
+  // Staff uniform pieces: a sleeveless waistcoat over the top (alpha 0: none), a bow tie
+  // at the collar, a name badge on the apron's bib.
+  Rgba vest{0, 0, 0, 0};
+  bool bowTie = false;
+  bool badge = false;
 };
 
 enum class View { Front, Back, Side };  // Side faces to the right
@@ -73,6 +78,7 @@ struct Pose {
   double strideScale = 1;  // length of the stride (1 a full walking step, 0.5 half of it)
   bool gaitBob = true;     // the walk's own rise and fall of the body over the planted feet
   double bob = 0;          // an extra drop of the body over the feet, figure units (down +)
+  double sway = 0;         // a sideways shift of the body over the feet (front and back views)
   bool face = true;     // draw the neutral face (front and side views)
   bool kneel = false;   // side view: kneeling on one knee (with sitting)
 };

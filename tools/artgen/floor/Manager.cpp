@@ -8,6 +8,7 @@
 namespace artgen::floor {
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
 // The manager is drawn a little smaller than the customers so that she reads as the one
 // busy person among them; her eyes then land on the overlay's place at (14, 23).
 constexpr double kMgrScale = 0.862;
@@ -122,10 +123,14 @@ void AddManagerJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     Pose p;
     p.view = View::Back;
     p.arms = Arms::Work;
-    if (f < 3)
+    if (f < 3) {
       p.reach = (f + 1) / 3.5;
-    else
+    } else {
+      // she works with her whole body: a sway from side to side and a dip on each stroke
       p.phase = (f - 3) / 8.0;
+      p.sway = 1.6 * std::sin(2 * kPi * p.phase);
+      p.bob = 1.2 * std::fabs(std::cos(2 * kPi * p.phase));
+    }
     Body(c, p, kMgrFootY - 1);
   });
   AddSheet(jobs, out, "", "ManagerActivateFront", 3, 1, kMgrActFrontW, kMgrH, [](Canvas& c, int f) {

@@ -192,27 +192,37 @@ void Souvenir(cairo_t* cr, int frame) {
 
 // ---- staff ---------------------------------------------------------------------------------
 
+// The staff wear the shop's uniform, the manager's colours turned round: white shirt
+// sleeves under a full bib apron in the colour of the job, with a name badge (the manager
+// alone wears the house green under a white apron, and customers wear no apron at all).
+// The office boy is the shop's waiter: white shirt, red waistcoat, black bow tie.
+constexpr uint32_t kShirt = 0xf8f5ef;
+
 Look StaffLook(int who) {
   Look l;
   l.shoes = Hex(0x4e342e);
+  l.top = Hex(kShirt);
+  l.badge = true;
   switch (who) {
-    case 0:  // the office boy: red waistcoat over a white shirt
-      l.skin = Hex(0xf2c6a0), l.hair = Hex(0x3b2a20), l.top = Hex(0xd84343), l.accent = Hex(0xffffff);
+    case 0:  // the office boy
+      l.skin = Hex(0xf2c6a0), l.hair = Hex(0x3b2a20), l.accent = Hex(0xffffff);
       l.bottom = Hex(0x263238), l.hair_style = Hair::ShortMale, l.legwear = Legwear::Trousers, l.male = true;
-      l.jacket = true;
+      l.vest = Hex(0xd23b3b);
+      l.bowTie = true;
+      l.badge = false;
       break;
-    case 1:  // vase assistant: blue work coat
-      l.skin = Hex(0xdca57a), l.hair = Hex(0x1c1c1c), l.top = Hex(0x3f7fd1), l.accent = Hex(0xe3f2fd);
+    case 1:  // vase assistant: cornflower blue, like the glass she shapes
+      l.skin = Hex(0xdca57a), l.hair = Hex(0x1c1c1c), l.accent = Hex(0x3f7fd1);
       l.bottom = Hex(0x37474f), l.hair_style = Hair::Quiff, l.legwear = Legwear::Trousers, l.male = true;
       l.apron = true;
       break;
-    case 2:  // flower assistant: green with a sun-yellow apron
-      l.skin = Hex(0xfde3d0), l.hair = Hex(0xe8b04a), l.top = Hex(0x43a047), l.accent = Hex(0xfff59d);
+    case 2:  // flower assistant: marigold
+      l.skin = Hex(0xfde3d0), l.hair = Hex(0xb5652a), l.accent = Hex(0xf29a1f);
       l.bottom = Hex(0x5d4037), l.hair_style = Hair::Bun, l.legwear = Legwear::Skirt;
       l.apron = true;
       break;
-    default:  // accessories assistant: lilac blouse and a ribbon-pink apron
-      l.skin = Hex(0x8d5a3b), l.hair = Hex(0x2b1a12), l.top = Hex(0x9c6ad6), l.accent = Hex(0xffc1e3);
+    default:  // accessories assistant: ribbon pink
+      l.skin = Hex(0x8d5a3b), l.hair = Hex(0x2b1a12), l.accent = Hex(0xe0559a);
       l.bottom = Hex(0x3e3550), l.hair_style = Hair::Bob, l.legwear = Legwear::Skirt;
       l.apron = true;
       break;
@@ -410,14 +420,15 @@ void AddAssistant(const OutputDirs& out, std::vector<ArtJob>& jobs, const Assist
       p.phase = phase = (f - 3) / 8.0;
     }
     const double cx = a.hitCx - a.actX, feet = a.feetY - a.actY, eye = eyeY - a.actY;
-    const double sway = f < 3 ? 0 : 1.6 * std::sin(2 * kPi * phase);
-    const double bob = f < 3 ? 0 : -1.2 * std::fabs(std::cos(2 * kPi * phase));
+    // leaning into the work over planted feet: a sway and a dip with each stroke
+    p.sway = f < 3 ? 0 : 1.8 * std::sin(2 * kPi * phase);
+    p.bob = f < 3 ? 0 : 1.4 * std::fabs(std::cos(2 * kPi * phase));
     cairo_t* cr = c.cr();
     FloorShadow(cr, cx, feet + 1, 16, 4, 0.24);
     cairo_save(cr);
-    cairo_translate(cr, sway, bob);
     PlaceStaff(cr, cx, feet, eye);
     DrawFigure(cr, l, p);
+    cairo_translate(cr, p.sway, p.bob);  // the prop is in her hands
     WorkProp(cr, a.who, lift, phase);
     cairo_restore(cr);
   });
