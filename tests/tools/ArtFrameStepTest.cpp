@@ -103,8 +103,8 @@ TEST(ArtFrameSteps, EveryFrameDiffersVisiblyFromTheNext) {
       for (int f = 0; f + 1 < s.columns * s.rows; ++f) {
         Step st = Compare(p, s.columns, s.rows, f, f + 1);
         if (!Visible(st))
-          faults += " " + std::to_string(f) + "-" + std::to_string(f + 1) + " (" + std::to_string(st.changed) +
-                    " of " + std::to_string(st.drawn) + " px)";
+          faults += " " + std::to_string(f) + "-" + std::to_string(f + 1) + " (" +
+                    std::to_string(st.changed) + " of " + std::to_string(st.drawn) + " px)";
       }
       std::lock_guard lock(m);
       bool listed = kStillToRedraw.contains(s.name);
@@ -138,8 +138,10 @@ TEST(ArtFrameSteps, TheMeasureTellsStillFromMoving) {
       int lx = x % 20;
       bool left = x < 20;
       int off = left ? 0 : x0;
-      if (lx >= 4 + off && lx < 12 + off && y >= 4 && y < 16) px[0] = 200, px[3] = 255;
-      else if (!left) px[1] = 255;  // colour with no coverage
+      if (lx >= 4 + off && lx < 12 + off && y >= 4 && y < 16)
+        px[0] = 200, px[3] = 255;
+      else if (!left)
+        px[1] = 255;  // colour with no coverage
     };
   };
   EXPECT_FALSE(Visible(Compare(sheet(square(0)), 2, 1, 0, 1)));

@@ -1,8 +1,8 @@
 #include "ContactSheet.h"
 
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>

@@ -93,11 +93,11 @@ LegGait LegAt(double q) {
 
 struct Gait {
   bool on = false;
-  LegGait leg[2];        // leg 0: the viewer's left (front, back) or the far leg (side)
+  LegGait leg[2];          // leg 0: the viewer's left (front, back) or the far leg (side)
   double arm[2] = {0, 0};  // arm swing forward (-1 back .. 1 forward), per side like the legs
-  double bob = 0;        // drop of the body (down +)
-  double sway = 0;       // sideways shift of the body toward the standing leg (front, back)
-  double tilt = 0;       // turn of the upper body about the hips (radians, clockwise +)
+  double bob = 0;          // drop of the body (down +)
+  double sway = 0;         // sideways shift of the body toward the standing leg (front, back)
+  double tilt = 0;         // turn of the upper body about the hips (radians, clockwise +)
 };
 
 constexpr double kBobDepth = 1.9;  // figure units from the highest to the middle
@@ -126,8 +126,7 @@ Gait GaitFor(const Pose& p) {
   if (p.view == View::Side) {
     g.tilt = 0.065 * std::min(1.0, k);  // leaning into the walk
   } else {
-    // the weight moves over the standing leg: leg 0 stands during the first half
-    g.sway = p.sway - 1.3 * std::sin(2 * kPi * p.phase) * k;
+    g.sway = p.sway + WalkSway(p.phase) * k;
     g.tilt = g.sway * 0.012;
   }
   return g;
@@ -428,7 +427,7 @@ void SeatedLeg(cairo_t* cr, const Look& l, const Frame& f, double side, double w
   Rgba legc = LegColour(l);
   const double kx = kCx + side * 9, ky = 112;  // knee, the knees apart over the seat
   const double ax = kCx + side * 5, ay = 137;  // ankle: the shins slant in to the feet
-  const double half = w / 2 + 1.6;               // half width of the thigh at the knee
+  const double half = w / 2 + 1.6;             // half width of the thigh at the knee
   // the shade under the lap between the shins, where the seat is
   if (side < 0) {
     cairo_new_path(cr);
@@ -1146,6 +1145,9 @@ double WalkBob(double phase) {
   double t = 2 * phase - std::floor(2 * phase);
   return kBobDepth * std::cos(2 * kPi * (t - 1.0 / 6));
 }
+
+// the weight moves over the standing leg: leg 0 (the viewer's left) stands first
+double WalkSway(double phase) { return -1.3 * std::sin(2 * kPi * phase); }
 
 void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
   Frame f = BodyFrame(l);

@@ -72,15 +72,15 @@ struct Pose {
   View view = View::Front;
   Arms arms = Arms::Down;
   bool sitting = false;
-  double phase = 0;     // walk phase in turns (0..1); also the work motion
-  double reach = 0;     // for Arms::Reach
-  bool stride = false;  // walking: legs, arms and body follow the walk cycle at `phase`
+  double phase = 0;        // walk phase in turns (0..1); also the work motion
+  double reach = 0;        // for Arms::Reach
+  bool stride = false;     // walking: legs, arms and body follow the walk cycle at `phase`
   double strideScale = 1;  // length of the stride (1 a full walking step, 0.5 half of it)
   bool gaitBob = true;     // the walk's own rise and fall of the body over the planted feet
   double bob = 0;          // an extra drop of the body over the feet, figure units (down +)
   double sway = 0;         // a sideways shift of the body over the feet (front and back views)
-  bool face = true;     // draw the neutral face (front and side views)
-  bool kneel = false;   // side view: kneeling on one knee (with sitting)
+  bool face = true;        // draw the neutral face (front and side views)
+  bool kneel = false;      // side view: kneeling on one knee (with sitting)
 };
 
 // Draws the figure with the current cairo matrix (figure units, see above).
@@ -97,6 +97,8 @@ void DrawFigure(cairo_t* cr, const Look& look, const Pose& pose);
 // The drop of the body over the feet in the walk cycle at `phase`, in figure units (down
 // positive), so carried things can move with the hands.
 double WalkBob(double phase);
+// The sideways shift of the body in the front and back views' walk cycle at `phase`.
+double WalkSway(double phase);
 
 // Face features over the face only, for the expression overlays.
 enum class Mood { Neutral, Worried, Happy, Blink, HalfBlink };

@@ -111,7 +111,8 @@ void AddManagerJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
         p.phase = phase;
         p.arms = tray ? Arms::Tray : Arms::Swing;
         Body(c, p, kMgrFootY - 1);
-        if (tray) Tray(c.cr(), 25, (back ? 61 : 75) + Bob(phase), back ? 21 : 19);
+        if (tray)
+          Tray(c.cr(), 25 + WalkSway(phase) * kMgrScale, (back ? 61 : 75) + Bob(phase), back ? 21 : 19);
       });
     }
   AddSheet(jobs, out, "", "ManagerWalkSide", 10, 1, kMgrSideW, kMgrH,
