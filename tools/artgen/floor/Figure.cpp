@@ -544,15 +544,26 @@ void WalkLegs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f, const G
     const double hx = kCx + side * 6 + g.sway, hy = 96 + g.bob;
     const double ky = hy + 34 - 7 * lg.lift + 1.2 * near;
     const double ay = ky + 30 - 3 * lg.lift + 2.0 * near - 1.5 * lg.heel;
-    const double ax = kCx + side * 5.5, kx = (hx + ax) / 2 + side * 0.8;
+    // a lifted leg bends: the knee comes out and forward, the shin folds back under it
+    const double ax = kCx + side * (5.5 - 1.2 * lg.lift), kx = (hx + ax) / 2 + side * (0.8 + 2.2 * lg.lift);
     Rgba c = near < -0.2 ? Shade(legc, -0.06) : legc;
+    const bool folded = lg.lift > 0.25;
+    auto shoe = [&] {
+      if (p.view == View::Back) {
+        Shoe(cr, ax, ay + 3.5, l.shoes, false, 0, 1 + 0.05 * near);
+        Sole(cr, ax, ay + 3.5, l.shoes, std::max(lg.heel, lg.lift));
+      } else {
+        // a foot coming at us shows its toe cap rounder, a lifted one tips down behind the shin
+        Shoe(cr, ax, ay + 3.5, l.shoes, false, 0, 1 + 0.07 * near - 0.12 * lg.lift);
+      }
+    };
+    if (folded && p.view == View::Front) shoe();
     Limb2(cr, hx, hy, kx, ky, ax, ay, w, c);
-    if (p.view == View::Back) {
-      Shoe(cr, ax, ay + 3.5, l.shoes, false, 0, 1 + 0.05 * near);
-      Sole(cr, ax, ay + 3.5, l.shoes, std::max(lg.heel, lg.lift));
-    } else {
-      // a foot coming at us shows its toe cap rounder, a lifted one tips down
-      Shoe(cr, ax, ay + 3.5, l.shoes, false, 0, 1 + 0.07 * near - 0.08 * lg.lift);
+    if (!(folded && p.view == View::Front)) shoe();
+    if (folded && p.view == View::Front) {
+      // the knee cap, nearer to us than the rest of the leg
+      Ellipse(cr, kx, ky, w / 2 + 0.9 * lg.lift, w / 2 + 0.5 * lg.lift);
+      FillOutlined(cr, c, 0.9);
     }
   }
 }
