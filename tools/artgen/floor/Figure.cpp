@@ -174,6 +174,7 @@ void HairBack(cairo_t* cr, const Look& l, View v) {
       FillOutlined(cr, l.hair);
       break;
     case Hair::Ponytail:
+      if (v == View::Back) break;  // seen from behind it hangs down the middle (HairFront)
       if (v == View::Side) {
         Ellipse(cr, cx - 16, 34, 5, 13);
       } else {
@@ -836,8 +837,9 @@ ArmPts ArmFor(const Pose& p, const Frame& f, int side, const Gait& g) {
       break;
     case Arms::Swing: {
       if (g.on) {
-        // forward the forearm comes up at us and in; back it trails out behind the hip
-        double fwd = g.arm[side < 0 ? 0 : 1] * (p.view == View::Front ? 1 : -1);
+        // forward the forearm comes up and in across the body (toward us in the front view,
+        // away and half hidden in the back view); back it trails out beside the hip
+        double fwd = g.arm[side < 0 ? 0 : 1];
         double ahead = std::max(0.0, fwd), behind = std::max(0.0, -fwd);
         a.ex = sx + side * (3 + 0.6 * ahead + 1.6 * behind);
         a.ey = 74 - 3.5 * ahead - 1.5 * behind;
@@ -1211,19 +1213,21 @@ void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
   }
   bool armsOver =
       p.arms == Arms::HoldFront || p.arms == Arms::Lap || p.arms == Arms::Tray || p.arms == Arms::Clasp;
-  // walking toward us, the arm swinging forward passes in front of the body
-  auto swingsInFront = [&](int side) {
-    return g.on && p.arms == Arms::Swing && p.view == View::Front && g.arm[side < 0 ? 0 : 1] > 0.2;
+  // the arm swinging forward passes in front of the body: over it walking toward us,
+  // behind it walking away
+  auto swingsForward = [&](int side) {
+    return g.on && p.arms == Arms::Swing && g.arm[side < 0 ? 0 : 1] > 0.2;
   };
-  if (!armsOver && !armsBehind && p.view == View::Front) {
+  auto overBody = [&](int side) { return swingsForward(side) == (p.view == View::Front); };
+  const bool free = p.view == View::Front ? !armsOver && !armsBehind : !armsBehind;
+  if (free) {
     for (int side : {-1, 1})
-      if (!swingsInFront(side)) Arm(cr, l, ArmFor(p, f, side, g), aw);
+      if (!overBody(side)) Arm(cr, l, ArmFor(p, f, side, g), aw);
   }
   Torso(cr, l, p, f);
-  for (int side : {-1, 1})
-    if (swingsInFront(side)) Arm(cr, l, ArmFor(p, f, side, g), aw);
-  if (p.view == View::Back && !armsBehind) {
-    for (int side : {-1, 1}) Arm(cr, l, ArmFor(p, f, side, g), aw);
+  if (free) {
+    for (int side : {-1, 1})
+      if (overBody(side)) Arm(cr, l, ArmFor(p, f, side, g), aw);
   }
   Head(cr, l, p.view);
   if (p.face && p.view == View::Front) DrawFaceFeatures(cr, l, p.view, Mood::Neutral);
