@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -119,6 +120,81 @@ void WriteContactSheet(const fs::path& imagesDir, const fs::path& sheet) {
     y += static_cast<int>((entries.size() + perRow - 1) / perRow) * (kThumb + kLabel + kGap);
   }
   c.SavePng(sheet);
+}
+
+namespace {
+
+constexpr int kStripFrameH = 360;  // frames are enlarged toward this height...
+constexpr int kStripMaxW = 3600;   // ...and the strip shrunk to this width at most
+constexpr int kStripPad = 8;
+constexpr int kStripLabel = 18;
+
+void WriteStrip(const Canvas& src, int columns, int rows, const fs::path& file) {
+  const int frames = columns * rows;
+  const int fw = src.width() / columns, fh = src.height() / rows;
+  // whole-number enlargements keep the pixels square, as the game's point filtering shows them
+  double s = std::clamp(std::floor(double(kStripFrameH) / fh), 1.0, 4.0);
+  const double wide = frames * (fw * s + kStripPad) + kStripPad;
+  if (wide > kStripMaxW) s *= kStripMaxW / wide;
+  const double cw = fw * s, ch = fh * s;
+  Canvas c(static_cast<int>(std::ceil(frames * (cw + kStripPad) + kStripPad)),
+           static_cast<int>(std::ceil(ch + 2 * kStripPad + kStripLabel)));
+  c.Clear(Hex(0x2b2e35));
+  TextStyle label;
+  label.size = 12;
+  label.color = Hex(0xffe28a);
+  for (int f = 0; f < frames; ++f) {
+    const double x = kStripPad + f * (cw + kStripPad), y = kStripPad + kStripLabel;
+    Checker(c, {x, y, cw, ch});
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, cw, ch);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, s, s);
+    cairo_set_source_surface(cr, src.surface(), -(f % columns) * fw, -(f / columns) * fh);
+    cairo_pattern_set_filter(cairo_get_source(cr), s >= 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    c.Text(std::to_string(f), {x, 2, cw, double(kStripLabel)}, label);
+  }
+  c.SavePng(file);
+}
+
+}  // namespace
+
+int WriteAnimationStrips(const fs::path& imagesDir, const fs::path& stripsDir, const GridOf& grid,
+                         unsigned threads) {
+  std::vector<std::pair<fs::path, std::pair<int, int>>> todo;
+  for (const auto& e : fs::recursive_directory_iterator(imagesDir)) {
+    if (!e.is_regular_file()) continue;
+    std::string ext = e.path().extension().string();
+    if (ext != ".png" && ext != ".jpg") continue;
+    auto g = grid(e.path().stem().string());
+    if (g.first * g.second > 1) todo.push_back({e.path(), g});
+  }
+  std::sort(todo.begin(), todo.end());
+  std::atomic<size_t> next{0};
+  std::atomic<int> written{0};
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < std::max(1u, threads); ++t)
+    pool.emplace_back([&] {
+      for (size_t i; (i = next.fetch_add(1)) < todo.size();) {
+        const auto& [path, g] = todo[i];
+        try {
+          Canvas src = Canvas::Load(path);
+          if (src.width() % g.first || src.height() % g.second) continue;  // not its grid
+          fs::path out = stripsDir / fs::relative(path, imagesDir);
+          out.replace_extension(".png");
+          WriteStrip(src, g.first, g.second, out);
+          ++written;
+        } catch (const std::exception&) {
+          // an unreadable picture gets no strip; the contact sheet shows it as a red box
+        }
+      }
+    });
+  for (auto& t : pool) t.join();
+  return written;
 }
 
 }  // namespace artgen

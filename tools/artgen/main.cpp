@@ -1,6 +1,6 @@
 // artgen: draws every picture, font and sound of the game into a program folder.
 //
-//   artgen --out DIR [--jobs N] [--only PREFIX] [--contact-sheet FILE]
+//   artgen --out DIR [--jobs N] [--only PREFIX] [--contact-sheet FILE] [--strips DIR]
 //
 // Every module returns a list of independent jobs; they all run on one thread pool, and
 // each job writes only its own files, so the output does not depend on the scheduling.
@@ -22,6 +22,7 @@
 #include "Canvas.h"
 #include "ContactSheet.h"
 #include "OutputManifest.h"
+#include "render/SpriteTileCount.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -33,11 +34,13 @@ struct Options {
   unsigned jobs = 0;
   std::string only;
   fs::path contactSheet;
+  fs::path strips;
 };
 
 [[noreturn]] void Usage(const char* message) {
   std::fprintf(stderr,
-               "artgen: %s\nusage: artgen --out DIR [--jobs N] [--only PREFIX] [--contact-sheet FILE]\n",
+               "artgen: %s\nusage: artgen --out DIR [--jobs N] [--only PREFIX] [--contact-sheet FILE] "
+               "[--strips DIR]\n",
                message);
   std::exit(2);
 }
@@ -63,6 +66,8 @@ Options ParseArgs(int argc, char** argv) {
       o.only = value();
     else if (a == "--contact-sheet")
       o.contactSheet = value();
+    else if (a == "--strips")
+      o.strips = value();
     else if (a == "--help" || a == "-h")
       Usage("help");
     else
@@ -190,6 +195,19 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
       std::fprintf(stderr, "artgen: contact sheet: %s\n", e.what());
       errors.push_back("contact sheet");
+    }
+  }
+  if (!opt.strips.empty()) {
+    try {
+      // the game's own tile table says how each picture is cut into frames
+      karvo::TSpriteTileCount table;
+      int n = WriteAnimationStrips(
+          dirs.images, opt.strips, [&table](std::string_view name) { return table.TileCountOf(name); },
+          opt.jobs ? opt.jobs : std::max(1u, std::thread::hardware_concurrency()));
+      std::printf("artgen: %d animation strips in %s\n", n, opt.strips.c_str());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "artgen: strips: %s\n", e.what());
+      errors.push_back("strips");
     }
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -33,7 +33,8 @@ std::array<Look, 18> BuildLooks() {
   k[1].accent = Hex(0xff3d7f);
   k[2] = MakeLook(0xe8b48f, 0x6b4226, 0x3d8bd9, 0xffffff, 0x5f6673, 0x3b2a20, Hair::ShortMale,
                   Legwear::Trousers, true);
-  k[3] = MakeLook(0xffe6d5, 0xc8462b, 0x4caf50, 0xfff59d, 0xfafafa, 0x795548, Hair::Curly, Legwear::Skirt,
+  // not green over white: that is the manager's
+  k[3] = MakeLook(0xffe6d5, 0xc8462b, 0x4caf50, 0xfff59d, 0xf4b942, 0x795548, Hair::Curly, Legwear::Skirt,
                   false);
   k[3].freckles = true;
   k[4] =
@@ -70,7 +71,8 @@ std::array<Look, 18> BuildLooks() {
   k[15] =
       MakeLook(0xc68c64, 0x5a3418, 0x2a2a2e, 0xff5252, 0x37474f, 0x6d4c41, Hair::Quiff, Legwear::Jeans, true);
   k[15].jacket = true;
-  k[16] = MakeLook(0xffe4d2, 0xff8a3d, 0xffffff, 0xff4081, 0x64b5f6, 0xff4081, Hair::Pigtails,
+  // a yellow tee under her bib: a white shirt under a bib is the staff's uniform
+  k[16] = MakeLook(0xffe4d2, 0xff8a3d, 0xffe27a, 0xff4081, 0x64b5f6, 0xff4081, Hair::Pigtails,
                    Legwear::Overalls, false);
   k[16].freckles = true;
   k[17] = MakeLook(0x7b4a2e, 0x2b1a12, 0xff7f6e, 0xffd180, 0x5c8fd6, 0xffffff, Hair::AfroPuff, Legwear::Skirt,
@@ -130,11 +132,13 @@ Pose BodyPose(int frame) {
       p.arms = Arms::Lap;
       break;
     default:
-      // queue and street: side view in mid stride, bouquet in her arms
+      // queue and street: side view at the contact of a step, both feet on the floor
+      // so she reads as walking on her way and as standing once she waits in the queue
       p.view = View::Side;
       p.arms = Arms::HoldFront;
       p.stride = true;
-      p.phase = 0.12;
+      p.phase = 0.02;
+      p.strideScale = 0.6;
       break;
   }
   return p;
@@ -375,7 +379,7 @@ void AddShoppers(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     Pose p;
     p.view = View::Side;
     p.stride = true;
-    p.phase = 0.15;
+    p.phase = 0.02;
     p.arms = Arms::Swing;
     DrawFigure(cr, Looks()[f + 1], p);
   });

@@ -66,6 +66,90 @@ bool LongLegwear(const Look& l) {
 
 Rgba LegColour(const Look& l) { return LongLegwear(l) ? l.bottom : l.skin; }
 
+// ---- the walk cycle -----------------------------------------------------------------------
+
+// One leg in its cycle: z how far the foot is ahead of the hip (-1 behind .. 1 ahead),
+// lift how far it is off the floor (0..1), heel how far the heel is raised (0..1).
+struct LegGait {
+  double z = 0, lift = 0, heel = 0;
+};
+
+double Smooth(double a, double b, double x) {
+  double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
+LegGait LegAt(double q) {
+  q -= std::floor(q);
+  if (q < 0.5) {
+    // stance: planted at the front, the body passes over it, the heel peels off at the back
+    double u = q / 0.5;
+    return {1 - 2 * u, 0, Smooth(0.55, 1.0, u)};
+  }
+  // swing: toe off behind, lifted highest as it passes the other foot, reaching ahead
+  double u = (q - 0.5) / 0.5;
+  return {-std::cos(kPi * u), std::sin(kPi * u), 1 - Smooth(0.0, 0.35, u)};
+}
+
+struct Gait {
+  bool on = false;
+  LegGait leg[2];          // leg 0: the viewer's left (front, back) or the far leg (side)
+  double arm[2] = {0, 0};  // arm swing forward (-1 back .. 1 forward), per side like the legs
+  double bob = 0;          // drop of the body (down +)
+  double sway = 0;         // sideways shift of the body toward the standing leg (front, back)
+  double tilt = 0;         // turn of the upper body about the hips (radians, clockwise +)
+};
+
+constexpr double kBobDepth = 1.9;  // figure units from the highest to the middle
+
+Gait GaitFor(const Pose& p) {
+  Gait g;
+  if (!p.stride || p.sitting) {
+    // standing at work: the body may still shift and dip over the planted feet
+    if (!p.sitting && p.view != View::Side && (p.bob != 0 || p.sway != 0)) {
+      g.bob = p.bob;
+      g.sway = p.sway;
+      g.tilt = p.sway * 0.012;
+    }
+    return g;
+  }
+  g.on = true;
+  const double k = p.strideScale;
+  for (int i = 0; i < 2; ++i) {
+    double q = p.phase + (i ? 0.5 : 0);
+    LegGait lg = LegAt(q);
+    g.leg[i] = {lg.z * k, lg.lift * k, lg.heel * k};
+    // each arm swings forward while the leg on its side goes back
+    g.arm[i] = -std::cos(2 * kPi * q) * k;
+  }
+  g.bob = p.bob + (p.gaitBob ? WalkBob(p.phase) * k : 0);
+  if (p.view == View::Side) {
+    g.tilt = 0.065 * std::min(1.0, k);  // leaning into the walk
+  } else {
+    g.sway = p.sway + WalkSway(p.phase) * k;
+    g.tilt = g.sway * 0.012;
+  }
+  return g;
+}
+
+// The knee of a two-part leg from the hip to the ankle, bending forward (+x).
+void KneeFor(double hx, double hy, double ax, double ay, double l1, double l2, double& kx, double& ky) {
+  double dx = ax - hx, dy = ay - hy, d = std::hypot(dx, dy);
+  d = std::max(d, 1e-6);
+  double ux = dx / d, uy = dy / d;
+  double reach = std::min(d, l1 + l2 - 0.3);
+  double c = std::clamp((l1 * l1 + reach * reach - l2 * l2) / (2 * l1 * reach), -1.0, 1.0);
+  double a = std::acos(c);
+  // turn the hip-to-ankle direction toward the front by a (y is down: a negative turn)
+  double rx = ux * std::cos(-a) - uy * std::sin(-a), ry = ux * std::sin(-a) + uy * std::cos(-a);
+  if (rx < ux) {  // take the forward of the two solutions
+    rx = ux * std::cos(a) - uy * std::sin(a);
+    ry = ux * std::sin(a) + uy * std::cos(a);
+  }
+  kx = hx + l1 * rx;
+  ky = hy + l1 * ry;
+}
+
 // ---- hair -------------------------------------------------------------------------------
 
 void HairBack(cairo_t* cr, const Look& l, View v) {
@@ -90,6 +174,7 @@ void HairBack(cairo_t* cr, const Look& l, View v) {
       FillOutlined(cr, l.hair);
       break;
     case Hair::Ponytail:
+      if (v == View::Back) break;  // seen from behind it hangs down the middle (HairFront)
       if (v == View::Side) {
         Ellipse(cr, cx - 16, 34, 5, 13);
       } else {
@@ -312,19 +397,79 @@ void HairFront(cairo_t* cr, const Look& l, View v) {
 
 // ---- body ---------------------------------------------------------------------------------
 
-void Shoe(cairo_t* cr, double x, double y, Rgba c, bool side) {
+void Shoe(cairo_t* cr, double x, double y, Rgba c, bool side, double angle = 0, double scale = 1) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_scale(cr, scale, scale);
   if (side)
-    Ellipse(cr, x + 3, y, 6.5, 3.2);
+    Ellipse(cr, 3, 0, 6.5, 3.2);
   else
-    Ellipse(cr, x, y, 5, 3.4);
+    Ellipse(cr, 0, 0, 5, 3.4);
+  cairo_restore(cr);
   FillOutlined(cr, c, 1.0);
+}
+
+// The sole of a shoe seen from behind as the heel comes up.
+void Sole(cairo_t* cr, double x, double y, Rgba shoes, double amount) {
+  if (amount < 0.15) return;
+  Ellipse(cr, x, y + 1.2, 4.4, 1.2 + 1.3 * amount);
+  FillOutlined(cr, Shade(shoes, -0.35), 0.8);
 }
 
 struct LegPts {
   double hx, hy, kx, ky, ax, ay;
 };
 
-void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
+// One leg sitting, seen from the front. The thigh runs toward us, so it shows short and
+// wide from the hip to a round knee, its top in the light and its underside in shadow; the
+// shin hangs from the knee to a foot flat on the floor, the toe pointing at us.
+void SeatedLeg(cairo_t* cr, const Look& l, const Frame& f, double side, double w) {
+  Rgba legc = LegColour(l);
+  const double kx = kCx + side * 9, ky = 112;  // knee, the knees apart over the seat
+  const double ax = kCx + side * 5, ay = 137;  // ankle: the shins slant in to the feet
+  const double half = w / 2 + 1.6;             // half width of the thigh at the knee
+  // the shade under the lap between the shins, where the seat is
+  if (side < 0) {
+    cairo_new_path(cr);
+    Ellipse(cr, kCx, ky + 9, 9, 12);
+    SetRgba(cr, Hex(0x2a1a24, 0.22));
+    cairo_fill(cr);
+  }
+  // shin first: the knee and thigh overlap its top
+  Limb2(cr, kx, ky + 2, (kx + ax) / 2, (ky + ay) / 2, ax, ay, w, legc);
+  // the shin's top lies in the shadow of the thigh (and of a skirt's hem)
+  cairo_save(cr);
+  cairo_rectangle(cr, kx - half - 1, ky, 2 * half + 2, 12);
+  cairo_clip(cr);
+  Ellipse(cr, kx, ky + 4, half, 5);
+  SetRgba(cr, Hex(0x2a1a24, 0.28));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  // the thigh, foreshortened: hip (wide, at the seat) to knee
+  const double outer = kCx + side * (f.hip + 1.5), inner = kCx + side * 0.8;
+  cairo_new_path(cr);
+  cairo_move_to(cr, inner, 95);
+  cairo_line_to(cr, outer, 95);
+  cairo_curve_to(cr, outer + side * 0.5, 104, kx + side * (half + 0.5), ky - 4, kx + side * half, ky);
+  cairo_curve_to(cr, kx + side * half, ky + 4.5, kx - side * half, ky + 4.5, kx - side * half, ky);
+  cairo_curve_to(cr, kx - side * half, ky - 5, inner, 104, inner, 95);
+  cairo_close_path(cr);
+  FillOutlined(cr, legc, 1.0);
+  // light on the top of the thigh, the knee cap catching it last
+  Ellipse(cr, kx - side * 0.5, ky - 4.5, half * 0.55, 3.2);
+  SetRgba(cr, Hex(0xffffff, 0.16));
+  cairo_fill(cr);
+  // the foot seen end-on, flat on the floor
+  cairo_new_path(cr);
+  Ellipse(cr, ax, ay + 3.8, 5.4, 3.5);
+  FillOutlined(cr, l.shoes, 1.0);
+  Ellipse(cr, ax, ay + 2.9, 3.0, 1.2);
+  SetRgba(cr, Hex(0xffffff, 0.22));
+  cairo_fill(cr);
+}
+
+void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f, const Gait& g) {
   Rgba legc = LegColour(l);
   if (legc.a <= 0.01) return;  // a puppet's skirt piece: its legs are separate pictures
   double w = LongLegwear(l) ? f.legW + 1.5 : f.legW - 1;
@@ -344,10 +489,25 @@ void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
       Shoe(cr, kCx + 21, 140, l.shoes, true);
       return;
     }
+    if (g.on) {
+      // planted feet: the ankle walks the floor line, the knee follows from the hip
+      const double hx = kCx, hy = 98 + g.bob;
+      for (int leg = 0; leg < 2; ++leg) {  // leg 0, the far one, first
+        const LegGait& lg = g.leg[leg];
+        double ax = kCx + 1 + 18 * lg.z, ay = 160.5 - 9 * lg.lift - 2.5 * lg.heel;
+        double kx, ky;
+        KneeFor(hx, hy, ax, ay, 33, 31, kx, ky);
+        Rgba c = leg == 0 ? Shade(legc, -0.12) : legc;
+        Limb2(cr, hx, hy, kx, ky, ax, ay, w, c);
+        // the toe points down as the heel peels off and comes up as the foot reaches ahead
+        double toe = 0.55 * lg.heel - 0.25 * Smooth(0.3, 0.9, lg.z) * (1 - lg.lift);
+        Shoe(cr, ax + 1, ay + 2, leg == 0 ? Shade(l.shoes, -0.15) : l.shoes, true, toe);
+      }
+      return;
+    }
     for (int leg = 0; leg < 2; ++leg) {
       double a = (leg == 0 ? -s : s) * 0.42;  // leg 0 drawn first (far leg)
-      double bend = std::max(0.0, (leg == 0 ? -s : s)) * 0.0 +
-                    std::max(0.0, std::cos(2 * kPi * p.phase + (leg ? 0 : kPi))) * 0.35;
+      double bend = std::max(0.0, std::cos(2 * kPi * p.phase + (leg ? 0 : kPi))) * 0.35;
       double kx = kCx + 34 * std::sin(a), ky = 98 + 34 * std::cos(a);
       double a2 = a - bend;
       double ax = kx + 32 * std::sin(a2), ay = ky + 32 * std::cos(a2);
@@ -360,24 +520,52 @@ void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
   for (int side : {-1, 1}) {
     double hx = kCx + side * 6, hy = 96;
     if (p.sitting) {
-      // thighs come towards us: short and wide, then the shins hang down
-      double kx = kCx + side * 8, ky = 110;
-      Ellipse(cr, (hx + kx) / 2, (hy + ky) / 2 + 1, w / 2 + 3, 9);
-      FillOutlined(cr, legc, 1.0);
-      Limb2(cr, kx, ky, kx, ky + 14, kx - side * 0.5, 138, w, legc);
-      Shoe(cr, kx, 141, l.shoes, false);
+      SeatedLeg(cr, l, f, side, w);
       continue;
     }
-    double lift = 0, sway = 0;
-    if (p.stride) {
-      double s = std::sin(2 * kPi * p.phase + (side > 0 ? kPi : 0));
-      lift = std::max(0.0, s) * 7;
-      sway = s * 1.2;
+    // the feet stay put while the hips shift or dip over them
+    Limb2(cr, hx + g.sway, hy + g.bob, hx + side * 0.5 + g.sway * 0.5, 130 + g.bob * 0.6, hx, 160, w, legc);
+    Shoe(cr, hx, 163.5, l.shoes, false);
+  }
+}
+
+// Front and back view legs in the walk cycle: the foot nearer to us lands lower on the
+// screen and is drawn last; a lifted leg foreshortens its thigh and shin.
+void WalkLegs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f, const Gait& g) {
+  Rgba legc = LegColour(l);
+  if (legc.a <= 0.01) return;
+  double w = LongLegwear(l) ? f.legW + 1.5 : f.legW - 1;
+  const double toward = p.view == View::Front ? 1 : -1;  // + when ahead means nearer to us
+  int order[2] = {0, 1};
+  if (g.leg[0].z * toward > g.leg[1].z * toward) std::swap(order[0], order[1]);
+  for (int i : order) {
+    const LegGait& lg = g.leg[i];
+    const double side = i == 0 ? -1 : 1;
+    const double near = lg.z * toward;  // -1 far .. 1 near
+    const double hx = kCx + side * 6 + g.sway, hy = 96 + g.bob;
+    const double ky = hy + 34 - 7 * lg.lift + 1.2 * near;
+    const double ay = ky + 30 - 3 * lg.lift + 2.0 * near - 1.5 * lg.heel;
+    // a lifted leg bends: the knee comes out and forward, the shin folds back under it
+    const double ax = kCx + side * (5.5 - 1.2 * lg.lift), kx = (hx + ax) / 2 + side * (0.8 + 2.2 * lg.lift);
+    Rgba c = near < -0.2 ? Shade(legc, -0.06) : legc;
+    const bool folded = lg.lift > 0.25;
+    auto shoe = [&] {
+      if (p.view == View::Back) {
+        Shoe(cr, ax, ay + 3.5, l.shoes, false, 0, 1 + 0.05 * near);
+        Sole(cr, ax, ay + 3.5, l.shoes, std::max(lg.heel, lg.lift));
+      } else {
+        // a foot coming at us shows its toe cap rounder, a lifted one tips down behind the shin
+        Shoe(cr, ax, ay + 3.5, l.shoes, false, 0, 1 + 0.07 * near - 0.12 * lg.lift);
+      }
+    };
+    if (folded && p.view == View::Front) shoe();
+    Limb2(cr, hx, hy, kx, ky, ax, ay, w, c);
+    if (!(folded && p.view == View::Front)) shoe();
+    if (folded && p.view == View::Front) {
+      // the knee cap, nearer to us than the rest of the leg
+      Ellipse(cr, kx, ky, w / 2 + 0.9 * lg.lift, w / 2 + 0.5 * lg.lift);
+      FillOutlined(cr, c, 0.9);
     }
-    double ay = 160 - lift;
-    double ky = 130 - lift * 0.5;
-    Limb2(cr, hx, hy, hx + side * 0.5 + sway, ky, hx + sway, ay, w, legc);
-    Shoe(cr, hx + sway, ay + 3.5, l.shoes, false);
   }
 }
 
@@ -427,10 +615,12 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
         cairo_line_to(cr, kCx + 8, 84);
       }
     } else if (p.sitting) {
+      // the skirt spreads over the lap and drapes over the knees, dipping between them
       cairo_move_to(cr, kCx - f.waist, 84);
-      cairo_line_to(cr, kCx - f.hip - 6, 112);
-      cairo_curve_to(cr, kCx - 6, 116, kCx + 6, 116, kCx + f.hip + 6, 112);
-      cairo_line_to(cr, kCx + f.waist, 84);
+      cairo_curve_to(cr, kCx - f.hip - 3, 94, kCx - f.hip - 6, 104, kCx - f.hip - 5, 113);
+      cairo_curve_to(cr, kCx - 13, 118.5, kCx - 4, 118, kCx, 115.5);
+      cairo_curve_to(cr, kCx + 4, 118, kCx + 13, 118.5, kCx + f.hip + 5, 113);
+      cairo_curve_to(cr, kCx + f.hip + 6, 104, kCx + f.hip + 3, 94, kCx + f.waist, 84);
     } else {
       cairo_move_to(cr, kCx - f.waist, 84);
       cairo_line_to(cr, kCx - f.hip - 6, 124);
@@ -468,6 +658,36 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
     for (double y = 54; y < 88; y += 7) cairo_rectangle(cr, 0, y, 70, 2.6);
     cairo_fill(cr);
   }
+  if (l.vest.a > 0) {
+    // a waistcoat over the shirt: the shirt's sleeves and a V at the neck stay white
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 40, 70, 60);
+    if (p.view == View::Front) {
+      cairo_move_to(cr, kCx - 5.5, 44);
+      cairo_line_to(cr, kCx, 64);
+      cairo_line_to(cr, kCx + 5.5, 44);
+      cairo_close_path(cr);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    SetRgba(cr, l.vest);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    if (p.view == View::Front) {
+      SetRgba(cr, Outline(l.vest));
+      cairo_set_line_width(cr, 1);
+      cairo_move_to(cr, kCx - 5.5, 44);
+      cairo_line_to(cr, kCx, 64);
+      cairo_line_to(cr, kCx + 5.5, 44);
+      cairo_move_to(cr, kCx, 64);
+      cairo_line_to(cr, kCx, 90);
+      cairo_stroke(cr);
+      for (double y : {70.0, 77.0, 84.0}) {
+        Ellipse(cr, kCx + 2.2, y, 1.1, 1.1);
+        SetRgba(cr, Hex(0xffe082));
+        cairo_fill(cr);
+      }
+    }
+  }
   if (l.jacket && p.view == View::Front) {
     // the shirt shows down the middle
     cairo_move_to(cr, kCx - 4, 45);
@@ -501,14 +721,38 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
   }
   if (l.apron) {
     double aw = p.view == View::Side ? 8 : 10;
-    if (p.view != View::Back) {
+    if (p.view == View::Side) {
+      // in profile the bib lies on the front of the chest and the ties run round the waist
+      SetRgba(cr, Shade(l.accent, -0.08));
+      cairo_set_line_width(cr, 2.2);
+      cairo_move_to(cr, kCx - 9, 85);
+      cairo_line_to(cr, kCx + 9, 86);
+      cairo_stroke(cr);
       cairo_new_path(cr);
-      cairo_move_to(cr, kCx - aw + (p.view == View::Side ? 4 : 0), 58);
-      cairo_line_to(cr, kCx + aw + (p.view == View::Side ? 4 : 0), 58);
-      cairo_line_to(cr, kCx + aw + 3 + (p.view == View::Side ? 4 : 0), 100);
-      cairo_line_to(cr, kCx - aw - 3 + (p.view == View::Side ? 4 : 0), 100);
+      cairo_move_to(cr, kCx + 2, 57);
+      cairo_line_to(cr, kCx + 9.5, 57);
+      cairo_curve_to(cr, kCx + 11, 68, kCx + 10, 78, kCx + 9, 88);
+      cairo_line_to(cr, kCx + 1, 88);
       cairo_close_path(cr);
       FillOutlined(cr, l.accent, 1.0);
+    } else if (p.view != View::Back) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, kCx - aw, 58);
+      cairo_line_to(cr, kCx + aw, 58);
+      cairo_line_to(cr, kCx + aw + 3, 100);
+      cairo_line_to(cr, kCx - aw - 3, 100);
+      cairo_close_path(cr);
+      FillOutlined(cr, l.accent, 1.0);
+      if (l.badge) {
+        // the name badge: a white tag with a line of writing
+        double bx = kCx + (p.view == View::Side ? 6 : 3);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, bx, 62, 6, 3.6);
+        FillOutlined(cr, Hex(0xffffff), 0.7);
+        SetRgba(cr, Shade(l.accent, -0.3));
+        cairo_rectangle(cr, bx + 1.2, 63.3, 3.6, 0.9);
+        cairo_fill(cr);
+      }
     } else {
       // the apron's bow at the back
       SetRgba(cr, l.accent);
@@ -526,14 +770,30 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
   if (l.apron && p.view != View::Back && !p.sitting) {
     double off = p.view == View::Side ? 4 : 0;
     cairo_new_path(cr);
-    cairo_move_to(cr, kCx - 11 + off, 86);
-    cairo_line_to(cr, kCx + 11 + off, 86);
-    cairo_line_to(cr, kCx + 13 + off, 118);
-    cairo_curve_to(cr, kCx + 4 + off, 121, kCx - 4 + off, 121, kCx - 13 + off, 118);
+    if (p.view == View::Side) {
+      // a panel down the front of the skirt, swinging out a little with the stride
+      double flare = p.stride ? 1.5 * std::sin(2 * kPi * p.phase) : 0;
+      cairo_move_to(cr, kCx + 1, 86);
+      cairo_line_to(cr, kCx + 9, 86);
+      cairo_line_to(cr, kCx + 15 + flare, 118);
+      cairo_curve_to(cr, kCx + 11, 120, kCx + 6, 120, kCx + 1, 119);
+    } else {
+      cairo_move_to(cr, kCx - 11, 86);
+      cairo_line_to(cr, kCx + 11, 86);
+      cairo_line_to(cr, kCx + 13, 118);
+      cairo_curve_to(cr, kCx + 4, 121, kCx - 4, 121, kCx - 13, 118);
+    }
     cairo_close_path(cr);
     FillOutlined(cr, l.accent, 1.0);
-    Ellipse(cr, kCx + off, 100, 4, 3);
-    FillOutlined(cr, Hex(0xff7aa8), 0.8);
+    if (l.badge) {
+      // the staff apron's pocket
+      cairo_new_path(cr);
+      cairo_rectangle(cr, kCx + off * 1.4 - 5 + (off ? 2 : 0), 97, off ? 6 : 10, 7);
+      FillOutlined(cr, Shade(l.accent, -0.12), 0.8);
+    } else {
+      Ellipse(cr, kCx + off * 1.8, 100, off ? 3 : 4, 3);  // the manager's flower pin
+      FillOutlined(cr, Hex(0xff7aa8), 0.8);
+    }
   }
   // collar
   if (p.view == View::Front) {
@@ -545,13 +805,30 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
   }
+  if (l.bowTie && p.view != View::Back) {
+    double bx = p.view == View::Side ? kCx + 6 : kCx;
+    Rgba ink = Hex(0x1e1e24);
+    cairo_new_path(cr);
+    cairo_move_to(cr, bx, 47.5);
+    cairo_line_to(cr, bx - 4.5, 45);
+    cairo_line_to(cr, bx - 4.5, 50);
+    cairo_close_path(cr);
+    cairo_move_to(cr, bx, 47.5);
+    cairo_line_to(cr, bx + 4.5, 45);
+    cairo_line_to(cr, bx + 4.5, 50);
+    cairo_close_path(cr);
+    FillOutlined(cr, ink, 0.6);
+    Ellipse(cr, bx, 47.5, 1.3, 1.3);
+    SetRgba(cr, ink);
+    cairo_fill(cr);
+  }
 }
 
 struct ArmPts {
   double sx, sy, ex, ey, hx, hy;
 };
 
-ArmPts ArmFor(const Pose& p, const Frame& f, int side) {
+ArmPts ArmFor(const Pose& p, const Frame& f, int side, const Gait& g) {
   double sx = kCx + side * (f.sw - 2), sy = 50;
   ArmPts a{sx, sy, sx + side * 3, 74, sx + side * 2, 97};
   double sw = f.sw;
@@ -559,6 +836,17 @@ ArmPts ArmFor(const Pose& p, const Frame& f, int side) {
     case Arms::Down:
       break;
     case Arms::Swing: {
+      if (g.on) {
+        // forward the forearm comes up and in across the body (toward us in the front view,
+        // away and half hidden in the back view); back it trails out beside the hip
+        double fwd = g.arm[side < 0 ? 0 : 1];
+        double ahead = std::max(0.0, fwd), behind = std::max(0.0, -fwd);
+        a.ex = sx + side * (3 + 0.6 * ahead + 1.6 * behind);
+        a.ey = 74 - 3.5 * ahead - 1.5 * behind;
+        a.hx = sx + side * (2 - 6.5 * ahead + 4.0 * behind);
+        a.hy = 97 - 12 * ahead - 5 * behind;
+        break;
+      }
       double s = std::sin(2 * kPi * p.phase + (side > 0 ? 0 : kPi));
       a.ey = 74 - std::abs(s) * 1.5;
       a.hx = sx + side * 2 + s * 3;
@@ -572,7 +860,7 @@ ArmPts ArmFor(const Pose& p, const Frame& f, int side) {
       a = {sx, sy, kCx + side * (sw + 1), 76, kCx + side * 2.5, 95};
       break;
     case Arms::Lap:
-      a = {sx, sy, kCx + side * (sw + 1), 76, kCx + side * 9, 104};
+      a = {sx, sy, kCx + side * (sw + 2.5), 77, kCx + side * 9.5, 106.5};  // hands on the knees
       break;
     case Arms::Tray:
       a = {sx, sy, kCx + side * (sw + 1), 72, kCx + side * 11, 76};
@@ -622,8 +910,9 @@ void Arm(cairo_t* cr, const Look& l, const ArmPts& a, double w) {
   Blob(cr, a.hx, a.hy, 3.2, 3.2, l.skin, 1.0);
 }
 
-void SideArm(cairo_t* cr, const Look& l, const Pose& p, bool far) {
-  double s = p.stride ? std::sin(2 * kPi * p.phase) : 0;
+void SideArm(cairo_t* cr, const Look& l, const Pose& p, bool far, const Gait& g) {
+  // each arm swings against its leg: the far arm with the near leg
+  double s = g.on ? g.arm[far ? 0 : 1] * (far ? 1 : -1) : (p.stride ? std::sin(2 * kPi * p.phase) : 0);
   Rgba c = far ? Shade(l.top, -0.15) : l.top;
   double sx = kCx + 1, sy = 52;
   double ex, ey, hx, hy;
@@ -634,9 +923,10 @@ void SideArm(cairo_t* cr, const Look& l, const Pose& p, bool far) {
   } else if (p.arms == Arms::Lap) {
     ex = kCx + 5, ey = 76, hx = kCx + 16, hy = 96;
   } else {
-    double a = (far ? s : -s) * 0.5;
+    double a = (far ? s : -s) * (g.on ? 0.42 : 0.5);
     ex = sx + 22 * std::sin(a), ey = sy + 22 * std::cos(a);
-    double a2 = a + 0.25 + (far ? 0 : 0.1);
+    // the elbow bends more on the forward swing
+    double a2 = a + 0.25 + (far ? 0 : 0.1) + (g.on ? 0.35 * std::max(0.0, a) : 0);
     hx = ex + 21 * std::sin(a2), hy = ey + 21 * std::cos(a2);
   }
   Limb2(cr, sx, sy, ex, ey, hx, hy, 6.5, c);
@@ -863,23 +1153,54 @@ void DrawFaceOverlay(cairo_t* cr, const Look& l, View v, Mood mood) {
   DrawFaceFeatures(cr, l, v, mood);
 }
 
+double WalkBob(double phase) {
+  // two steps a cycle: lowest just after each contact, highest a little past passing
+  double t = 2 * phase - std::floor(2 * phase);
+  return kBobDepth * std::cos(2 * kPi * (t - 1.0 / 6));
+}
+
+// the weight moves over the standing leg: leg 0 (the viewer's left) stands first
+double WalkSway(double phase) { return -1.3 * std::sin(2 * kPi * phase); }
+
 void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
   Frame f = BodyFrame(l);
+  const Gait g = GaitFor(p);
+  // everything above the hips rides the walk's bob and sway and turns about the hips
+  auto body = [&](double pivotY) {
+    cairo_translate(cr, g.sway, g.bob);
+    cairo_translate(cr, kCx, pivotY);
+    cairo_rotate(cr, g.tilt);
+    cairo_translate(cr, -kCx, -pivotY);
+  };
   cairo_save(cr);
   cairo_new_path(cr);
-  HairBack(cr, l, p.view);
   if (p.view == View::Side) {
-    SideArm(cr, l, p, true);
-    Legs(cr, l, p, f);
+    cairo_save(cr);
+    body(98);
+    HairBack(cr, l, p.view);
+    SideArm(cr, l, p, true, g);  // behind the legs and the body
+    cairo_restore(cr);
+    Legs(cr, l, p, f, g);
+    cairo_save(cr);
+    body(98);
     Torso(cr, l, p, f);
     Head(cr, l, p.view);
     if (p.face) DrawFaceFeatures(cr, l, p.view, Mood::Neutral);
     HairFront(cr, l, p.view);
-    if (p.arms != Arms::Stubs) SideArm(cr, l, p, false);
+    if (p.arms != Arms::Stubs) SideArm(cr, l, p, false, g);
+    cairo_restore(cr);
     cairo_restore(cr);
     return;
   }
-  Legs(cr, l, p, f);
+  cairo_save(cr);
+  body(96);
+  HairBack(cr, l, p.view);
+  cairo_restore(cr);
+  if (g.on)
+    WalkLegs(cr, l, p, f, g);
+  else
+    Legs(cr, l, p, f, g);
+  body(96);
   bool armsBehind =
       p.view == View::Back && (p.arms == Arms::HoldFront || p.arms == Arms::Tray || p.arms == Arms::Clasp);
   double aw = l.male ? 7.5 : 6.5;
@@ -892,18 +1213,27 @@ void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
   }
   bool armsOver =
       p.arms == Arms::HoldFront || p.arms == Arms::Lap || p.arms == Arms::Tray || p.arms == Arms::Clasp;
-  if (!armsOver && !armsBehind && p.view == View::Front) {
-    for (int side : {-1, 1}) Arm(cr, l, ArmFor(p, f, side), aw);
+  // the arm swinging forward passes in front of the body: over it walking toward us,
+  // behind it walking away
+  auto swingsForward = [&](int side) {
+    return g.on && p.arms == Arms::Swing && g.arm[side < 0 ? 0 : 1] > 0.2;
+  };
+  auto overBody = [&](int side) { return swingsForward(side) == (p.view == View::Front); };
+  const bool free = p.view == View::Front ? !armsOver && !armsBehind : !armsBehind;
+  if (free) {
+    for (int side : {-1, 1})
+      if (!overBody(side)) Arm(cr, l, ArmFor(p, f, side, g), aw);
   }
   Torso(cr, l, p, f);
-  if (p.view == View::Back && !armsBehind) {
-    for (int side : {-1, 1}) Arm(cr, l, ArmFor(p, f, side), aw);
+  if (free) {
+    for (int side : {-1, 1})
+      if (overBody(side)) Arm(cr, l, ArmFor(p, f, side, g), aw);
   }
   Head(cr, l, p.view);
   if (p.face && p.view == View::Front) DrawFaceFeatures(cr, l, p.view, Mood::Neutral);
   HairFront(cr, l, p.view);
   if (armsOver && p.view == View::Front) {
-    for (int side : {-1, 1}) Arm(cr, l, ArmFor(p, f, side), aw);
+    for (int side : {-1, 1}) Arm(cr, l, ArmFor(p, f, side, g), aw);
   }
   cairo_restore(cr);
 }

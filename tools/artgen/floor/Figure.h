@@ -44,6 +44,11 @@ struct Look {
   bool apron = false;    // the manager's shop apron
   bool freckles = false;
   double build = 1.0;  // shoulder and hip width factor
+  // Staff uniform pieces: a sleeveless waistcoat over the top (alpha 0: none), a bow tie
+  // at the collar, a name badge on the apron's bib.
+  Rgba vest{0, 0, 0, 0};
+  bool bowTie = false;
+  bool badge = false;
 };
 
 enum class View { Front, Back, Side };  // Side faces to the right
@@ -67,15 +72,33 @@ struct Pose {
   View view = View::Front;
   Arms arms = Arms::Down;
   bool sitting = false;
-  double phase = 0;     // walk phase in turns (0..1); also the work motion
-  double reach = 0;     // for Arms::Reach
-  bool stride = false;  // legs in a walking stride by `phase`
-  bool face = true;     // draw the neutral face (front and side views)
-  bool kneel = false;   // side view: kneeling on one knee (with sitting)
+  double phase = 0;        // walk phase in turns (0..1); also the work motion
+  double reach = 0;        // for Arms::Reach
+  bool stride = false;     // walking: legs, arms and body follow the walk cycle at `phase`
+  double strideScale = 1;  // length of the stride (1 a full walking step, 0.5 half of it)
+  bool gaitBob = true;     // the walk's own rise and fall of the body over the planted feet
+  double bob = 0;          // an extra drop of the body over the feet, figure units (down +)
+  double sway = 0;         // a sideways shift of the body over the feet (front and back views)
+  bool face = true;        // draw the neutral face (front and side views)
+  bool kneel = false;      // side view: kneeling on one knee (with sitting)
 };
 
 // Draws the figure with the current cairo matrix (figure units, see above).
+//
+// The walk cycle (`stride`): phase 0 is the contact of the first leg (the viewer's left
+// leg in front and back views, the far leg in the side view) reaching forward; each step
+// then runs contact, down (the body at its lowest), passing (the swing foot lifted past
+// the planted one), up (the body at its highest) over its half of the cycle, and phase 0.5
+// is the other leg's contact. The feet stay planted on the floor line while the body rises
+// and falls over them, sways toward the standing leg (front and back) or leans into the
+// walk (side), and the arms swing against the legs.
 void DrawFigure(cairo_t* cr, const Look& look, const Pose& pose);
+
+// The drop of the body over the feet in the walk cycle at `phase`, in figure units (down
+// positive), so carried things can move with the hands.
+double WalkBob(double phase);
+// The sideways shift of the body in the front and back views' walk cycle at `phase`.
+double WalkSway(double phase);
 
 // Face features over the face only, for the expression overlays.
 enum class Mood { Neutral, Worried, Happy, Blink, HalfBlink };

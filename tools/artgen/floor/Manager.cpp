@@ -38,7 +38,8 @@ void Place(cairo_t* cr, double footX, double footY, bool mirror, double frameW) 
   cairo_translate(cr, -35, -166);
 }
 
-double Bob(double phase) { return -1.6 * (1 - std::cos(4 * kPi * phase)) / 2; }
+// The walk's rise and fall in pixels, for the tray carried in her hands.
+double Bob(double phase) { return WalkBob(phase) * kMgrScale; }
 
 void Tray(cairo_t* cr, double cx, double cy, double rx) {
   FloorShadow(cr, cx, cy + 2, rx, 3, 0.2);
@@ -65,7 +66,6 @@ void Side(Canvas& c, double phase, bool tray) {
   double footY = kMgrFootY - 4;
   FloorShadow(cr, bx, footY + 1, 17, 4, 0.24);
   cairo_save(cr);
-  cairo_translate(cr, 0, Bob(phase));
   // drawn facing right and mirrored: the plain picture walks to the left
   Place(cr, bx, footY, true, w);
   Pose p;
@@ -75,7 +75,8 @@ void Side(Canvas& c, double phase, bool tray) {
   p.arms = tray ? Arms::Tray : Arms::Swing;
   DrawFigure(cr, ManagerLook(), p);
   cairo_restore(cr);
-  if (tray) Tray(cr, 14, 61 + Bob(phase), 16);
+  // the tray rides her hands, a little forward with her lean
+  if (tray) Tray(cr, 12.5, 61 + Bob(phase), 16);
 }
 
 }  // namespace
@@ -109,8 +110,9 @@ void AddManagerJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
         p.stride = true;
         p.phase = phase;
         p.arms = tray ? Arms::Tray : Arms::Swing;
-        Body(c, p, kMgrFootY - 1, Bob(phase));
-        if (tray) Tray(c.cr(), 25, (back ? 61 : 75) + Bob(phase), back ? 21 : 19);
+        Body(c, p, kMgrFootY - 1);
+        if (tray)
+          Tray(c.cr(), 25 + WalkSway(phase) * kMgrScale, (back ? 61 : 75) + Bob(phase), back ? 21 : 19);
       });
     }
   AddSheet(jobs, out, "", "ManagerWalkSide", 10, 1, kMgrSideW, kMgrH,
@@ -122,10 +124,14 @@ void AddManagerJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     Pose p;
     p.view = View::Back;
     p.arms = Arms::Work;
-    if (f < 3)
+    if (f < 3) {
       p.reach = (f + 1) / 3.5;
-    else
+    } else {
+      // she works with her whole body: a sway from side to side and a dip on each stroke
       p.phase = (f - 3) / 8.0;
+      p.sway = 1.6 * std::sin(2 * kPi * p.phase);
+      p.bob = 1.2 * std::fabs(std::cos(2 * kPi * p.phase));
+    }
     Body(c, p, kMgrFootY - 1);
   });
   AddSheet(jobs, out, "", "ManagerActivateFront", 3, 1, kMgrActFrontW, kMgrH, [](Canvas& c, int f) {

@@ -192,27 +192,37 @@ void Souvenir(cairo_t* cr, int frame) {
 
 // ---- staff ---------------------------------------------------------------------------------
 
+// The staff wear the shop's uniform, the manager's colours turned round: white shirt
+// sleeves under a full bib apron in the colour of the job, with a name badge (the manager
+// alone wears the house green under a white apron, and customers wear no apron at all).
+// The office boy is the shop's waiter: white shirt, red waistcoat, black bow tie.
+constexpr uint32_t kShirt = 0xf8f5ef;
+
 Look StaffLook(int who) {
   Look l;
   l.shoes = Hex(0x4e342e);
+  l.top = Hex(kShirt);
+  l.badge = true;
   switch (who) {
-    case 0:  // the office boy: red waistcoat over a white shirt
-      l.skin = Hex(0xf2c6a0), l.hair = Hex(0x3b2a20), l.top = Hex(0xd84343), l.accent = Hex(0xffffff);
+    case 0:  // the office boy
+      l.skin = Hex(0xf2c6a0), l.hair = Hex(0x3b2a20), l.accent = Hex(0xffffff);
       l.bottom = Hex(0x263238), l.hair_style = Hair::ShortMale, l.legwear = Legwear::Trousers, l.male = true;
-      l.jacket = true;
+      l.vest = Hex(0xd23b3b);
+      l.bowTie = true;
+      l.badge = false;
       break;
-    case 1:  // vase assistant: blue work coat
-      l.skin = Hex(0xdca57a), l.hair = Hex(0x1c1c1c), l.top = Hex(0x3f7fd1), l.accent = Hex(0xe3f2fd);
+    case 1:  // vase assistant: cornflower blue, like the glass she shapes
+      l.skin = Hex(0xdca57a), l.hair = Hex(0x1c1c1c), l.accent = Hex(0x3f7fd1);
       l.bottom = Hex(0x37474f), l.hair_style = Hair::Quiff, l.legwear = Legwear::Trousers, l.male = true;
       l.apron = true;
       break;
-    case 2:  // flower assistant: green with a sun-yellow apron
-      l.skin = Hex(0xfde3d0), l.hair = Hex(0xe8b04a), l.top = Hex(0x43a047), l.accent = Hex(0xfff59d);
+    case 2:  // flower assistant: marigold
+      l.skin = Hex(0xfde3d0), l.hair = Hex(0xb5652a), l.accent = Hex(0xf29a1f);
       l.bottom = Hex(0x5d4037), l.hair_style = Hair::Bun, l.legwear = Legwear::Skirt;
       l.apron = true;
       break;
-    default:  // accessories assistant: lilac blouse and a ribbon-pink apron
-      l.skin = Hex(0x8d5a3b), l.hair = Hex(0x2b1a12), l.top = Hex(0x9c6ad6), l.accent = Hex(0xffc1e3);
+    default:  // accessories assistant: ribbon pink
+      l.skin = Hex(0x8d5a3b), l.hair = Hex(0x2b1a12), l.accent = Hex(0xe0559a);
       l.bottom = Hex(0x3e3550), l.hair_style = Hair::Bob, l.legwear = Legwear::Skirt;
       l.apron = true;
       break;
@@ -410,24 +420,29 @@ void AddAssistant(const OutputDirs& out, std::vector<ArtJob>& jobs, const Assist
       p.phase = phase = (f - 3) / 8.0;
     }
     const double cx = a.hitCx - a.actX, feet = a.feetY - a.actY, eye = eyeY - a.actY;
-    const double sway = f < 3 ? 0 : 1.6 * std::sin(2 * kPi * phase);
-    const double bob = f < 3 ? 0 : -1.2 * std::fabs(std::cos(2 * kPi * phase));
+    // leaning into the work over planted feet: a sway and a dip with each stroke
+    p.sway = f < 3 ? 0 : 1.8 * std::sin(2 * kPi * phase);
+    p.bob = f < 3 ? 0 : 1.4 * std::fabs(std::cos(2 * kPi * phase));
     cairo_t* cr = c.cr();
     FloorShadow(cr, cx, feet + 1, 16, 4, 0.24);
     cairo_save(cr);
-    cairo_translate(cr, sway, bob);
     PlaceStaff(cr, cx, feet, eye);
     DrawFigure(cr, l, p);
+    cairo_translate(cr, p.sway, p.bob);  // the prop is in her hands
     WorkProp(cr, a.who, lift, phase);
     cairo_restore(cr);
   });
 }
 
-// The office boy's walk "1122332211445544": frame 0 stands, 1-2 one stride, 3-4 the other.
-double BoyPhase(int frame) {
-  const double phases[5] = {0, 0.125, 0.25, 0.625, 0.75};
-  return phases[frame];
-}
+// The office boy's walk plays "1122332211445544": out to a full stride and back through the
+// same frames, then the other leg. Frame 0 stands with his feet together (it is also his
+// standby), 1 and 3 are half strides, 2 and 4 full strides with the body at its lowest.
+struct BoyStep {
+  bool stride;
+  double phase, scale, drop;
+};
+constexpr BoyStep kBoySteps[5] = {
+    {false, 0, 0, 0}, {true, 0, 0.5, 0.8}, {true, 0, 1, 1.9}, {true, 0.5, 0.5, 0.8}, {true, 0.5, 1, 1.9}};
 
 void AddOfficeBoy(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   const std::string folder = "Assistants/OfficeBoy";
@@ -450,15 +465,19 @@ void AddOfficeBoy(const OutputDirs& out, std::vector<ArtJob>& jobs) {
         });
         return;
       }
+      const BoyStep& st = kBoySteps[f];
       Pose p;
       p.view = w.back ? View::Back : View::Front;
-      p.stride = f != 0;
-      p.phase = BoyPhase(f);
+      p.stride = st.stride;
+      p.phase = st.phase;
+      p.strideScale = st.scale;
+      p.gaitBob = false;
+      p.bob = st.drop;
       p.arms = w.tray ? Arms::Tray : (f == 0 ? Arms::Down : Arms::Swing);
-      double bob = f == 0 ? 0 : -2.4 * std::fabs(std::sin(2 * kPi * p.phase));
-      StaffFigure(c, l, p, cx, feet, eye, bob);
-      // the carried item stands on the tray at the game's item offsets
-      if (w.tray) Tray(c.cr(), 27, (w.back ? 72 : 85) + bob, w.back ? 21 : 19);
+      StaffFigure(c, l, p, cx, feet, eye);
+      // the carried item stands on the tray at the game's item offsets, riding his hands
+      const double drop = st.drop * (feet - eye) / (166.0 - 28.0);
+      if (w.tray) Tray(c.cr(), 27, (w.back ? 72 : 85) + drop, w.back ? 21 : 19);
     });
   }
   AddSheet(jobs, out, folder, "OfficeBoy_Eyes", 1, 3, kMgrEyesW, kMgrEyesH,
