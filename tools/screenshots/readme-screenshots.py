@@ -173,7 +173,7 @@ SHOTS = {
     "vase-minigame-wrong": floor(2, 8, 360, BOOST_DAY, profile=None),
     "vase-minigame-right": floor(2, 8, 372, BOOST_DAY, profile=None),
     "accessories-minigame": floor(2, 8, 1712, BOOST_DAY, profile=None),
-    "result-window": floor(1, 6, 5770, profile=everything),
+    "result-window": dict(args=CHEAT_DAY("1:10"), script=["200 key F2", "590 shot S"], profile=city_days_won(1, 9)),
     "citymap-usa": floor(1, 6, 5820, profile=everything),
     "new-customer": dict(args=["--level", "1:3", "--skip-shop", "--seed", "3"], script=["60 shot S"],
                          profile=lambda s: s.i32(OFF_TOKENS, 0)),
