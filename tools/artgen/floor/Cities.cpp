@@ -868,7 +868,7 @@ struct Cover {
 std::vector<Cover> Covers(int city) {
   switch (city) {
     case 1:
-      return {{CoverKind::FlowerBox, 110, 36}, {CoverKind::Plant, 50, 132, 67}};
+      return {{CoverKind::FlowerBox, 110, 36}, {CoverKind::Plant, 38, 132, 114}};
     case 2:
       return {{CoverKind::Lamp, 24, 170},
               {CoverKind::FlowerBox, 72, 34},
