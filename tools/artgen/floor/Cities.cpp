@@ -76,7 +76,7 @@ CityStyle Style(int city) {
     case 2:
       return {Hex(0xefe7fb),      Hex(0xdcd0f2),
               Hex(0x6b4f9e),      Hex(0x2d2438),
-              Hex(0xf3ede4),      Hex(0xe1d6e6),
+              Hex(0xf3ede4),      Hex(0xe7deea),
               FloorKind::Marble,  Street::Haussmann,
               Hex(0x5b3f9a),      Hex(0xb388ff),
               Hex(0x3b3346),      {Hex(0xefe3c8), Hex(0xe6d6b3), Hex(0xf3ead6), Hex(0xd9c7a3)}};
