@@ -16,6 +16,7 @@
 
 #include "ArtJob.h"
 #include "common/BinaryIO.h"
+#include "floor/CityLayout.h"
 #include "floor/FloorSizes.h"
 #include "render/Picture.h"
 #include "render/SpriteTileCount.h"
@@ -68,6 +69,25 @@ class ArtFloorPictures : public ::testing::Test {
 };
 fs::path* ArtFloorPictures::root_ = nullptr;
 std::vector<std::string>* ArtFloorPictures::errors_ = nullptr;
+
+// An opaque-pixel mask on the screen: what one or more pictures cover when drawn.
+struct ScreenMask {
+  std::vector<uint8_t> on = std::vector<uint8_t>(1024 * 768, 0);
+  // Adds frame (fx, fy, fw, fh) of p drawn with its top-left at (x, y), mirrored if asked.
+  void Add(const karvo::TPicture& p, int fx, int fy, int fw, int fh, int x, int y, bool mirror = false) {
+    for (int v = 0; v < fh; ++v)
+      for (int u = 0; u < fw; ++u) {
+        int sx = x + u, sy = y + v;
+        if (sx < 0 || sy < 0 || sx >= 1024 || sy >= 768) continue;
+        if (p.AlphaAt(fx + (mirror ? fw - 1 - u : u), fy + v) > 128) on[size_t(sy) * 1024 + sx] = 1;
+      }
+  }
+  int Overlap(const ScreenMask& o) const {
+    int n = 0;
+    for (size_t i = 0; i < on.size(); ++i) n += on[i] & o.on[i];
+    return n;
+  }
+};
 
 // The game's tile-count table, puppets of the game's kinds included.
 karvo::TSpriteTileCount GameTable() { return karvo::TSpriteTileCount(); }
@@ -213,3 +233,91 @@ TEST_F(ArtFloorPictures, AnimationFramesDiffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a customer is drawn at each place of a city's floor, and in which frame of her body
+// sheet: entry places and the exit queue standing (the queue in the side view, mirrored where
+// the register stands on the left), chairs and vase stations sitting, the other stations
+// standing. Positions are the floor's own (the spot's position plus the seat's offset).
+struct Occupant {
+  std::string place;
+  int x, y, frame;
+  bool mirror;
+};
+
+std::vector<Occupant> Occupants(int city) {
+  const karvo::TCityLayout& l = karvo::kCityLayouts[city - 1];
+  std::vector<Occupant> v;
+  auto line = [&](const char* name, const karvo::TSpotLine& s, int count, int dx, int dy, int frame) {
+    for (int i = 1; i <= count; ++i) {
+      karvo::TPoint p = s.At(i);
+      v.push_back({name + std::to_string(i), p.X + dx, p.Y + dy, frame, false});
+    }
+  };
+  line("entry ", l.Entry, 4, 0, 0, 0);
+  line("chair ", l.Chair, 4, 18, -56, 2);
+  line("vase station ", l.Vase, 3, 82, -32, 2);
+  line("flower station ", l.Flower, 3, 40, 38, 0);
+  line("accessories station ", l.Accessories, 2, 46, -19, 0);
+  for (int i = 1; i <= 4; ++i) {
+    int k = l.FlipQueue ? i - 1 : 4 - i;
+    v.push_back({"queue " + std::to_string(i), l.ExitQueueHead.X + k * 66, l.ExitQueueHead.Y, 3, l.FlipQueue});
+  }
+  return v;
+}
+
+}  // namespace
+
+// The covers are furniture and plants standing on the floor. None may stand behind or in
+// front of a place where a customer stands or sits, or her head and body run into it (a
+// seated customer's head over a bench back, say). Every kind's figure counts.
+TEST_F(ArtFloorPictures, NoCoverRunsIntoAPlacesOccupant) {
+  using namespace artgen::floor;
+  std::vector<karvo::TPicture> bodies;
+  for (int kind = 1; kind <= 17; ++kind)
+    bodies.push_back(Load("Customers/" + std::to_string(kind), "CustBody" + std::to_string(kind)));
+  for (int city = 1; city <= 6; ++city) {
+    SCOPED_TRACE("city " + std::to_string(city));
+    std::string n = std::to_string(city);
+    std::vector<std::pair<std::string, ScreenMask>> covers;
+    for (int i = 0; i < kCoverCount[city]; ++i) {
+      const CoverPlace& c = kCoverPlaces[city][i];
+      std::string name = "BG" + n + "Cover" + std::to_string(i + 1);
+      karvo::TPicture p = Load("Cities/" + n, name);
+      ScreenMask m;
+      m.Add(p, 0, 0, p.Width, p.Height, c.x, c.y);
+      covers.emplace_back(name, std::move(m));
+    }
+    for (const Occupant& o : Occupants(city)) {
+      ScreenMask figure;
+      for (const karvo::TPicture& b : bodies)
+        figure.Add(b, o.frame * kCustFrameW, 0, kCustFrameW, kCustFrameH, o.x, o.y, o.mirror);
+      for (const auto& [name, mask] : covers)
+        EXPECT_EQ(mask.Overlap(figure), 0) << name << " runs into the customer at " << o.place;
+    }
+  }
+}
+
+// The money and goal texts of the head-up panel are written over the floor's top left (their
+// ink covers 47..195 x 62..107 on the screen); the wish balloons of the customers at the door
+// (cities 1 to 3) and in the exit queue (cities 4 to 6) are drawn over them, at the customer's
+// position + (-3, -46), the icon at + (13, -29) and the swinging pointer at + (-3, -29). They
+// must keep out of the text, whatever the frame.
+TEST_F(ArtFloorPictures, WishBalloonsKeepClearOfTheMoneyAndGoalTexts) {
+  using namespace artgen::floor;
+  karvo::TPicture balloon = Load("", "RequestBalloon");
+  karvo::TPicture icons = Load("", "RequestIcons");
+  ScreenMask text;
+  for (int y = 62; y <= 107; ++y)
+    for (int x = 47; x <= 195; ++x) text.on[size_t(y) * 1024 + x] = 1;
+  for (int city = 1; city <= 6; ++city)
+    for (const Occupant& o : Occupants(city)) {
+      if (o.place.rfind("entry", 0) != 0 && o.place.rfind("queue", 0) != 0) continue;
+      ScreenMask wish;
+      for (int f = 0; f < 12; ++f) wish.Add(balloon, (f % 6) * 52, (f / 6) * 48, 52, 48, o.x - 3, o.y - 46);
+      for (int f = 0; f < 13; ++f) wish.Add(icons, f * 24, 0, 24, 24, o.x + 13, o.y - 29);
+      wish.Add(icons, 11 * 24, 0, 24, 24, o.x - 3, o.y - 29);
+      EXPECT_EQ(wish.Overlap(text), 0) << "city " << city << ", " << o.place;
+    }
+}

@@ -12,6 +12,7 @@
 //   CageButterflies     4 x 2 frames of 40 x 34: wing beat, two kinds
 #include <cmath>
 
+#include "Props.h"
 #include "UiJobs.h"
 #include "UiStyle.h"
 
@@ -25,10 +26,13 @@ void Glow(const Canvas& c, const Box& cell) {
   c.FillRadial(cell.cx(), cell.cy(), 4, cell.h * 0.5, {{0, Hex(0xfff6b0, 0.9)}, {1, Hex(0xfff6b0, 0)}});
 }
 
+// Where the candle's flame burns in its frame, at both sizes of the candle.
+constexpr double kFlameY = 46;
+
 // Frame 5 of the candle: its flame alight, a warm halo with a bright tongue, drawn over the
 // candle while the spray works.
 void Flame(const Canvas& c, const Box& cell) {
-  const double fx = cell.cx() - 6, fy = 46;
+  const double fx = cell.cx(), fy = kFlameY;
   c.PathCircle(fx, fy, 28);
   c.FillRadial(fx, fy, 2, 28, {{0, Hex(0xffe48a, 0.85)}, {0.5, Hex(0xffb347, 0.35)}, {1, Hex(0xff8c1a, 0)}});
   cairo_t* cr = c.cr();
@@ -40,7 +44,7 @@ void Flame(const Canvas& c, const Box& cell) {
   c.FillRadial(fx, fy + 3, 1, 12, {{0, Hex(0xffffff)}, {0.5, Hex(0xfff176)}, {1, Hex(0xff9800)}}, true);
 }
 
-void ItemSheet(Canvas& c, int frames, const char* lv1, const char* lv2, bool hanging) {
+void ItemSheet(Canvas& c, int frames, props::Prop lv1, props::Prop lv2, bool hanging) {
   c.Tiles(frames, 1, [&](int f, const Box& cell) {
     if (f == 1 || f == 3) {
       Glow(c, cell);
@@ -57,7 +61,9 @@ void ItemSheet(Canvas& c, int frames, const char* lv1, const char* lv2, bool han
     }
     bool big = f == 2;
     double s = big ? 84 : 70;
-    c.Emoji(big ? lv2 : lv1, {cell.cx() - s / 2, cell.h - s - 8, s, s});
+    // the candle stands so that its flame is where the lit frame puts it
+    double top = lv1 == props::Prop::Candle ? kFlameY - 0.2 * s : cell.h - s - 8;
+    props::Draw(c, big ? lv2 : lv1, {cell.cx() - s / 2, top, s, s});
     if (big) {
       c.PathStar(cell.w - 16, 16, 10, 5, 0.45);
       c.Fill(kSun, true);
@@ -84,7 +90,7 @@ void Cage(Canvas& c) {
       c.PathEllipse(cx, bottom, r + 4, 7);
       c.Fill(Hex(0xc9a06a), true);
       c.Stroke(Hex(0x6b4a1c), 2);
-      c.Emoji("🌸", {cx - 12, bottom - 26, 24, 24});
+      props::Draw(c, props::Prop::Blossom, {cx - 12, bottom - 26, 24, 24});
     }
     cairo_new_sub_path(c.cr());
     cairo_arc(c.cr(), cx, top + 22, r, M_PI, 2 * M_PI);
@@ -191,9 +197,9 @@ void Butterflies(Canvas& c) {
 
 void AddBoostJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddPicture(jobs, out, "", "FragranceSpray", 96 * 6, 110,
-             [](Canvas& c) { ItemSheet(c, 6, "🕯️", "🕯️", false); });
-  AddPicture(jobs, out, "", "JazzRadio", 96 * 5, 110, [](Canvas& c) { ItemSheet(c, 5, "📻", "📻", false); });
-  AddPicture(jobs, out, "", "BouquetRain", 96 * 5, 110, [](Canvas& c) { ItemSheet(c, 5, "💐", "💐", true); });
+             [](Canvas& c) { ItemSheet(c, 6, props::Prop::Candle, props::Prop::Candle, false); });
+  AddPicture(jobs, out, "", "JazzRadio", 96 * 5, 110, [](Canvas& c) { ItemSheet(c, 5, props::Prop::Radio, props::Prop::Radio, false); });
+  AddPicture(jobs, out, "", "BouquetRain", 96 * 5, 110, [](Canvas& c) { ItemSheet(c, 5, props::Prop::Bouquet, props::Prop::Bouquet, true); });
   AddPicture(jobs, out, "", "ButterflyCage", 96 * 7, 110, Cage);
   AddPicture(jobs, out, "", "BoostFlowCircle", 128, 128, [](Canvas& c) {
     c.PathCircle(64, 64, 60);

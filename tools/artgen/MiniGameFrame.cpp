@@ -139,13 +139,15 @@ void Star(Canvas& c) {
   c.FillRadial(16, 16, 0, 15, {{0, Hex(0xffffff)}, {1, Hex(0xffffff, 0.75)}});
 }
 
+// A crisp twinkle: thin rays round a small bright core and no wide glow, so the text of a
+// panel it twinkles over stays readable through it.
 void Sparkle(Canvas& c) {
-  c.PathCircle(24, 24, 24);
-  c.FillRadial(24, 24, 0, 24, {{0, Hex(0xfff6c8, 0.8)}, {1, Hex(0xfff6c8, 0)}});
-  c.PathStar(24, 24, 23, 4, 0.18);
-  c.FillRadial(24, 24, 0, 23, {{0, Hex(0xffffff)}, {0.6, Hex(0xfff2a8)}, {1, Hex(0xffd36b, 0.6)}});
-  c.PathStar(24, 24, 12, 4, 0.25, M_PI / 4);
-  c.Fill(Hex(0xffffff, 0.8));
+  c.PathCircle(24, 24, 8);
+  c.FillRadial(24, 24, 0, 8, {{0, Hex(0xfff6c8, 0.7)}, {1, Hex(0xfff6c8, 0)}});
+  c.PathStar(24, 24, 22, 4, 0.09);
+  c.FillRadial(24, 24, 0, 22, {{0, Hex(0xffffff)}, {0.5, Hex(0xfff2a8)}, {1, Hex(0xffd36b, 0.3)}});
+  c.PathStar(24, 24, 9, 4, 0.22, M_PI / 4);
+  c.Fill(Hex(0xffffff, 0.75));
 }
 
 void HalfHeart(const Canvas& c, double cx, double cy, double w, double h, int side, double crack) {

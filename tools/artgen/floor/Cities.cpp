@@ -6,6 +6,7 @@
 
 #include "floor/FloorCommon.h"
 #include "floor/FloorSizes.h"
+#include "Props.h"
 
 namespace artgen::floor {
 namespace {
@@ -51,7 +52,7 @@ void Flower(cairo_t* cr, double x, double y, double r, Rgba petal) {
   Blob(cr, x, y, r * 0.36, r * 0.36, Hex(0xffd54f), 0.6);
 }
 
-enum class FloorKind { Planks, Checker, Herringbone, Birch, Tatami, Hexagon };
+enum class FloorKind { Planks, Marble, Herringbone, Birch, Tatami, Hexagon };
 enum class Street { Brick, Haussmann, Gables, Harbour, Lanterns, Hills };
 
 struct CityStyle {
@@ -75,8 +76,8 @@ CityStyle Style(int city) {
     case 2:
       return {Hex(0xefe7fb),      Hex(0xdcd0f2),
               Hex(0x6b4f9e),      Hex(0x2d2438),
-              Hex(0xf5f2ec),      Hex(0x2f2a33),
-              FloorKind::Checker, Street::Haussmann,
+              Hex(0xf3ede4),      Hex(0xe7deea),
+              FloorKind::Marble,  Street::Haussmann,
               Hex(0x5b3f9a),      Hex(0xb388ff),
               Hex(0x3b3346),      {Hex(0xefe3c8), Hex(0xe6d6b3), Hex(0xf3ead6), Hex(0xd9c7a3)}};
     case 3:
@@ -655,17 +656,49 @@ void FloorPattern(cairo_t* cr, const CityStyle& st, double w, double h, Rng& rng
       }
       break;
     }
-    case FloorKind::Checker: {
-      double s = 56;
-      cairo_save(cr);
-      cairo_translate(cr, w / 2, -20);
-      cairo_rotate(cr, kPi / 4);
-      Src(cr, st.floorB);
-      for (int i = -20; i < 20; ++i)
-        for (int j = -20; j < 20; ++j)
-          if ((i + j) % 2 == 0) cairo_rectangle(cr, i * s, j * s, s, s);
+    case FloorKind::Marble: {
+      // large cream and pale lilac stone tiles, barely apart in tone, with soft veins and
+      // fine grout: a calm floor that the figures stand out on
+      const double tw = 96, th = 64;
+      for (int row = 0; row * th < h; ++row)
+        for (int col = 0; col * tw < w; ++col) {
+          const double x = col * tw, y = row * th;
+          Rgba tile = Mix((row + col) % 2 ? st.floorB : st.floorA, Hex(0xffffff), rng.Uniform(0, 0.25));
+          cairo_rectangle(cr, x, y, tw, th);
+          Src(cr, tile);
+          cairo_fill(cr);
+          cairo_save(cr);
+          cairo_rectangle(cr, x, y, tw, th);
+          cairo_clip(cr);
+          Src(cr, WithAlpha(Shade(st.floorB, -0.25), 0.22));
+          cairo_set_line_width(cr, 1.1);
+          for (int v = 0; v < 2; ++v) {
+            double vx = x + rng.Uniform(-10, tw), vy = y + rng.Uniform(0, th);
+            cairo_move_to(cr, vx, vy);
+            cairo_curve_to(cr, vx + rng.Uniform(10, 30), vy + rng.Uniform(-14, 14), vx + rng.Uniform(30, 60),
+                           vy + rng.Uniform(-14, 14), vx + rng.Uniform(60, 100), vy + rng.Uniform(-20, 20));
+            cairo_stroke(cr);
+          }
+          cairo_restore(cr);
+        }
+      Src(cr, WithAlpha(Shade(st.floorB, -0.18), 0.8));
+      for (double x = 0; x < w; x += tw) cairo_rectangle(cr, x - 0.75, 0, 1.5, h);
+      for (double y = 0; y < h; y += th) cairo_rectangle(cr, 0, y - 0.75, w, 1.5);
       cairo_fill(cr);
-      cairo_restore(cr);
+      // the light through the shop windows falls in soft pools
+      for (double lx : {190.0, 620.0, 900.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, lx, 40);
+        cairo_scale(cr, 1.9, 1);
+        cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 150);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.98, 0.92, 0.35);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.98, 0.92, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, 0, 0, 150, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        cairo_restore(cr);
+      }
       break;
     }
     case FloorKind::Herringbone: {
@@ -824,47 +857,51 @@ void ShopFloor(Canvas& c, int city) {
 
 enum class CoverKind { Plant, Column, FlowerBox, DisplayTable, Lamp, Bench, Foreground };
 struct Cover {
-  int x, y, foot;
   CoverKind kind;
-  int w, h;  // picture width and the height of the object standing on the foot line
+  int w, h;    // the object's width and its height standing on the foot line
+  int dx = 0;  // the object's left edge in the picture, right of the game's cover position
 };
 
+// The covers stand where the game draws them (kCoverPlaces); each object is sized and moved
+// right inside its picture so it keeps out of every place a customer stands or sits (the
+// gaps between the seated customers' heads, between the queue and the chairs...).
 std::vector<Cover> Covers(int city) {
   switch (city) {
     case 1:
-      return {{20, 292, 72, CoverKind::FlowerBox, 110, 36}, {209, 481, 132, CoverKind::Plant, 64, 132}};
+      return {{CoverKind::FlowerBox, 110, 36}, {CoverKind::Plant, 38, 132, 114}};
     case 2:
-      return {{45, 163, 176, CoverKind::Lamp, 30, 170},
-              {166, 273, 126, CoverKind::FlowerBox, 120, 34},
-              {615, 315, 122, CoverKind::Plant, 60, 110},
-              {961, 230, 200, CoverKind::Column, 63, 200},
-              {312, 726, 100, CoverKind::Foreground, 170, 104}};
+      return {{CoverKind::Lamp, 24, 170},
+              {CoverKind::FlowerBox, 72, 34},
+              {CoverKind::Plant, 60, 110},
+              {CoverKind::Column, 63, 200},
+              {CoverKind::Foreground, 94, 104, 60}};
     case 3:
-      return {{272, 233, 110, CoverKind::Plant, 60, 100},
-              {939, 284, 120, CoverKind::Plant, 70, 116},
-              {189, 364, 212, CoverKind::Plant, 70, 104},
-              {261, 505, 95, CoverKind::DisplayTable, 90, 70},
-              {343, 728, 100, CoverKind::Foreground, 170, 104}};
+      return {{CoverKind::Plant, 40, 100, 128},
+              {CoverKind::Plant, 60, 116, 20},
+              {CoverKind::Plant, 70, 104},
+              {CoverKind::DisplayTable, 64, 70},
+              {CoverKind::Foreground, 170, 104}};
     case 4:
-      return {{398, 269, 75, CoverKind::FlowerBox, 90, 34},
-              {631, 276, 86, CoverKind::Plant, 60, 80},
-              {539, 424, 161, CoverKind::Plant, 66, 150},
-              {805, 742, 100, CoverKind::Foreground, 200, 104}};
+      return {{CoverKind::FlowerBox, 90, 34},
+              {CoverKind::Plant, 34, 80, 35},
+              {CoverKind::Plant, 66, 120, 66},
+              {CoverKind::Foreground, 200, 104}};
     case 5:
-      return {{401, 503, 118, CoverKind::Lamp, 40, 118},
-              {583, 545, 74, CoverKind::Bench, 110, 44},
-              {293, 652, 150, CoverKind::Plant, 70, 130}};
+      return {{CoverKind::Lamp, 40, 118}, {CoverKind::Bench, 66, 44, 74}, {CoverKind::Plant, 70, 130}};
     default:
-      return {{482, 302, 189, CoverKind::Column, 44, 189},
-              {646, 388, 95, CoverKind::DisplayTable, 90, 72},
-              {263, 557, 120, CoverKind::Plant, 64, 110},
-              {368, 668, 84, CoverKind::FlowerBox, 130, 36}};
+      return {{CoverKind::Column, 44, 189},
+              {CoverKind::DisplayTable, 80, 72, 22},
+              {CoverKind::Plant, 64, 110},
+              {CoverKind::FlowerBox, 130, 36}};
   }
 }
 
-void CoverPicture(Canvas& c, const CityStyle& st, const Cover& cv, int seed) {
+void CoverPicture(Canvas& c, const CityStyle& st, const Cover& cv, int foot, int seed) {
   cairo_t* cr = c.cr();
-  double W = cv.w, base = cv.foot + 2, top = base - cv.h;
+  cairo_translate(cr, cv.dx, 0);
+  cairo_rectangle(cr, 0, 0, cv.w, c.height());
+  cairo_clip(cr);
+  double W = cv.w, base = foot + 2, top = base - cv.h;
   Rng rng(9000 + seed);
   if (cv.kind != CoverKind::Foreground) FloorShadow(cr, W / 2, base - 1, W / 2, 5, 0.28);
   Rgba leaf = Hex(0x4caf50), leaf2 = Hex(0x2e7d32);
@@ -875,7 +912,8 @@ void CoverPicture(Canvas& c, const CityStyle& st, const Cover& cv, int seed) {
         double a = -kPi / 2 + rng.Uniform(-1.1, 1.1);
         double len = rng.Uniform(0.5, 1.0) * (cv.h - potH);
         double bx = W / 2, by = base - potH;
-        double ex = bx + std::cos(a) * len * 0.55, ey = by + std::sin(a) * len;
+        // the leaves spread no wider than the plant's own width
+        double ex = bx + std::cos(a) * std::min(len * 0.55, W / 2 - 7), ey = by + std::sin(a) * len;
         cairo_new_path(cr);
         cairo_move_to(cr, bx, by);
         cairo_curve_to(cr, bx + (ex - bx) * 0.2 - 6, by + (ey - by) * 0.5, ex - 6, ey + 10, ex, ey);
@@ -951,10 +989,11 @@ void CoverPicture(Canvas& c, const CityStyle& st, const Cover& cv, int seed) {
       Src(cr, Hex(0x455a64));
       cairo_fill(cr);
       cairo_new_path(cr);
-      cairo_move_to(cr, W / 2 - 8, top + 4);
-      cairo_line_to(cr, W / 2 + 8, top + 4);
-      cairo_line_to(cr, W / 2 + 14, top + 26);
-      cairo_line_to(cr, W / 2 - 14, top + 26);
+      const double shade = std::min(14.0, W / 2 - 1);
+      cairo_move_to(cr, W / 2 - shade * 0.6, top + 4);
+      cairo_line_to(cr, W / 2 + shade * 0.6, top + 4);
+      cairo_line_to(cr, W / 2 + shade, top + 26);
+      cairo_line_to(cr, W / 2 - shade, top + 26);
       cairo_close_path(cr);
       Src(cr, Shade(st.accent, 0.3));
       cairo_fill_preserve(cr);
@@ -980,11 +1019,13 @@ void CoverPicture(Canvas& c, const CityStyle& st, const Cover& cv, int seed) {
       break;
     }
     case CoverKind::Bench: {
-      Box(cr, 10, base - 20, 6, 20, Shade(st.trim, -0.3), 2, 1.2);
-      Box(cr, W - 16, base - 20, 6, 20, Shade(st.trim, -0.3), 2, 1.2);
+      Box(cr, 8, base - 20, 6, 20, Shade(st.trim, -0.3), 2, 1.2);
+      Box(cr, W - 14, base - 20, 6, 20, Shade(st.trim, -0.3), 2, 1.2);
       Box(cr, 2, base - cv.h, W - 4, cv.h - 18, st.trim, 5, 1.4);
-      for (int i = 0; i < 3; ++i)
-        Blob(cr, 24 + i * 30, base - cv.h + 12, 10, 7, i % 2 ? st.accent : Hex(0xffffff), 1.0);
+      const int cushions = std::max(1, int((W - 8) / 28));
+      const double step = (W - 8) / cushions;
+      for (int i = 0; i < cushions; ++i)
+        Blob(cr, 4 + step * (i + 0.5), base - cv.h + 12, step / 2 - 3, 7, i % 2 ? st.accent : Hex(0xffffff), 1.0);
       break;
     }
   }
@@ -1138,8 +1179,10 @@ void TvDisplay(Canvas& c, int frame) {
   double W = c.width() / 3.0, H = c.height() / 5.0;
   (void)W;
   (void)H;
-  static const char* kShows[] = {"🌹", "💐", "🌷", "👗", "🎀", "🌻", "💝", "🛍️",
-                                 "🌸", "🌺", "💄", "👠", "🌼", "🎁", "💍"};
+  using props::Prop;
+  static const Prop kShows[15] = {Prop::Rose,    Prop::Bouquet,  Prop::Tulip, Prop::Dress, Prop::Bow,
+                                  Prop::Sunflower, Prop::Heart,  Prop::Bag,   Prop::Blossom, Prop::Hibiscus,
+                                  Prop::Perfume, Prop::Vase,     Prop::Daisy, Prop::Gift,  Prop::Ring};
   Rgba bgs[] = {Hex(0xff8fab), Hex(0x7ec8e3), Hex(0xffd166), Hex(0xc3a6ff), Hex(0x7bd389)};
   Rgba bg = bgs[frame % 5];
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 58);
@@ -1159,7 +1202,7 @@ void TvDisplay(Canvas& c, int frame) {
     cairo_close_path(cr);
   }
   cairo_fill(cr);
-  c.Emoji(kShows[frame % 15], artgen::Box{28, 4, 54, 50});
+  props::Draw(c, kShows[frame % 15], artgen::Box{31, 5, 48, 48});
   if (frame < 5) {
     TextStyle ts;
     ts.size = 12;
@@ -1186,11 +1229,11 @@ void AddCityJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     AddSheet(jobs, out, folder, "MainBGTopGlass" + n, 1, 1, 1024, top,
              [city](Canvas& c, int) { ShopFront(c, city); });
     std::vector<Cover> covers = Covers(city);
-    for (size_t i = 0; i < covers.size(); ++i) {
+    for (size_t i = 0; i < covers.size() && int(i) < kCoverCount[city]; ++i) {
       Cover cv = covers[i];
-      int seed = city * 10 + int(i);
-      AddSheet(jobs, out, folder, "BG" + n + "Cover" + std::to_string(i + 1), 1, 1, cv.w, cv.foot + 4,
-               [city, cv, seed](Canvas& c, int) { CoverPicture(c, Style(city), cv, seed); });
+      int seed = city * 10 + int(i), foot = kCoverPlaces[city][i].foot;
+      AddSheet(jobs, out, folder, "BG" + n + "Cover" + std::to_string(i + 1), 1, 1, cv.dx + cv.w, foot + 4,
+               [city, cv, foot, seed](Canvas& c, int) { CoverPicture(c, Style(city), cv, foot, seed); });
     }
   }
   // One counter for every city (the game finds pictures by name alone, so a name lives in

@@ -5,6 +5,7 @@
 
 #include "floor/FloorCommon.h"
 #include "floor/FloorSizes.h"
+#include "Props.h"
 
 namespace artgen::floor {
 namespace {
@@ -85,6 +86,15 @@ void NumberStyle(TextStyle& ts, double size, Rgba fill, Rgba outline) {
 
 // Balloon bodies: frame 0 plain (waiting for service, drinks, queue states), 1..5 the
 // places she wants to be dragged to, with their colours; row 2 is the urgent look.
+// The game draws the balloon at her position + (-3, -46) and the icon at + (13, -29), so the
+// icon fills this frame's (16..40, 17..41). The bubble hugs it and keeps to the frame's rows
+// 12 and below: at the door of city 3 (customers at y 142) and in the exit queue of city 4
+// (y 147) that keeps every balloon under the money and goal texts of the head-up panel,
+// whose lowest ink is on screen row 107.
+// Its right edge (column 44) keeps it off the day number as far as the door's last place
+// allows.
+constexpr double kBubbleX = 12, kBubbleY = 13.5, kBubbleW = 32, kBubbleH = 30.5, kBubbleR = 11;
+
 void Balloon(cairo_t* cr, int frame) {
   int kind = frame % 6;
   bool urgent = frame >= 6;
@@ -93,26 +103,25 @@ void Balloon(cairo_t* cr, int frame) {
   Rgba fill = fills[kind], line = urgent ? Hex(0xe53935) : edge[kind];
   if (urgent) fill = Mix(fill, Hex(0xffc9c9), 0.55);
   cairo_new_path(cr);
-  // bubble round the icon (the icon sits at 16, 17 of this frame, 24 x 24)
-  double x = 6, y = 5, w = 44, h = 36, r = 14;
+  const double x = kBubbleX, y = kBubbleY, w = kBubbleW, h = kBubbleH, r = kBubbleR;
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
   cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_line_to(cr, 34, y + h);
+  cairo_line_to(cr, 33, y + h);
   cairo_line_to(cr, 30, 47);  // the tail points down at her head
-  cairo_line_to(cr, 24, y + h);
+  cairo_line_to(cr, 25, y + h);
   cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
   cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
   cairo_close_path(cr);
   Src(cr, fill);
   cairo_fill_preserve(cr);
   Src(cr, line);
-  cairo_set_line_width(cr, urgent ? 2.4 : 1.8);
+  cairo_set_line_width(cr, urgent ? 2.2 : 1.6);
   cairo_stroke(cr);
   Src(cr, Hex(0xffffff, 0.7));
   cairo_new_path(cr);
-  cairo_arc(cr, x + 12, y + 11, 5, kPi, 1.5 * kPi);
-  cairo_set_line_width(cr, 2);
+  cairo_arc(cr, x + 8, y + 8, 4, kPi, 1.5 * kPi);
+  cairo_set_line_width(cr, 1.8);
   cairo_stroke(cr);
 }
 
@@ -127,7 +136,11 @@ void QuestionBadge(Canvas& c) {
 
 void RequestIcon(Canvas& c, int frame) {
   cairo_t* cr = c.cr();
-  static const char* kEmoji[13] = {"🪑", "🏺", "💐", "🎀", "💰", "🥤", "📖", "🔔", "🏺", "💐", "🎀", "", ""};
+  using props::Prop;
+  // chair, vase, flowers, accessories, cash desk, drink, magazine, service; then the custom
+  // orders at the vase, flower and accessories stations
+  static const Prop kIcons[11] = {Prop::Chair, Prop::Vase,  Prop::Bouquet, Prop::Bow,  Prop::Purse, Prop::Drink,
+                                  Prop::Magazine, Prop::Bell, Prop::Vase,   Prop::Bouquet, Prop::Bow};
   if (frame == 11) {
     // the little arrow that swings beside a placement balloon: "drag me there"
     cairo_save(cr);
@@ -169,7 +182,7 @@ void RequestIcon(Canvas& c, int frame) {
     cairo_stroke(cr);
     return;
   }
-  c.Emoji(kEmoji[frame], artgen::Box{2, 2, 20, 20});
+  props::Draw(c, kIcons[frame], artgen::Box{2, 2, 20, 20});
   if (frame >= 8 && frame <= 10) QuestionBadge(c);
 }
 

@@ -51,9 +51,10 @@
 // MainBGTopTiming<c> 1 x 3 of 1024 x Y (day, afternoon, evening) and the shop front
 // MainBGTopGlass<c> 1024 x Y, both with the arched stage opening (364..458, 24..196)
 // left clear so the staging customers drawn first show through; under it a small stage
-// step. The covers BG<c>Cover<n> are as wide as their object and foot + 4 high, the
-// object standing on y = foot + 2 (those whose foot line is below the screen are beds of
-// flowers seen at the screen's lower edge). The stage customer's head is partly behind
+// step. The covers BG<c>Cover<n> are foot + 4 high, the object standing on y = foot + 2
+// (those whose foot line is below the screen are beds of flowers seen at the screen's lower
+// edge); a picture is as wide as its object plus the object's offset to the right of the
+// cover's place, which keeps it out of the places customers stand or sit in. The stage customer's head is partly behind
 // the wall television when it is bought (both places are fixed).
 #include "common/CustomerKindNames.h"
 
@@ -131,6 +132,21 @@ constexpr int kStaffW = 64, kStaffWideW = 100, kStaffH = 164;
 
 // ---- cities --------------------------------------------------------------------------
 constexpr int kMainBGTop[7] = {0, 247, 256, 262, 269, 272, 261};
+
+// The foreground covers of each city: the game draws BG<c>Cover<n> at (x, y) on the depth line
+// y + foot. What a cover shows must keep clear of every place a customer stands or sits.
+struct CoverPlace {
+  int x = 0, y = 0, foot = 0;
+};
+constexpr int kCoverCount[7] = {0, 2, 5, 5, 4, 3, 4};
+constexpr CoverPlace kCoverPlaces[7][5] = {
+    {},
+    {{20, 292, 72}, {209, 481, 132}},
+    {{45, 163, 176}, {166, 273, 126}, {615, 315, 122}, {961, 230, 200}, {312, 726, 100}},
+    {{272, 233, 110}, {939, 284, 120}, {189, 364, 212}, {261, 505, 95}, {343, 728, 100}},
+    {{398, 269, 75}, {631, 276, 86}, {539, 424, 161}, {805, 742, 100}},
+    {{401, 503, 118}, {583, 545, 74}, {293, 652, 150}},
+    {{482, 302, 189}, {646, 388, 95}, {263, 557, 120}, {368, 668, 84}}};
 
 // The flower field by city: the field picture's place, the tool's first row (its left
 // end), row length and gap, and the gardener. The empty bed is painted into MainBG<c>;
