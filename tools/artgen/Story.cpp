@@ -1277,7 +1277,8 @@ void FinalEnding(Canvas& c) {
   c.Fill(kRose);
   DrawStemFlower(c, Bloom::Rose, 420, 612, 10, 14, Hex(0xd6336c));
   DrawStemFlower(c, Bloom::Rose, 604, 612, 10, 14, Hex(0xd6336c));
-  // Jasmine raises the trophy, a bouquet in her other arm
+  // Jasmine raises the trophy, a bouquet in her other arm, in a pool of light
+  DrawGlow(c, 512, 400, 330, Hex(0xfff6c8), 0.75);
   Person j = Jasmine();
   Pose q{Stance::Cheer, Expr::Proud, 0.15};
   double fx = 512, fy = 612, s = 2.55;

@@ -456,6 +456,13 @@ void Torso(cairo_t* cr, const Person& p, const Build& b, double drop) {
     cairo_line_to(cr, -b.hw, hi + 4);
     cairo_close_path(cr);
     FillOutlined(cr, p.bottom);
+    if (drop != 0) {
+      // seated: the thighs come towards us as a lap over the knees
+      for (int s : {-1, 1}) {
+        Ellipse(cr, s * b.hw * 0.45, hi + 7, b.hw * 0.55 + 1.5, 6.5);
+        FillOutlined(cr, p.bottom);
+      }
+    }
   }
   // the top: shoulders, chest, waist
   cairo_new_path(cr);
@@ -548,6 +555,14 @@ void DrawPerson(const Canvas& c, const Person& p, const Pose& q, double x, doubl
   cairo_translate(cr, x, y);
   cairo_scale(cr, scale, scale);
   cairo_new_path(cr);
+  if (q.stance != Stance::Desk) {
+    // her shadow on the ground, soft-edged
+    for (int k = 0; k < 3; ++k) {
+      Ellipse(cr, 0, -1.5, b.hw * (2.0 - k * 0.35), 4.8 - k * 0.9);
+      Set(cr, Hex(0x000000, 0.08));
+      cairo_fill(cr);
+    }
+  }
   // The head moves down with the body when she sits.
   Build hb = b;
   hb.headY += drop;
