@@ -1047,7 +1047,7 @@ void Trunk(Canvas& c) {
 
 void GlowingDiary(Canvas& c) {
   // it rests on grandma's fingertips, which reach picture (40, 170)
-  DrawGlow(c, 70, 122, 80, Hex(0xfff2b0), 0.85);
+  DrawGlow(c, 74, 100, 58, Hex(0xfff2b0), 0.85);
   DrawDiary(c, 62, 128, 0.85, false, -0.15);
   DrawTwinkle(c, 130, 60, 14, Hex(0xffffff, 0.95));
   DrawTwinkle(c, 30, 70, 10, Hex(0xfff6c8, 0.95));
