@@ -16,6 +16,8 @@
 //   Menu/MenuButterfly1/2  4 x 1 frames of 48 x 40 (wing beat)
 #include <cmath>
 
+#include "FrontEnd.h"
+#include "StoryProps.h"
 #include "UiJobs.h"
 #include "UiStyle.h"
 
@@ -23,6 +25,7 @@ namespace artgen {
 namespace {
 
 using namespace ui;
+using story::Bloom;
 
 void Cloud(const Canvas& c, double x, double y, double s, double alpha) {
   const double puffs[][3] = {{0, 0, 26},  {28, -12, 30}, {60, -4, 26},
@@ -75,9 +78,31 @@ void ShopFront(const Canvas& c) {
   c.Stroke(Hex(0x9c4d76), 3);
   cairo_rectangle(c.cr(), win.x + 8, win.y + 160, win.w - 16, 14);
   c.Fill(Hex(0xc98a5a));
-  const char* inside[] = {"💐", "🌷", "🌻", "🌹", "🪻"};
-  for (int i = 0; i < 5; ++i) c.Emoji(inside[i], {win.x + 14 + i * 50.0, win.y + 96 + (i % 2) * 8.0, 50, 66});
-  for (int i = 0; i < 3; ++i) c.Emoji(i == 1 ? "🌸" : "🌼", {win.x + 40 + i * 80.0, win.y + 24, 46, 46});
+  // On the shelf: a bouquet and vases of tulips, sunflowers, roses and bluebells; hanging
+  // baskets above.
+  story::DrawBouquet(c, win.x + 40, win.y + 118, 0.48, -0.1);
+  const Bloom inside[] = {Bloom::Tulip, Bloom::Sunflower, Bloom::Rose, Bloom::Bell};
+  const uint32_t petals[] = {0xec5b93, 0xffc93c, 0xd6336c, 0x8a6ae8};
+  for (int i = 0; i < 4; ++i) {
+    double vx = win.x + 92 + i * 46.0, vb = win.y + 160;
+    for (int k = -1; k <= 1; ++k)
+      story::DrawStemFlower(c, inside[i], vx + k * 8, vb - 20, 44 + (k == 0) * 10, 11, Hex(petals[i]), k * 0.12);
+    c.PathRoundedRect(vx - 13, vb - 26, 26, 26, 6);
+    c.FillVertical(vb - 26, vb, {{0, Hex(0xffffff, 0.85)}, {1, Hex(0xbfe6ff, 0.85)}}, true);
+    c.Stroke(Hex(0x5a8ab0), 1.6);
+  }
+  for (int i = 0; i < 3; ++i) {
+    double hx = win.x + 55 + i * 80.0, hy = win.y + 40;
+    cairo_move_to(c.cr(), hx, win.y);
+    cairo_line_to(c.cr(), hx, hy);
+    c.Stroke(Hex(0x7a5234), 1.5);
+    for (int k = -1; k <= 1; ++k)
+      story::DrawBloom(c, i == 1 ? Bloom::Blossom : Bloom::Daisy, hx + k * 13, hy + 4 - (k == 0) * 6, 10,
+                       i == 1 ? kRoseLight : Hex(0xffffff));
+    c.PathPolygon({{hx - 18, hy + 6}, {hx + 18, hy + 6}, {hx + 12, hy + 20}, {hx - 12, hy + 20}});
+    c.Fill(Hex(0xc98a5a), true);
+    c.Stroke(Hex(0x6b3a1c), 1.6);
+  }
   // Glass shine.
   c.PathPolygon({{win.x + 30, win.y + 10},
                  {win.x + 80, win.y + 10},
@@ -98,12 +123,15 @@ void ShopFront(const Canvas& c) {
   // Flower crates on the pavement.
   for (int i = 0; i < 3; ++i) {
     Box crate{600 + i * 95.0, 548, 84, 44};
+    const Bloom f[] = {Bloom::Tulip, Bloom::Daisy, Bloom::Rose};
+    const uint32_t fc[] = {0xec5b93, 0xffffff, 0xd6336c};
+    for (int k = 0; k < 4; ++k)
+      story::DrawStemFlower(c, f[(i + k) % 3], crate.x + 12 + k * 20.0, crate.y + 10, 36 + (k % 2) * 6, 10,
+                            Hex(fc[(i + k) % 3]), (k - 1.5) * 0.08);
     c.PathRoundedRect(crate, 6);
     c.FillVertical(crate.y, crate.y + crate.h, {{0, Hex(0xd9965e)}, {1, Hex(0xa9663a)}}, true);
     c.Stroke(Hex(0x6b3a1c), 2.5);
-    const char* f[] = {"🌷", "🌼", "🌹"};
-    for (int k = 0; k < 3; ++k) c.Emoji(f[(i + k) % 3], {crate.x + 2 + k * 27.0, crate.y - 34, 30, 40});
-  }
+}
 }
 
 void Garden(const Canvas& c) {
@@ -119,11 +147,13 @@ void Garden(const Canvas& c) {
   c.FillVertical(480, 768, {{0, Hex(0x7fd35a)}, {1, Hex(0x3f9a45)}});
   c.Restore();
   Rng rng(11);
-  const char* flowers[] = {"🌼", "🌷", "🌸", "🌻"};
-  for (int i = 0; i < 26; ++i) {
-    double x = rng.Uniform(0, 580), y = rng.Uniform(505, 590), s = rng.Uniform(18, 30);
+  const Bloom flowers[] = {Bloom::Daisy, Bloom::Tulip, Bloom::Blossom, Bloom::Sunflower, Bloom::Rose};
+  const uint32_t petals[] = {0xffffff, 0xec5b93, 0xffa3c6, 0xffc93c, 0xd6336c};
+  for (int i = 0; i < 30; ++i) {
+    double x = rng.Uniform(0, 580), y = rng.Uniform(505, 590), s = rng.Uniform(20, 32);
     if (x > 120 && x < 470 && y > 480) y = rng.Uniform(455, 490);  // keep clear of the Play button
-    c.Emoji(flowers[i % 4], {x, y, s, s}, 0.95);
+    story::DrawStemFlower(c, flowers[i % 5], x + s / 2, y + s, s * 0.9, s * 0.32, Hex(petals[i % 5]),
+                          rng.Uniform(-0.1, 0.1));
   }
 }
 
@@ -143,7 +173,8 @@ void PavementAndPlaque(const Canvas& c) {
   c.PathRoundedRect(plaque, 22);
   c.FillVertical(plaque.y, plaque.y + plaque.h, {{0, Hex(0x8a4a7c)}, {1, Hex(0x5b2352)}}, true);
   c.Stroke(Hex(0xffd36b), 3);
-  c.Emoji("🌷", {100, 618, 60, 60});
+  story::DrawStemFlower(c, Bloom::Tulip, 124, 674, 40, 15, kRoseLight, -0.08);
+  story::DrawStemFlower(c, Bloom::Tulip, 140, 676, 30, 12, Hex(0xffffff), 0.1);
   // Calm strip behind the loading bar.
   Box strip{596, 644, 416, 80};
   c.PathRoundedRect(strip, 24);
@@ -194,28 +225,12 @@ void DrawSign(const Canvas& c, const Box& b) {
     c.Fill(Hex(0xc9a06a), true);
     c.Stroke(Hex(0x7a5234), 2.5);
   }
-  TextStyle t = TitleText(150);
-  t.family = "DejaVu Serif";
-  t.italic = true;
-  t.outline = 9;
-  t.outlineColor = kPlum;
-  t.shadowDy = 6;
-  c.Save();
-  // Title in a rose-to-sun gradient: fill white first, then paint the gradient over it.
-  Box tb{b.x + 20, b.y + 40, b.w - 40, b.h * 0.6};
-  c.Text("Karvo!", tb, t);
-  c.Restore();
-  TextStyle sub = TitleText(30);
-  sub.color = Hex(0xffffff);
-  sub.outlineColor = Hex(0x2f7a35);
-  Box sb{b.x + 90, b.y + b.h - 92, b.w - 180, 52};
-  c.PathRoundedRect(sb, 26);
-  c.FillVertical(sb.y, sb.y + sb.h, {{0, kLeafLight}, {1, kLeaf}}, true);
-  c.Stroke(Hex(0x2f7a35), 3);
-  c.Text("Flower Boutique", sb.Inset(6), sub);
-  c.Emoji("🌸", {b.x - 6, b.y + b.h - 110, 96, 96});
-  c.Emoji("🌷", {b.x + b.w - 84, b.y + b.h - 120, 90, 110});
-  c.Emoji("🌼", {b.x + b.w - 110, b.y + 36, 60, 60});
+  DrawTitleLettering(c, "Karvo!", {b.x + 20, b.y + 40, b.w - 40, b.h * 0.6}, 150, 9);
+  DrawSubtitlePill(c, "Flower Boutique", {b.x + 90, b.y + b.h - 92, b.w - 180, 52});
+  story::DrawBloom(c, Bloom::Blossom, b.x + 40, b.y + b.h - 56, 40, kRoseLight);
+  story::DrawBloom(c, Bloom::Blossom, b.x + 82, b.y + b.h - 28, 22, Hex(0xffffff));
+  story::DrawStemFlower(c, Bloom::Tulip, b.x + b.w - 40, b.y + b.h - 6, 80, 26, kRose, -0.1);
+  story::DrawBloom(c, Bloom::Daisy, b.x + b.w - 78, b.y + 64, 26, Hex(0xffffff));
 }
 
 void SplashLogo(Canvas& c) { DrawSign(c, {40, 60, 480, 320}); }
@@ -237,17 +252,18 @@ void SplashLogoSpin(Canvas& c) {
   t.italic = true;
   t.outline = 8;
   t.outlineColor = kPlum;
-  for (int k = 3; k >= 0; --k) {
+  for (int k = 3; k >= 1; --k) {
     c.Save();
     cairo_translate(c.cr(), cx, cy);
     cairo_rotate(c.cr(), -k * 0.09);
     cairo_translate(c.cr(), -cx, -cy);
     TextStyle tk = t;
-    tk.color = WithAlpha(t.color, k == 0 ? 1.0 : 0.25);
-    tk.outlineColor = WithAlpha(kPlum, k == 0 ? 1.0 : 0.25);
+    tk.color = WithAlpha(t.color, 0.25);
+    tk.outlineColor = WithAlpha(kPlum, 0.25);
     c.Text("Karvo!", {cx - 200, cy - 80, 400, 160}, tk);
     c.Restore();
   }
+  DrawTitleLettering(c, "Karvo!", {cx - 200, cy - 80, 400, 160}, 120, 8);
 }
 
 void LoadingBarBG(Canvas& c) {
@@ -260,8 +276,8 @@ void LoadingBarBG(Canvas& c) {
   c.PathRoundedRect(20, 20, 360, 24, 12);
   c.Fill(Hex(0x2a0f28, 0.85), true);
   c.Stroke(Hex(0xffffff, 0.25), 1.5);
-  c.Emoji("🌸", {-2, 8, 34, 34});
-  c.Emoji("🌼", {370, 22, 30, 30});
+  story::DrawBloom(c, Bloom::Blossom, 15, 25, 15, kRoseLight);
+  story::DrawBloom(c, Bloom::Daisy, 385, 37, 13, Hex(0xffffff));
 }
 
 void LoadingBarFill(Canvas& c) {
@@ -298,7 +314,19 @@ void Win8Notice(Canvas& c) {
   c.PathRoundedRect(b, 14);
   c.Fill(Hex(0xfff6e8, 0.95), true);
   c.Stroke(kPlum, 2.5);
-  c.Emoji("💡", {10, 20, 40, 40});
+  // a light bulb
+  c.PathCircle(30, 34, 13);
+  c.FillRadial(26, 30, 1, 14, {{0, Hex(0xfffbe0)}, {1, kSun}}, true);
+  c.Stroke(Hex(0xb7791f), 2);
+  c.PathRoundedRect(24, 46, 12, 10, 2);
+  c.Fill(Hex(0xa9a3ab), true);
+  c.Stroke(Hex(0x5a5a6a), 1.5);
+  for (int i = 0; i < 5; ++i) {
+    double a = M_PI * (1.1 + i * 0.2);
+    cairo_move_to(c.cr(), 30 + std::cos(a) * 17, 34 + std::sin(a) * 17);
+    cairo_line_to(c.cr(), 30 + std::cos(a) * 22, 34 + std::sin(a) * 22);
+  }
+  c.Stroke(kSun, 2.2);
   TextStyle t = LabelText(15);
   t.wrap = true;
   t.align = Align::Left;

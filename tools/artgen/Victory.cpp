@@ -16,6 +16,7 @@
 //   NewCustomerPlate        200 x 64 "New customer!" plate (turned by the game)
 #include <cmath>
 
+#include "StoryProps.h"
 #include "UiJobs.h"
 #include "UiStyle.h"
 
@@ -63,7 +64,7 @@ void Portrait(Canvas& c) {
   c.Stroke(Hex(0xfcd9bf), 30, true);
   c.Stroke(Hex(0xc9a48c), 2);
   c.Restore();
-  c.Emoji("👑", {164 + 30, 8, 140, 80});
+  story::DrawCrown(c, 164 + 100, 50, 1.05);
 }
 
 void Eyes(Canvas& c) {
@@ -76,7 +77,7 @@ void Eyes(Canvas& c) {
 }
 
 void Hand(Canvas& c) {
-  c.Emoji("💐", {26, 0, 86, 66});
+  story::DrawBouquet(c, 68, 34, 0.44, 0.75);
   c.PathEllipse(31, 56, 17, 13);
   c.Fill(Hex(0xfcd9bf), true);
   c.Stroke(Hex(0xc9a48c), 1.5);
@@ -118,8 +119,9 @@ void AddVictoryJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddPicture(jobs, out, "CityVictory", "CityVictoryFlower3", 200, 200,
              [](Canvas& c) { Flower(c, 12, Hex(0xb58aff), Hex(0xffe27a)); });
   AddPicture(jobs, out, "CityVictory", "CityVictorySmallFlowers", 120, 40, [](Canvas& c) {
-    const char* f[] = {"🌸", "🌼", "🌷"};
-    c.Tiles(3, 1, [&](int i, const Box& cell) { c.Emoji(f[i], cell.Inset(2)); });
+    const story::Bloom kinds[] = {story::Bloom::Blossom, story::Bloom::Daisy, story::Bloom::Tulip};
+    const uint32_t petals[] = {0xffa3c6, 0xffffff, 0xec5b93};
+    c.Tiles(3, 1, [&](int i, const Box& cell) { story::DrawBloom(c, kinds[i], cell.cx(), cell.cy(), 17, Hex(petals[i])); });
   });
   AddPicture(jobs, out, "CityVictory", "CityVictoryPortrait", 580, 580, Portrait);
   AddPicture(jobs, out, "CityVictory", "CityVictoryEyes", 211, 77 * 3, Eyes);
