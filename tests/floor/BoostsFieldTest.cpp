@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "RecordingSurface.h"
 #include "common/Random.h"
 #include "floor/MainGameScene.h"
 #include "render/NullGraphicsDevice.h"
@@ -268,6 +269,62 @@ TEST_F(BoostsFieldTest, AFrameWithEveryBoostAndTheFieldRunningAllocatesNothing) 
   EXPECT_EQ(count.Allocations(), 0);
   EXPECT_TRUE(Scene->BouquetRain.LivePetals() > 0);
   EXPECT_TRUE(Scene->FlowerField.Processing());
+}
+
+// The cage's butterflies fly inside its bars wherever the cage is drawn: on the floor, moved to
+// where the shop stands its cage, or in the buy window, at either level.
+TEST(CageButterfliesTest, TheyFlyInsideTheCageWhereverItIsDrawn) {
+  struct TCase {
+    TCommonItemUpgLevelValue Level;
+    bool InBuyWindow;
+    TPoint Offset;
+    TRect Bars;  // the cage's inside, from the floor cage's corner (661, -5)
+  };
+  const TCase cases[] = {{1, false, {0, 0}, {14, 10, 82, 100}},
+                         {2, false, {0, 0}, {8, 4, 88, 100}},
+                         {1, false, {119, 385}, {14, 10, 82, 100}},
+                         {2, true, {-351, 304}, {8, 4, 88, 100}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << int(c.Level) << (c.InBuyWindow ? ", buy window" : ""));
+    RandomSeed(7);
+    test::TRecordingSurface surface;
+    surface.Images.AddBySize("CageButterflies", 160, 68, 4, 2);
+    TCageButterflies flies;
+    flies.OmgImgList = &surface.Images;
+    flies.UpgradeLevel = c.Level;
+    (c.InBuyWindow ? flies.BuyWindowOffset : flies.DrawOffset) = c.Offset;
+    flies.Reset();
+    flies.StartAt(blCage);
+    int drawn = 0, most = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+      flies.Draw(c.InBuyWindow);
+      most = std::max(most, flies.ActiveCount());
+      for (const test::TDrawnQuad& q : surface.Take()) {
+        ++drawn;
+        const float x = q.CenterX() - 661 - c.Offset.X, y = q.CenterY() + 5 - c.Offset.Y;
+        EXPECT_TRUE(x >= c.Bars.Left && x <= c.Bars.Right && y >= c.Bars.Top && y <= c.Bars.Bottom)
+            << "frame " << frame << ": a butterfly at " << x << ", " << y << " from the cage's corner";
+      }
+      surface.NextFrame();
+    }
+    EXPECT_GT(drawn, 600);
+    EXPECT_EQ(most, c.Level == 2 ? flies.MaxCageButterflies_Lv2 : flies.MaxCageButterflies_Lv1);
+  }
+}
+
+TEST(CageButterfliesTest, AFrameInTheBuyWindowAllocatesNothing) {
+  test::TRecordingSurface surface(false);
+  surface.Images.AddBySize("CageButterflies", 160, 68, 4, 2);
+  TCageButterflies flies;
+  flies.OmgImgList = &surface.Images;
+  flies.StartAt(blCage);
+  for (int i = 0; i < 30; ++i) flies.Draw(true);
+  const test::TAllocationCount count;
+  for (int i = 0; i < 300; ++i) {
+    flies.BuyWindowOffset = {-351, 304 - i % 40};  // the window dropping in
+    flies.Draw(true);
+  }
+  EXPECT_EQ(count.Allocations(), 0);
 }
 
 }  // namespace
