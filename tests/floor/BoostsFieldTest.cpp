@@ -169,8 +169,9 @@ TEST_F(BoostsFieldTest, TheRainGivesHeartsToItsShareOfTheCustomers) {
 }
 
 TEST_F(BoostsFieldTest, TheCageAddsAStarToWhoPaysWhileItRuns) {
-  // The same customer paying with the cage idle and running.
-  int paid[2] = {0, 0};
+  // The same customer paying with the cage idle and running; the register's stars show the
+  // cage's own.
+  int paid[2] = {0, 0}, stars[2] = {0, 0}, cageStars[2] = {0, 0};
   for (int running = 0; running < 2; ++running) {
     RandomSeed(5);
     StartLevel({0, 0, 0, 2});
@@ -183,11 +184,17 @@ TEST_F(BoostsFieldTest, TheCageAddsAStarToWhoPaysWhileItRuns) {
       EXPECT_GT(Scene->FloorButterflies.ActiveCount(), 0);
       EXPECT_LE(Scene->FloorButterflies.ActiveCount(), Scene->FloorButterflies.MaxCustomersButterflies_Lv2);
     }
+    Scene->PaymentStars.Reset();
     Scene->Model(1).StartStaging();
     paid[running] = Scene->PaymentScore.Value();
+    stars[running] = Scene->PaymentStars.ActiveCount();
+    cageStars[running] = Scene->PaymentStars.CageCount();
   }
   EXPECT_GT(paid[0], 0);
   EXPECT_EQ(paid[1], paid[0] + kMoneyPerStar);
+  EXPECT_EQ(stars[1], stars[0] + 1);
+  EXPECT_EQ(cageStars[0], 0);
+  EXPECT_EQ(cageStars[1], 1);
 }
 
 TEST_F(BoostsFieldTest, AHarvestRefillsEachStationOnTheFloorAndSkipsAMissingOne) {
