@@ -207,6 +207,7 @@ TEST_F(MainGameSceneTest, AFlowerOrderWaitsForStockThenGoesToTheMiniGameAndBackT
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].ModelIdx, 1);
   EXPECT_EQ(opened[0].Station, &station);
+  EXPECT_EQ(opened[0].MaleVoice, !m.IsFemale()) << "the window speaks with her voice";
   EXPECT_GE(opened[0].ClickCount, 2);
   EXPECT_LE(opened[0].ClickCount, 4);
   EXPECT_EQ(Scene->MiniGame, mgFlower);
