@@ -5,24 +5,18 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "FloorSceneFixture.h"
 #include "RecordingSurface.h"
 #include "common/Random.h"
 #include "floor/MainGameScene.h"
-#include "render/NullGraphicsDevice.h"
-#include "render/OmegaImageList.h"
-#include "render/OmegaScreen.h"
 #include "rules/Payment.h"
 
 namespace karvo {
 namespace {
 
-class BoostsFieldTest : public ::testing::Test {
+class BoostsFieldTest : public test::TFloorSceneFixture {
  protected:
   void SetUp() override {
-    RandomSeed(5);
-    Screen.SetDevice(&Device);
-    Images.OmegaScreen = &Screen;
-    Screen.BeginFrame();
     for (const char* name : {"FragranceSpray", "JazzRadio", "BouquetRain", "ButterflyCage"})
       Images.AddBySize(name, 96 * 7, 110, 7, 1);
     Images.AddBySize("BoostFlowCircle", 128, 128);
@@ -41,14 +35,9 @@ class BoostsFieldTest : public ::testing::Test {
     Images.AddBySize("FieldToolSeed", 183, 68, 3, 1);
     Images.AddBySize("FieldToolWater", 321, 59, 3, 1);
     Images.AddBySize("FieldToolHarvest", 171, 29, 3, 1);
-    Scene = std::make_unique<TMainGameScene>();
-    TMainGameDeps deps;
-    deps.Images = &Images;
-    deps.HandPointer = &Hand;
-    Scene->Create(deps);
+    StartScene(5);
     Scene->BindPictures();
   }
-  void TearDown() override { Screen.EndFrame(); }
 
   void StartLevel(std::array<uint8_t, 4> boosts, uint8_t field = 0, int flowerStations = 2) {
     Scene->OnFloorUpgrades = [=](int, int, TFloorUpgrades& u) {
@@ -76,15 +65,6 @@ class BoostsFieldTest : public ::testing::Test {
     Scene->MouseDown(r.Left + 2, r.Top + 2, TMouseButton::mbLeft);
     Scene->MouseUp(r.Left + 2, r.Top + 2, TMouseButton::mbLeft);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Scene->Frame();
-  }
-
-  NullGraphicsDevice Device;
-  TOmegaScreen Screen;
-  TOmegaImageList Images;
-  THandPointer Hand;
-  std::unique_ptr<TMainGameScene> Scene;
 };
 
 TEST_F(BoostsFieldTest, EachBoostRunsOnceForItsTimeByLevel) {
