@@ -269,6 +269,75 @@ const std::vector<BenchScene>& BenchScenes() {
              }
              return BackOnFloor(s, "flower window");
            }},
+      // The next vase order in its window, the pointer resting on a vase (the customer's face
+      // answering it).
+      {.Name = "vase",
+       .Scene = gsVaseMiniGame,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             s.OpenOrdersOf = mgVase;
+             const bool opened = TickUntil(
+                 s, 5000, [](FloorStage& f) { f.KeepBusy(); },
+                 [&] { return form.Scene() == gsVaseMiniGame; });
+             s.OpenOrdersOf = mgNone;
+             if (!opened) return std::string("no vase order came in 5000 ticks");
+             Ticks(s, 10, Filled);
+             const TRect box = form.VaseScene()->Vase.View().Slots[1].HitBox;
+             PointAt(form, {(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2});
+             return Expect(form, gsVaseMiniGame);
+           },
+       .Keep = Filled,
+       .Leave =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             // Chosen as the bot chooses: by her face, pointing at one vase after the other.
+             for (int i = 0; i < 2000 && form.Scene() == gsVaseMiniGame; ++i) {
+               int x = 0, y = 0;
+               bool click = false;
+               if (i % 10 == 0 && ChooseVaseGesture(form.VaseScene()->Vase.View(), x, y, click)) {
+                 if (click) {
+                   ClickAt(form, {x, y});
+                 } else {
+                   PointAt(form, {x, y});
+                 }
+               }
+               s.KeepFilled();
+               s.Tick();
+             }
+             return BackOnFloor(s, "vase window");
+           }},
+      // The next accessories order in its window, the pointer on a wished accessory.
+      {.Name = "accessories",
+       .Scene = gsAccessoriesMiniGame,
+       .Enter =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             s.OpenOrdersOf = mgAccessories;
+             const bool opened = TickUntil(
+                 s, 5000, [](FloorStage& f) { f.KeepBusy(); },
+                 [&] { return form.Scene() == gsAccessoriesMiniGame; });
+             s.OpenOrdersOf = mgNone;
+             if (!opened) return std::string("no accessories order came in 5000 ticks");
+             Ticks(s, 10, Filled);
+             int x = 0, y = 0;
+             if (ChooseAccessoryBox(form.AccessoriesScene()->Accessories.View(), x, y)) PointAt(form, {x, y});
+             return Expect(form, gsAccessoriesMiniGame);
+           },
+       .Keep = Filled,
+       .Leave =
+           [](FloorStage& s) {
+             TFormMain& form = s.Form();
+             for (int i = 0; i < 2000 && form.Scene() == gsAccessoriesMiniGame; ++i) {
+               int x = 0, y = 0;
+               if (i % 10 == 0 && ChooseAccessoryBox(form.AccessoriesScene()->Accessories.View(), x, y))
+                 ClickAt(form, {x, y});
+               s.KeepFilled();
+               s.Tick();
+             }
+             return BackOnFloor(s, "accessories window");
+           }},
+      // The day won at the expert goal: the result window over the floor, counted up, its medal
       // given, the pointer on OK.
       {.Name = "result",
        .Scene = gsLevelWin,
@@ -351,7 +420,7 @@ const std::vector<BenchScene>& BenchScenes() {
            [](FloorStage& s) {
              TFormMain& form = s.Form();
              form.UpgradeShopScene()->SkipShop = true;  // straight to the day's preparation
-             form.StartLevelDirectly(1, 6);
+             form.StartLevelDirectly(1, 3);
              if (!TickUntil(s, 600, nullptr, [&] {
                    return Settled(form, gsNewModelInfo) && form.NewModelInfoScene()->Window.OkEnabled();
                  }))
@@ -362,83 +431,6 @@ const std::vector<BenchScene>& BenchScenes() {
            },
        .Keep = nullptr,
        .Leave = Stay},
-      // The next vase order in its window, the pointer resting on a vase (the customer's face
-      // answering it).
-      {.Name = "vase",
-       .Scene = gsVaseMiniGame,
-       .Enter =
-           [](FloorStage& s) {
-             TFormMain& form = s.Form();
-             // Coming from the new customer's window: its OK, then the day.
-             if (form.Scene() == gsNewModelInfo) {
-               if (!TickUntil(s, 300, nullptr, [&] { return form.NewModelInfoScene()->Window.OkEnabled(); }))
-                 return Expect(form, gsMainGame);
-               ClickAt(form, Middle(form.NewModelInfoScene()->Window.OkButton()));
-               if (!TickUntil(s, 300, nullptr, [&] { return Settled(form, gsMainGame); }))
-                 return Expect(form, gsMainGame);
-             }
-             s.OpenOrdersOf = mgVase;
-             const bool opened = TickUntil(
-                 s, 5000, [](FloorStage& f) { f.KeepBusy(); },
-                 [&] { return form.Scene() == gsVaseMiniGame; });
-             s.OpenOrdersOf = mgNone;
-             if (!opened) return std::string("no vase order came in 5000 ticks");
-             Ticks(s, 10, Filled);
-             const TRect box = form.VaseScene()->Vase.View().Slots[1].HitBox;
-             PointAt(form, {(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2});
-             return Expect(form, gsVaseMiniGame);
-           },
-       .Keep = Filled,
-       .Leave =
-           [](FloorStage& s) {
-             TFormMain& form = s.Form();
-             // Chosen as the bot chooses: by her face, pointing at one vase after the other.
-             for (int i = 0; i < 2000 && form.Scene() == gsVaseMiniGame; ++i) {
-               int x = 0, y = 0;
-               bool click = false;
-               if (i % 10 == 0 && ChooseVaseGesture(form.VaseScene()->Vase.View(), x, y, click)) {
-                 if (click) {
-                   ClickAt(form, {x, y});
-                 } else {
-                   PointAt(form, {x, y});
-                 }
-               }
-               s.KeepFilled();
-               s.Tick();
-             }
-             return BackOnFloor(s, "vase window");
-           }},
-      // The next accessories order in its window, the pointer on a wished accessory.
-      {.Name = "accessories",
-       .Scene = gsAccessoriesMiniGame,
-       .Enter =
-           [](FloorStage& s) {
-             TFormMain& form = s.Form();
-             s.OpenOrdersOf = mgAccessories;
-             const bool opened = TickUntil(
-                 s, 5000, [](FloorStage& f) { f.KeepBusy(); },
-                 [&] { return form.Scene() == gsAccessoriesMiniGame; });
-             s.OpenOrdersOf = mgNone;
-             if (!opened) return std::string("no accessories order came in 5000 ticks");
-             Ticks(s, 10, Filled);
-             int x = 0, y = 0;
-             if (ChooseAccessoryBox(form.AccessoriesScene()->Accessories.View(), x, y)) PointAt(form, {x, y});
-             return Expect(form, gsAccessoriesMiniGame);
-           },
-       .Keep = Filled,
-       .Leave =
-           [](FloorStage& s) {
-             TFormMain& form = s.Form();
-             for (int i = 0; i < 2000 && form.Scene() == gsAccessoriesMiniGame; ++i) {
-               int x = 0, y = 0;
-               if (i % 10 == 0 && ChooseAccessoryBox(form.AccessoriesScene()->Accessories.View(), x, y))
-                 ClickAt(form, {x, y});
-               s.KeepFilled();
-               s.Tick();
-             }
-             return BackOnFloor(s, "accessories window");
-           }},
-      // The day won at the expert goal: the result window over the floor, counted up, its medal
   };
   return scenes;
 }

@@ -195,6 +195,21 @@ void FloorStage::KeepBusy() {
     b.MouseDownAt((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, TMouseButton::mbLeft);
   }
   if (floor.FlowerField.State() == ffGrown) floor.FlowerField.Click();
+  // Whoever waits at the closed register is let out: the manager is sent there unless she is on
+  // her way already. Without it the exit queue fills, the customers waiting for a place in it
+  // keep their stations, and a floor whose staff and boosts keep everyone patient locks up.
+  if (floor.ExitQueue.AnyoneQueued() && !floor.ExitDoor.IsOpen()) {
+    const TManagerTaskOrder& tasks = floor.Manager.Tasks();
+    bool going = false;
+    for (int i = 1; i <= tasks.Count(); ++i) going = going || tasks.Task(i).SpotKind == skQueue;
+    if (!going && !tasks.IsFull()) {
+      const TRect r = floor.Casheer.ClickRect();
+      const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+      floor.MouseMove(x, y);
+      floor.MouseDown(x, y, TMouseButton::mbLeft);
+      floor.MouseUp(x, y, TMouseButton::mbLeft);
+    }
+  }
   // Every 25 ticks one waiting customer goes where she wants and is clicked for service; the
   // drag is a press here and a release there, as the floor's input takes it.
   for (int tries = 0; tries < TMainGameScene::kModelCount; ++tries) {

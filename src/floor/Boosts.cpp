@@ -437,7 +437,8 @@ void TCageButterflies::Draw(bool inBuyWindow) {
   }
   StepTowardsReal(CommonAlpha_, CommonAlphaTarget_, GlobalAlphaStep);
   if (CommonAlpha_ <= 0) return;
-  const int ox = inBuyWindow ? BuyWindowOffset_.X : 0, oy = inBuyWindow ? BuyWindowOffset_.Y : 0;
+  const TPoint offset = inBuyWindow ? BuyWindowOffset : DrawOffset;
+  const int ox = offset.X, oy = offset.Y;
   TOmegaImageList* images = OmgImgList;
   TImageListItem* picture = images != nullptr ? images->Find("CageButterflies") : nullptr;
   for (TButterfly& b : Flies_) {
@@ -460,11 +461,12 @@ void TCageButterflies::Draw(bool inBuyWindow) {
     b.Wings.Advance();
     const int x = RoundHalfEven(b.X), y = RoundHalfEven(b.Y);
     if (images != nullptr && picture != nullptr) {
+      // (x, y) is the frame's corner: the areas are laid out so that the butterflies' middles
+      // keep inside the cage's bars.
       const float s = static_cast<float>(b.Scale);
       const uint32_t a = Byte(RoundHalfEven(b.Alpha * CommonAlpha_));
-      images->DrawEx(picture, x + ox - picture->TileWidth / 2, y + oy - picture->TileHeight / 2, 0, 0.5f,
-                     0.5f, s, s, (a << 24) | 0xFFFFFF, false, b.VX > 0, b.Wings.Frame() + 4 * (b.Kind - 1),
-                     0);
+      images->DrawEx(picture, x + ox, y + oy, 0, 0.5f, 0.5f, s, s, (a << 24) | 0xFFFFFF, false, b.VX > 0,
+                     b.Wings.Frame() + 4 * (b.Kind - 1), 0);
     }
     if (x < Area_.Left || x > Area_.Left + Area_.Width || y < Area_.Top || y > Area_.Top + Area_.Height)
       b.AlphaTarget = 0;

@@ -206,11 +206,16 @@ class TCageButterflies {
   int MaxCustomersButterflies_Lv1 = 6, MaxCustomersButterflies_Lv2 = 9;
   double MinSize_Cage = 0.65, MaxSize_Cage = 0.75, MinSize_Customers = 0.85, MaxSize_Customers = 1.0;
   double GlobalAlphaStep = 0.07;
+  // The cage areas are those of the floor's cage. A cage drawn elsewhere (the shop's, the buy
+  // window's) moves its butterflies by these, so that they fly inside its bars there.
+  TPoint DrawOffset{0, 0};
+  TPoint BuyWindowOffset{-323, 275};
   std::function<void()> OnReseedRandom;
 
   void Reset();
   void StartAt(TButterfliesLocation location);
   void StopAdding();
+  // One frame: adds, moves and draws; by BuyWindowOffset in the buy window, else by DrawOffset.
   void Draw(bool inBuyWindow);
   void SetCustomersArea(TFlyArea area) { CustomersArea_ = area; }
 
@@ -234,7 +239,6 @@ class TCageButterflies {
 
   TButterfliesLocation Location_ = blCage;
   TFlyArea CageArea1_{675, 22, 33, 28}, CageArea2_{670, 20, 43, 37}, CustomersArea_{685, 100, 240, 70};
-  TPoint BuyWindowOffset_{-323, 275};
   TFlyArea Area_{675, 22, 33, 28};
   int Max_ = 2;
   double MinSize_ = 0.65, MaxSize_ = 0.75, SpeedLimit_ = 0.8;

@@ -306,7 +306,7 @@ void TMainGameScene::WireModel(TModel& m) {
     Praise.Show(praise.X, praise.Y, reward.PraiseFrame);
     const TPoint score = PaymentScorePos(Casheer.Left, Casheer.Top);
     PaymentScore.Show(score.X, score.Y, reward.Money());
-    PaymentStars.Pop(reward.Awarded, Casheer.Left + 42, Casheer.Top - 20);
+    PaymentStars.Pop(reward.Awarded, Casheer.Left + 42, Casheer.Top - 20, reward.BonusStars);
     if (s.Hearts() == TModel::kMaxHearts) Voices.Speak(s.IsFemale());
     std::bitset<256> arrangement;
     for (int id = 0; id < 256; ++id) arrangement[static_cast<size_t>(id)] = s.Arrangement.Has(id);

@@ -70,6 +70,7 @@ struct TMiniGameOrder {
   TMainGameMiniGame Kind = mgNone;
   int ModelIdx = 0;          // the customer's slot 1..20
   int ModelKind = 1;         // her customer kind
+  bool MaleVoice = false;    // the customer speaks with the male voice
   TSpot* Station = nullptr;  // where she sits
   int UpgradeLevel = 1;      // the station's
   int FlowerSetIdx = 0;

@@ -67,6 +67,7 @@ void TMainGameScene::ServeStation(TSpot& spot, TModel& m) {
   order.Kind = kind;
   order.ModelIdx = m.Tag;
   order.ModelKind = m.Kind();
+  order.MaleVoice = !m.IsFemale();
   order.Station = &spot;
   order.UpgradeLevel = spot.UpgradeLevel();
   order.FlowerSetIdx = m.FlowerSetIdx;

@@ -14,10 +14,17 @@ double PopScale(int ms) {
   if (ms < 240) return 1.35 - 0.35 * (ms - 120) / 120.0;
   return 1.0;
 }
+// The cage's butterfly on its star: perched on the upper right, small, its wings beating
+// through the four frames of the pink butterfly.
+constexpr int kButterflyDX = 11, kButterflyDY = -12;
+constexpr float kButterflyScale = 0.7f;
+constexpr int kWingBeatMs = 60;
+constexpr int kWingFrames = 4;
 }  // namespace
 
-void TPaymentStars::Pop(int count, int centerX, int y) {
+void TPaymentStars::Pop(int count, int centerX, int y, int cageStars) {
   count = std::clamp(count, 0, kMaxPaymentStars);
+  cageStars = std::clamp(cageStars, 0, count);
   int placed = 0;
   for (TStar& s : Stars_) {
     if (placed == count) break;
@@ -28,6 +35,7 @@ void TPaymentStars::Pop(int count, int centerX, int y) {
     s.X = centerX + (placed - (count - 1) / 2.0) * kStarSpacing;
     s.Y = y;
     s.Last = placed == count - 1;
+    s.Cage = placed >= count - cageStars;
     ++placed;
   }
   // With every star of the pool in the air the rest of the money must still arrive: pay it at
@@ -45,6 +53,7 @@ void TPaymentStars::Draw() {
 }
 
 void TPaymentStars::Advance(TStar& s) {
+  if (s.Phase != spWaiting) s.WingsTimer += kFrameStepMs;
   switch (s.Phase) {
     case spWaiting:
       if (s.Timer >= s.Delay || AdvanceTimer(s.Timer, s.Delay)) {
@@ -88,11 +97,25 @@ void TPaymentStars::DrawStar(const TStar& s) {
   OmgImgList->DrawImageSmooth("CasheerStar", RoundHalfEven(s.X) - item->TileWidth / 2,
                               RoundHalfEven(s.Y) - item->TileHeight / 2, 0, 0.5f, 0.5f, scale, scale, 255,
                               255, 255, 255, 0);
+  if (!s.Cage) return;
+  const TImageListItem* butterfly = OmgImgList->Find("CageButterflies");
+  if (butterfly == nullptr) return;
+  const int frame = (s.WingsTimer / kWingBeatMs) % kWingFrames;
+  const float bs = kButterflyScale * scale;
+  OmgImgList->DrawImageSmooth("CageButterflies",
+                              RoundHalfEven(s.X + kButterflyDX * scale) - butterfly->TileWidth / 2,
+                              RoundHalfEven(s.Y + kButterflyDY * scale) - butterfly->TileHeight / 2, 0, 0.5f,
+                              0.5f, bs, bs, 255, 255, 255, 255, frame);
 }
 
 int TPaymentStars::ActiveCount() const {
   return static_cast<int>(
       std::count_if(Stars_.begin(), Stars_.end(), [](const TStar& s) { return s.Phase != spNone; }));
+}
+
+int TPaymentStars::CageCount() const {
+  return static_cast<int>(std::count_if(Stars_.begin(), Stars_.end(),
+                                        [](const TStar& s) { return s.Phase != spNone && s.Cage; }));
 }
 
 void TPaymentStars::Reset() {

@@ -1,7 +1,8 @@
 #pragma once
 // TPaymentStars: the stars that pop over the register when a customer pays and fly to the
 // progress bar, each bringing its kMoneyPerStar as it arrives; and where the register's
-// payment display (the praise and the amount) goes.
+// payment display (the praise and the amount) goes. A star the butterfly cage added comes last
+// in its row and carries a little butterfly, beating its wings, all the way to the bar.
 #include <array>
 #include <functional>
 
@@ -33,13 +34,16 @@ class TPaymentStars {
   // star of its payment (the bar resyncs).
   std::function<void(TPaymentStars&, int amount, bool last)> OnStarArrived;
 
-  // Pops `count` stars (up to six) in a row centred on (centerX, y).
-  void Pop(int count, int centerX, int y);
+  // Pops `count` stars (up to six) in a row centred on (centerX, y); the last `cageStars` of
+  // them are the butterfly cage's.
+  void Pop(int count, int centerX, int y, int cageStars = 0);
   // One frame.
   void Draw();
   void Reset();
 
   int ActiveCount() const;
+  // Of them, the cage's.
+  int CageCount() const;
 
  private:
   enum TStarPhase { spNone, spWaiting, spPopped, spFlying };
@@ -49,6 +53,8 @@ class TPaymentStars {
     int Delay = 0;  // ms before it pops
     double X = 0, Y = 0, FromX = 0, FromY = 0;
     bool Last = false;
+    bool Cage = false;   // added by the butterfly cage
+    int WingsTimer = 0;  // ms since it popped, for the butterfly's wing beat
   };
   void Advance(TStar& s);
   void DrawStar(const TStar& s);

@@ -24,8 +24,6 @@ constexpr int kSparkleLeft = 272, kSparkleTop = 311, kSparkleWidth = 304, kSpark
 constexpr int kSparkleGridX = 76, kSparkleGridY = 68;
 constexpr double kSparkleRatio = 0.95;
 
-uint8_t AlphaOf(double value) { return static_cast<uint8_t>(std::clamp(RoundHalfEven(value), 0, 255)); }
-
 }  // namespace
 
 TMiniGameServiceResult ServiceResultOf(TAccssMiniGameResult result) {
@@ -86,11 +84,8 @@ void TAccessoriesMiniGame::Reset() {
   Requested_ = TByteSet{1};
   Picks_ = RightPicks_ = 0;
   Finished_ = false;
-  Closed_ = false;
   Result_ = arNeutral;
-  CloseTimer_ = 0;
-  CloseTimerRunning_ = false;
-  Window_.StartDrop(MaxDestDistanceY);
+  Window_.Open(MaxDestDistanceY);
   ModelKindIdx = SpotIdx = ModelIdx = 1;
   Boxes_ = {};
 }
@@ -99,22 +94,20 @@ void TAccessoriesMiniGame::Reset() {
 
 void TAccessoriesMiniGame::Draw() {
   DrawWindow();
-  if (Frame != nullptr) Frame->Effects.Update(Window_.Ratio);
+  if (Frame != nullptr) Frame->Effects.Update(Window_.Ratio());
   DrawCustomer();
   if (Bouquet != nullptr) {
-    Bouquet->SetOrigin(BouquetOriginX, BouquetOriginY - Window_.Offset);
-    Bouquet->Draw(Window_.Ratio);
-    Bouquet->DrawAccessoriesRequest(kRequestX, kRequestY - Window_.Offset, Window_.Ratio, kRequestStepY, 0);
+    Bouquet->SetOrigin(BouquetOriginX, BouquetOriginY - Window_.Offset());
+    Bouquet->Draw(Window_.Ratio());
+    Bouquet->DrawAccessoriesRequest(kRequestX, kRequestY - Window_.Offset(), Window_.Ratio(), kRequestStepY,
+                                    0);
   }
   DrawSparkles();
   if (Frame != nullptr) Frame->DrawOverlay();
 }
 
 void TAccessoriesMiniGame::DrawWindow() {
-  Window_.Step(MoveStepY, AlphaRatioStep);
-  if (OmgImgList == nullptr) return;
-  OmgImgList->DrawColor(OmgImgList->Find("MiniGameWindow_Accessories"), Left, Top - Window_.Offset, 0, 0, 0,
-                        1, 1, 255, 255, 255, AlphaOf(255 * Window_.Ratio), 0, 0);
+  Window_.Draw(OmgImgList, "MiniGameWindow_Accessories", Left, Top, MoveStepY, AlphaRatioStep);
 }
 
 int TAccessoriesMiniGame::Expression() const {
@@ -130,13 +123,14 @@ int TAccessoriesMiniGame::Expression() const {
 }
 
 void TAccessoriesMiniGame::DrawCustomer() {
-  DrawCustomerPortrait(OmgImgList, ModelKindIdx, Left + kPortraitX, Top + kPortraitY, AlphaOf(CustAlpha),
-                       Expression(), Finished_ && Result_ == arCorrectChoices, Window_.Offset);
+  DrawCustomerPortrait(OmgImgList, ModelKindIdx, Left + kPortraitX, Top + kPortraitY,
+                       MiniGameAlpha(CustAlpha), Expression(), Finished_ && Result_ == arCorrectChoices,
+                       Window_.Offset());
   if (OmgImgList != nullptr) {
     // Frame 0 holds one wish, frame 1 two; a count it has no frame for shows the last.
     const int frame = std::max(ItemsCount, 1) - 1;
     OmgImgList->DrawColor(OmgImgList->Find("AccssThoughtBalloon"), Left + kBalloonX,
-                          Top + kBalloonY - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255, 255, frame, 0);
+                          Top + kBalloonY - Window_.Offset(), 0, 0, 0, 1, 1, 255, 255, 255, 255, frame, 0);
   }
   UpdateClosing();
 }
@@ -144,20 +138,12 @@ void TAccessoriesMiniGame::DrawCustomer() {
 void TAccessoriesMiniGame::DrawSparkles() {
   if (!Finished_ || Result_ != arCorrectChoices) return;
   Sparkles_.OmgImgList = OmgImgList;
-  Sparkles_.Draw(Window_.Ratio * kSparkleRatio);
+  Sparkles_.Draw(Window_.Ratio() * kSparkleRatio);
 }
 
 void TAccessoriesMiniGame::UpdateClosing() {
-  if (CloseTimerRunning_ && AdvanceTimer(CloseTimer_, CloseDelayTime)) {
-    CloseTimerRunning_ = false;
-    PlaySound("popupdisappear");
-    Window_.StartLift(MaxDestDistanceY);
-    if (OnStartHiding) OnStartHiding();
-  }
-  if (Finished_ && !Closed_ && Window_.Gone(MaxDestDistanceY)) {
-    Closed_ = true;
-    if (OnDelayedCompleted) OnDelayedCompleted(Result_);
-  }
+  if (Window_.StepCloseDelay(CloseDelayTime, MaxDestDistanceY) && OnStartHiding) OnStartHiding();
+  if (Window_.JustGone(MaxDestDistanceY) && OnDelayedCompleted) OnDelayedCompleted(Result_);
 }
 
 // ---- input ------------------------------------------------------------------------------------
@@ -222,8 +208,7 @@ void TAccessoriesMiniGame::Finish() {
     PlayHappyCustomerVoice(MaleVoice);
     PlaySound("minigameperfect");
   }
-  CloseTimer_ = 0;
-  CloseTimerRunning_ = true;
+  Window_.Decide();
   if (Frame != nullptr) {
     if (Result_ == arCorrectChoices) {
       Frame->CelebrateWin();
@@ -240,7 +225,7 @@ void TAccessoriesMiniGame::Finish() {
 TAccessoriesMiniGameView TAccessoriesMiniGame::View() const {
   TAccessoriesMiniGameView v;
   v.AcceptsClicks = !Finished_;
-  v.Resting = Window_.Offset == 0 && Window_.Ratio == 1.0;
+  v.Resting = Window_.Resting();
   v.Finished = Finished_;
   v.WishCount = ItemsCount;
   v.Face = Expression();

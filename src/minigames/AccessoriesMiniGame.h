@@ -135,12 +135,12 @@ class TAccessoriesMiniGame {
   int Picks() const { return Picks_; }
   int RightPicks() const { return RightPicks_; }
   bool Finished() const { return Finished_; }
-  bool Closed() const { return Closed_; }
+  bool Closed() const { return Window_.Closed(); }
   TAccssMiniGameResult Result() const { return Result_; }
   bool BoxUsed(int box) const { return Boxes_[static_cast<size_t>(box - 1)].Used; }
   bool BoxHighlighted(int box) const { return Boxes_[static_cast<size_t>(box - 1)].Highlighted; }
   int Expression() const;
-  const TMiniGameWindowMotion& Window() const { return Window_; }
+  const TMiniGameWindowMotion& Window() const { return Window_.Motion(); }
 
  private:
   struct TBox {
@@ -156,11 +156,8 @@ class TAccessoriesMiniGame {
   TByteSet Requested_;
   int Picks_ = 0, RightPicks_ = 0;
   bool Finished_ = false;
-  bool Closed_ = false;
   TAccssMiniGameResult Result_ = arNeutral;
-  int CloseTimer_ = 0;
-  bool CloseTimerRunning_ = false;
-  TMiniGameWindowMotion Window_;
+  TMiniGameWindow Window_;
   TSparklingEffect Sparkles_;
 };
 

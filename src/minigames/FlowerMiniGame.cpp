@@ -29,8 +29,6 @@ constexpr double kSparkleRatio = 0.95;
 
 constexpr int kMinClicks = 2;
 
-uint8_t AlphaOf(double value) { return static_cast<uint8_t>(std::clamp(RoundHalfEven(value), 0, 255)); }
-
 // Icon frames are stored counting from 1; an empty step (0) shows nothing rather than the whole sheet.
 int IconFrameOf(uint8_t framePlus1) { return framePlus1 == 0 ? kNoFrame : framePlus1 - 1; }
 
@@ -77,10 +75,7 @@ void TFlowerMiniGame::StartOrder(const TFlowerOrder& order) {
 void TFlowerMiniGame::Reset() {
   Step_ = 1;
   Completed_ = false;
-  Closed_ = false;
-  Window_.StartDrop(MaxDestDistanceY);
-  CloseTimer_ = 0;
-  CloseTimerRunning_ = false;
+  Window_.Open(MaxDestDistanceY);
   ModelKindIdx = SpotIdx = ModelIdx = 1;
   SetSteps(Steps_);
 }
@@ -119,11 +114,11 @@ void TFlowerMiniGame::SetSteps(const std::array<TFlowerStepRec, kFlowerStepCount
 
 void TFlowerMiniGame::Draw() {
   DrawWindow();
-  if (Frame != nullptr) Frame->Effects.Update(Window_.Ratio);
+  if (Frame != nullptr) Frame->Effects.Update(Window_.Ratio());
   DrawCustomer();
   if (Bouquet != nullptr) {
-    Bouquet->SetOrigin(BouquetOriginX, BouquetOriginY - Window_.Offset);
-    Bouquet->Draw(Window_.Ratio);
+    Bouquet->SetOrigin(BouquetOriginX, BouquetOriginY - Window_.Offset());
+    Bouquet->Draw(Window_.Ratio());
   }
   DrawSlots();
   DrawSparkles();
@@ -131,46 +126,35 @@ void TFlowerMiniGame::Draw() {
 }
 
 void TFlowerMiniGame::DrawWindow() {
-  Window_.Step(MoveStepY, AlphaRatioStep);
-  if (OmgImgList == nullptr) return;
-  OmgImgList->DrawColor(OmgImgList->Find("MiniGameWindow_Flower"), Left, Top - Window_.Offset, 0, 0, 0, 1, 1,
-                        255, 255, 255, AlphaOf(255 * Window_.Ratio), 0, 0);
+  Window_.Draw(OmgImgList, "MiniGameWindow_Flower", Left, Top, MoveStepY, AlphaRatioStep);
 }
 
 void TFlowerMiniGame::DrawCustomer() {
   // The customer and her balloon move with the window but do not fade with it: only the window
   // picture, the bouquet and the sparkles follow its opacity.
-  DrawCustomerPortrait(OmgImgList, ModelKindIdx, Left + kPortraitX, Top + kPortraitY, AlphaOf(CustAlpha),
-                       Completed_ ? peHappy : peCalm, Completed_, Window_.Offset);
+  DrawCustomerPortrait(OmgImgList, ModelKindIdx, Left + kPortraitX, Top + kPortraitY,
+                       MiniGameAlpha(CustAlpha), Completed_ ? peHappy : peCalm, Completed_, Window_.Offset());
   if (!Completed_ && OmgImgList != nullptr) {
-    const uint8_t a = AlphaOf(kBalloonAlpha);
+    const uint8_t a = MiniGameAlpha(kBalloonAlpha);
     OmgImgList->DrawColor(OmgImgList->Find("FlowerThoughtBalloon"), Left + kBalloonX,
-                          Top + kBalloonY - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255, a, 0, 0);
+                          Top + kBalloonY - Window_.Offset(), 0, 0, 0, 1, 1, 255, 255, 255, a, 0, 0);
     // A step of no icon kind (an empty catalogue) wishes for nothing that can be shown.
     const TFlowerStepRec& want = StepIcon(Step_);
     if (const std::string& icon = FlowerStepIconName(want.IconKind); !icon.empty())
-      OmgImgList->DrawColor(OmgImgList->Find(icon), Left + kRequestX, Top + kRequestY - Window_.Offset, 0, 0,
-                            0, 1, 1, 255, 255, 255, a, IconFrameOf(want.IconFramePlus1), 0);
+      OmgImgList->DrawColor(OmgImgList->Find(icon), Left + kRequestX, Top + kRequestY - Window_.Offset(), 0,
+                            0, 0, 1, 1, 255, 255, 255, a, IconFrameOf(want.IconFramePlus1), 0);
   }
   if (Completed_) {
     Sparkles_.OmgImgList = OmgImgList;
-    Sparkles_.Draw(Window_.Ratio * kSparkleRatio);
+    Sparkles_.Draw(Window_.Ratio() * kSparkleRatio);
   }
   UpdateClosing();
 }
 
 void TFlowerMiniGame::UpdateClosing() {
-  if (CloseTimerRunning_ && AdvanceTimer(CloseTimer_, CloseDelayTime)) {
-    CloseTimerRunning_ = false;
-    PlaySound("popupdisappear");
-    Window_.StartLift(MaxDestDistanceY);
-    if (OnStartHiding) OnStartHiding();
-  }
-  if (Completed_ && !Closed_ && Window_.Gone(MaxDestDistanceY)) {
-    // Once only: the floor applies the result as it takes the customer back.
-    Closed_ = true;
-    if (OnDelayedCompleted) OnDelayedCompleted(srGood);
-  }
+  if (Window_.StepCloseDelay(CloseDelayTime, MaxDestDistanceY) && OnStartHiding) OnStartHiding();
+  // Once only: the floor applies the result as it takes the customer back.
+  if (Window_.JustGone(MaxDestDistanceY) && OnDelayedCompleted) OnDelayedCompleted(srGood);
 }
 
 void TFlowerMiniGame::DrawSlots() {
@@ -186,12 +170,12 @@ void TFlowerMiniGame::DrawSlots() {
     StepTowards(s.Alpha, s.TargetAlpha, IconAlphaStep);
     StepTowardsReal(s.Scale, s.TargetScale, IconSizeStep);
     if (OmgImgList == nullptr) continue;
-    OmgImgList->DrawColor(slotPicture, s.X, s.Y - Window_.Offset, 0, 0, 0, 1, 1, 255, 255, 255, 255, 0, 0);
-    const uint8_t a = AlphaOf(s.Alpha);
+    OmgImgList->DrawColor(slotPicture, s.X, s.Y - Window_.Offset(), 0, 0, 0, 1, 1, 255, 255, 255, 255, 0, 0);
+    const uint8_t a = MiniGameAlpha(s.Alpha);
     const std::string& icon = FlowerStepIconName(s.IconKind);
     if (a == 0 || icon.empty()) continue;
     const float scale = static_cast<float>(s.Scale * s.Pop.Ratio());
-    OmgImgList->DrawImageSmooth(icon, RoundHalfEven(s.IconX), RoundHalfEven(s.IconY) - Window_.Offset, 0,
+    OmgImgList->DrawImageSmooth(icon, RoundHalfEven(s.IconX), RoundHalfEven(s.IconY) - Window_.Offset(), 0,
                                 0.5f, 0.5f, scale, scale, 255, 255, 255, a, IconFrameOf(s.IconFramePlus1));
   }
 }
@@ -199,7 +183,7 @@ void TFlowerMiniGame::DrawSlots() {
 void TFlowerMiniGame::DrawSparkles() {
   if (!Completed_) return;
   Sparkles_.OmgImgList = OmgImgList;
-  Sparkles_.Draw(Window_.Ratio * kSparkleRatio);
+  Sparkles_.Draw(Window_.Ratio() * kSparkleRatio);
 }
 
 // ---- input ------------------------------------------------------------------------------------
@@ -278,8 +262,7 @@ void TFlowerMiniGame::Complete() {
   Completed_ = true;
   PlayHappyCustomerVoice(MaleVoice);
   PlaySound("minigameperfect");
-  CloseTimer_ = 0;
-  CloseTimerRunning_ = true;
+  Window_.Decide();
   if (Frame != nullptr) Frame->CelebrateWin();
   if (OnCompleted) OnCompleted();
 }
@@ -299,7 +282,7 @@ TFlowerMiniGameView TFlowerMiniGame::View() const {
       w = p->TileWidth;
       h = p->TileHeight;
     }
-    const int x = Left + kRequestX, y = Top + kRequestY - Window_.Offset;
+    const int x = Left + kRequestX, y = Top + kRequestY - Window_.Offset();
     v.RequestIconRect = {x, y, x + w, y + h};
   }
   v.SlotCount = ActiveSlots();

@@ -145,9 +145,9 @@ class TFlowerMiniGame {
   const TSlot& Slot(int k) const { return Slots_[static_cast<size_t>(k - 1)]; }
   int CurrentStep() const { return Step_; }
   bool Completed() const { return Completed_; }
-  bool Closed() const { return Closed_; }
-  const TMiniGameWindowMotion& Window() const { return Window_; }
-  bool CloseTimerRunning() const { return CloseTimerRunning_; }
+  bool Closed() const { return Window_.Closed(); }
+  const TMiniGameWindowMotion& Window() const { return Window_.Motion(); }
+  bool CloseTimerRunning() const { return Window_.CloseTimerRunning(); }
   const TSparklingEffect& Sparkles() const { return Sparkles_; }
   // Icons of the order, step 1..4.
   const TFlowerStepRec& StepIcon(int step) const { return Steps_[static_cast<size_t>(step - 1)]; }
@@ -162,13 +162,10 @@ class TFlowerMiniGame {
 
   std::array<TFlowerStepRec, kFlowerStepCount> Steps_{};
   std::array<TSlot, kSlotCount> Slots_{};
-  TMiniGameWindowMotion Window_;
+  TMiniGameWindow Window_;
   TSparklingEffect Sparkles_;
   int Step_ = 1;
   bool Completed_ = false;
-  bool Closed_ = false;
-  int CloseTimer_ = 0;
-  bool CloseTimerRunning_ = false;
 };
 
 }  // namespace karvo

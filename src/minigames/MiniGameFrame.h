@@ -4,6 +4,7 @@
 // every window (the star ring, the circling hearts, the "+1" heart). The main form owns one
 // TMiniGameFrame and hands it to each mini-game.
 #include <cstdint>
+#include <string_view>
 
 #include "minigames/MiniGameBigHeart.h"
 #include "minigames/MiniGameCirclingHearts.h"
@@ -36,6 +37,42 @@ struct TMiniGameWindowMotion {
   void Step(int moveStep, double ratioStep);
   // Lifted all the way and fully faded out.
   bool Gone(int maxDistance) const { return Offset == maxDistance && Ratio == 0 && TargetRatio == 0; }
+};
+
+// An alpha 0..255 from a real one, to the nearest.
+uint8_t MiniGameAlpha(double value);
+
+// A mini-game window from its order to the hand-back: it drops in as the order opens; once the
+// order is decided it stays for the close delay, then "popupdisappear" sounds and it lifts away;
+// on the frame it has gone the order is handed back, once.
+class TMiniGameWindow {
+ public:
+  // Dropped in from maxDistance above its place, nothing decided yet.
+  void Open(int maxDistance);
+  // The order is decided: the close delay begins.
+  void Decide();
+  // One frame of the drop or lift; the window's picture at (left, top) less the offset, at its
+  // opacity.
+  void Draw(TOmegaImageList* images, std::string_view picture, int left, int top, int moveStep,
+            double ratioStep);
+  // One frame of the close delay: true on the frame the lift begins.
+  bool StepCloseDelay(int closeDelayMs, int maxDistance);
+  // True on the one frame the decided window is found gone.
+  bool JustGone(int maxDistance);
+
+  const TMiniGameWindowMotion& Motion() const { return Motion_; }
+  int Offset() const { return Motion_.Offset; }
+  double Ratio() const { return Motion_.Ratio; }
+  // In its place and fully shown.
+  bool Resting() const { return Motion_.Offset == 0 && Motion_.Ratio == 1.0; }
+  bool Closed() const { return Closed_; }
+  bool CloseTimerRunning() const { return CloseTimerRunning_; }
+
+ private:
+  TMiniGameWindowMotion Motion_;
+  bool Decided_ = false, Closed_ = false;
+  int CloseTimer_ = 0;
+  bool CloseTimerRunning_ = false;
 };
 
 // Plays "custmale<n>hihi" (n 1..5) or "custfemale<n>hihi" (n 1..7), without touching the heap.

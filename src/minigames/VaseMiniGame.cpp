@@ -19,8 +19,6 @@ constexpr int kSparkleLeft = 436, kSparkleTop = 418, kSparkleWidth = 138, kSpark
 constexpr int kSparkleGridX = 34, kSparkleGridY = 42;
 constexpr double kSparkleRatio = 0.95;
 
-uint8_t AlphaOf(double value) { return static_cast<uint8_t>(std::clamp(RoundHalfEven(value), 0, 255)); }
-
 // Vase 0 (a set without vases) has no picture.
 const std::string& VaseNameOf(uint8_t id) {
   static const std::string kNone;
@@ -61,10 +59,7 @@ void TVaseMiniGame::Reset() {
   Correct_.Clear();
   Highlighted_ = 0;
   Confirmed_ = false;
-  Closed_ = false;
-  CloseTimer_ = 0;
-  CloseTimerRunning_ = false;
-  Window_.StartDrop(MaxDestDistanceY);
+  Window_.Open(MaxDestDistanceY);
   ModelKindIdx = SpotIdx = ModelIdx = 1;
 }
 
@@ -117,16 +112,13 @@ void TVaseMiniGame::SetVaseChoice(const TByteSet& vaseIds) {
 
 void TVaseMiniGame::Draw() {
   DrawWindow();
-  if (Frame != nullptr) Frame->Effects.Update(Window_.Ratio);
+  if (Frame != nullptr) Frame->Effects.Update(Window_.Ratio());
   DrawCustomer();
   if (Frame != nullptr) Frame->DrawOverlay();
 }
 
 void TVaseMiniGame::DrawWindow() {
-  Window_.Step(MoveStepY, AlphaRatioStep);
-  if (OmgImgList == nullptr) return;
-  OmgImgList->DrawColor(OmgImgList->Find("MiniGameWindow_Vase"), Left, Top - Window_.Offset, 0, 0, 0, 1, 1,
-                        255, 255, 255, AlphaOf(255 * Window_.Ratio), 0, 0);
+  Window_.Draw(OmgImgList, "MiniGameWindow_Vase", Left, Top, MoveStepY, AlphaRatioStep);
 }
 
 int TVaseMiniGame::Expression() const {
@@ -136,8 +128,8 @@ int TVaseMiniGame::Expression() const {
 
 void TVaseMiniGame::DrawCustomer() {
   const bool cheering = Confirmed_ && IsCorrect();
-  DrawCustomerPortrait(OmgImgList, ModelKindIdx, Left + kPortraitX, Top + kPortraitY, AlphaOf(CustAlpha),
-                       Expression(), cheering, Window_.Offset);
+  DrawCustomerPortrait(OmgImgList, ModelKindIdx, Left + kPortraitX, Top + kPortraitY,
+                       MiniGameAlpha(CustAlpha), Expression(), cheering, Window_.Offset());
   // The vases move with the window but keep their own opacity: a passive vase is a shadow of
   // the lit one whatever the window's fade.
   for (int i = 1; i <= kSlotCount; ++i) {
@@ -148,30 +140,23 @@ void TVaseMiniGame::DrawCustomer() {
     TImageListItem* vase = OmgImgList->Find(VaseNameOf(s.VaseId));
     if (vase == nullptr) continue;
     const TRect box = SlotBox(i);
-    const int x = box.Left + s.OffsetX, y = box.Top + s.OffsetY - Window_.Offset;
+    const int x = box.Left + s.OffsetX, y = box.Top + s.OffsetY - Window_.Offset();
     const float scale = static_cast<float>(s.Scale);
-    const uint8_t a = AlphaOf(s.Alpha);
+    const uint8_t a = MiniGameAlpha(s.Alpha);
     OmgImgList->DrawImageSmoothBlend(vase, x, y, 0, 0.5f, 0.5f, scale, scale, 255, 255, 255, a, 1, 0);
     OmgImgList->DrawImageSmoothBlend(vase, x, y, 0, 0.5f, 0.5f, scale, scale, 255, 255, 255, a, 0, 0);
   }
   if (cheering) {
     Sparkles_.OmgImgList = OmgImgList;
-    Sparkles_.Draw(Window_.Ratio * kSparkleRatio);
+    Sparkles_.Draw(Window_.Ratio() * kSparkleRatio);
   }
   UpdateClosing();
 }
 
 void TVaseMiniGame::UpdateClosing() {
-  if (CloseTimerRunning_ && AdvanceTimer(CloseTimer_, CloseDelayTime)) {
-    CloseTimerRunning_ = false;
-    PlaySound("popupdisappear");
-    Window_.StartLift(MaxDestDistanceY);
-    if (OnStartHiding) OnStartHiding();
-  }
-  if (Confirmed_ && !Closed_ && Window_.Gone(MaxDestDistanceY)) {
-    Closed_ = true;
-    if (OnDelayedCompleted) OnDelayedCompleted(SelectedVase(), IsCorrect());
-  }
+  if (Window_.StepCloseDelay(CloseDelayTime, MaxDestDistanceY) && OnStartHiding) OnStartHiding();
+  if (Window_.JustGone(MaxDestDistanceY) && OnDelayedCompleted)
+    OnDelayedCompleted(SelectedVase(), IsCorrect());
 }
 
 // ---- input ------------------------------------------------------------------------------------
@@ -220,8 +205,7 @@ void TVaseMiniGame::MouseDownAt(int x, int y, TMouseButton button) {
   if (slot == 0) return;
   Highlight(slot);
   Confirmed_ = true;
-  CloseTimer_ = 0;
-  CloseTimerRunning_ = true;
+  Window_.Decide();
   const bool correct = IsCorrect();
   if (correct) {
     PlayHappyCustomerVoice(MaleVoice);
@@ -253,7 +237,7 @@ uint8_t TVaseMiniGame::SelectedVase() const {
 TVaseMiniGameView TVaseMiniGame::View() const {
   TVaseMiniGameView v;
   v.AcceptsClicks = !Confirmed_;
-  v.Resting = Window_.Offset == 0 && Window_.Ratio == 1.0;
+  v.Resting = Window_.Resting();
   v.HighlightedSlot = Highlighted_;
   v.Face = Confirmed_ && IsCorrect() ? peHappy : Expression();
   v.Cheering = Confirmed_ && IsCorrect();

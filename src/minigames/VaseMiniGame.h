@@ -141,9 +141,9 @@ class TVaseMiniGame {
   const TByteSet& CorrectVases() const { return Correct_; }
   int HighlightedSlot() const { return Highlighted_; }
   bool Confirmed() const { return Confirmed_; }
-  bool Closed() const { return Closed_; }
+  bool Closed() const { return Window_.Closed(); }
   int Expression() const;
-  const TMiniGameWindowMotion& Window() const { return Window_; }
+  const TMiniGameWindowMotion& Window() const { return Window_.Motion(); }
 
  private:
   int SlotAt(int x, int y) const;
@@ -154,10 +154,7 @@ class TVaseMiniGame {
   TByteSet Correct_;
   int Highlighted_ = 0;
   bool Confirmed_ = false;
-  bool Closed_ = false;
-  int CloseTimer_ = 0;
-  bool CloseTimerRunning_ = false;
-  TMiniGameWindowMotion Window_;
+  TMiniGameWindow Window_;
   TSparklingEffect Sparkles_;
 };
 

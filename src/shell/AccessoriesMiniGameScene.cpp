@@ -31,14 +31,12 @@ void TAccessoriesMiniGameScene::Install() {
 }
 
 void TAccessoriesMiniGameScene::StartOrder(const TMiniGameOrder& order) {
-  const TMainGameScene& floor = *Form.MainGame;
   TAccessoriesOrder a;
   a.FlowerSetIdx = order.FlowerSetIdx;
   a.VaseId = order.VaseId;
   a.ItemsCount = order.ItemCount;
   a.ModelKindIdx = order.ModelKind;
-  a.MaleVoice = order.ModelIdx >= 1 && order.ModelIdx <= TMainGameScene::kModelCount &&
-                !floor.Model(order.ModelIdx).IsFemale();
+  a.MaleVoice = order.MaleVoice;
   a.SpotIdx = order.Station != nullptr ? order.Station->Tag : 1;
   a.ModelIdx = order.ModelIdx;
   Accessories.StartOrder(a);

@@ -29,14 +29,12 @@ void TFlowerMiniGameScene::Install() {
 }
 
 void TFlowerMiniGameScene::StartOrder(const TMiniGameOrder& order) {
-  const TMainGameScene& floor = *Form.MainGame;
   TFlowerOrder f;
   f.FlowerSetIdx = order.FlowerSetIdx;
   f.VaseId = order.VaseId;
   f.ClickCount = order.ClickCount;
   f.ModelKindIdx = order.ModelKind;
-  f.MaleVoice = order.ModelIdx >= 1 && order.ModelIdx <= TMainGameScene::kModelCount &&
-                !floor.Model(order.ModelIdx).IsFemale();
+  f.MaleVoice = order.MaleVoice;
   f.SpotIdx = order.Station != nullptr ? order.Station->Tag : 1;
   f.ModelIdx = order.ModelIdx;
   Flower.StartOrder(f);

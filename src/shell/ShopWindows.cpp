@@ -221,6 +221,8 @@ void TShopBuyWindow::Draw() {
       Decor.Advance();
       Decor.DrawBehind(kind, Level_, px, py, white);
       OmgImgList->DrawEx(Picture_, px, py, 0, 0, 0, 1, 1, white, false, mirrored, Frame_, 0);
+      PictureAt_ = {px, py};
+      if (kind == ukButterflyCage && OnButterfliesDraw) OnButterfliesDraw(*this, Level_);
       Decor.DrawOver(kind, Level_, px, py, true, mirrored, Picture_->TileWidth, white);
     }
     if (Short_) {

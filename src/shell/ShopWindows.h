@@ -8,7 +8,8 @@
 // TShopBuyWindow, the buy dialog: drops in from above while it fades in, shows the item's
 // picture at the level to buy, its texts and price, and two buttons. Buy is enabled only when
 // the tokens cover the price; when they do not, the shortage mark pulses and only Cancel closes
-// the window. A button lifts the window away; OnClose (buy) fires once it is gone.
+// the window. A button lifts the window away; OnClose (buy) fires once it is gone. The butterfly
+// cage is shown with its butterflies flying inside (OnButterfliesDraw).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -106,6 +107,9 @@ class TShopBuyWindow {
   TShopItemDecor Decor;
   std::function<void()> OnStartHiding;
   std::function<void(bool buy)> OnClose;
+  // The butterfly cage's butterflies for the level it shows, drawn between the cage and its
+  // front bars; the cage's picture stands at PictureAt.
+  std::function<void(TShopBuyWindow&, int level)> OnButterfliesDraw;
 
   TGameButton BuyButton, CancelButton;
 
@@ -126,6 +130,8 @@ class TShopBuyWindow {
   int Level() const { return Level_; }
   int32_t Price() const { return Price_; }
   int Offset() const { return Offset_; }
+  // Where the item's picture was drawn this frame (its corner, the drop included).
+  TPoint PictureAt() const { return PictureAt_; }
 
  private:
   void Close(bool buy);
@@ -135,6 +141,7 @@ class TShopBuyWindow {
   int32_t Price_ = 0;
   TImageListItem* Picture_ = nullptr;
   int Offset_ = 440;
+  TPoint PictureAt_{};
   double Ratio_ = 0;
   TValueUpDown ShortPulse_;
   TSparklingEffect Sparkles_;

@@ -59,8 +59,16 @@ void TUpgradeShopScene::Install() {
   Card.GlobGameText = BuyWindow.GlobGameText = &Form.GlobalGameText;
   BuyWindow.HandPointer = &Form.HandPointer;
   BuyWindow.Create();
-  BuyWindow.OnStartHiding = [this] { Form.ScreenDarkener.Lighten(); };
+  BuyWindow.OnStartHiding = [this] {
+    Form.ScreenDarkener.Lighten();
+    if (BuyWindow.Kind() == ukButterflyCage) Butterflies.StopAdding();
+  };
   BuyWindow.OnClose = [this](bool buy) { BuyWindowClosed(buy); };
+  BuyWindow.OnButterfliesDraw = [this](TShopBuyWindow& window, int level) {
+    DrawButterflies(level, window.PictureAt(), true);
+  };
+  Butterflies.OmgImgList = &Form.OmegaImageList1;
+  Butterflies.OnReseedRandom = [this] { Form.RandomizeFromClock(); };
   FinishedButton.OmgImgList = &Form.OmegaImageList1;
   FinishedButton.HandPointer = &Form.HandPointer;
   FinishedButton.ImageName = "ShopFinishedButton";
@@ -233,6 +241,27 @@ void TUpgradeShopScene::Open(int city, int level) {
   }
   PlaceItems();
   StartSparkles();
+  RestartButterflies();
+}
+
+void TUpgradeShopScene::RestartButterflies() {
+  Butterflies.Reset();
+  Butterflies.StartAt(blCage);
+}
+
+void TUpgradeShopScene::DrawButterflies(int level, TPoint cageAt, bool inBuyWindow) {
+  if (level < 1 || level > 2) return;
+  const auto shown = static_cast<TCommonItemUpgLevelValue>(level);
+  if (Butterflies.UpgradeLevel != shown) {
+    Butterflies.UpgradeLevel = shown;
+    RestartButterflies();
+  }
+  if (Butterflies.Location() != blCage) return;
+  // The cage areas are the floor cage's: moved to where this cage stands.
+  const TBoostItem& floorCage = Form.MainGame->Boosts[boButterflyCage];
+  const TPoint offset{cageAt.X - floorCage.Left, cageAt.Y - floorCage.Top};
+  (inBuyWindow ? Butterflies.BuyWindowOffset : Butterflies.DrawOffset) = offset;
+  Butterflies.Draw(inBuyWindow);
 }
 
 void TUpgradeShopScene::StartSparkles() {
@@ -365,10 +394,12 @@ void TUpgradeShopScene::ClickAt(int x, int y) {
   BuyWindow.GardenerFlipped = Shop.City() >= 4;
   BuyWindow.Open(view.Kind, view.NextLevel, view.NextPrice, Shop.Tokens(), UpgradeKindInfo(view.Kind).Picture,
                  view.HoverFrame);
+  RestartButterflies();
 }
 
 void TUpgradeShopScene::BuyWindowClosed(bool buy) {
   Form.GameScene.SetValue(gsUpgradeShop);
+  RestartButterflies();
   const int item = Highlighted_;
   if (!buy || item == 0) return;
   const TPoint tag = TagPos(item);
@@ -419,6 +450,10 @@ void TUpgradeShopScene::DrawItem(int item) {
     const bool eyes = view.Kind == ukManager || (staff && (view.Level > 0 || lit));
     Decor_.DrawBehind(view.Kind, shown, place.Pos.X, place.Pos.Y, 0xFFFFFFFF);
     images.DrawEx(place.Picture, place.Pos.X, place.Pos.Y, 0, 0, 0, 1, 1, 0xFFFFFFFF, false, mirrored, frame, 0);
+    // While the buy window offers the cage its butterflies fly there, not in the cage below.
+    const bool windowHasThem = Form.GameScene.Value() == gsUpgradeShopBuyWindow && BuyWindow.IsOpen() &&
+                               BuyWindow.Kind() == ukButterflyCage;
+    if (view.Kind == ukButterflyCage && !windowHasThem) DrawButterflies(shown, place.Pos, false);
     Decor_.DrawOver(view.Kind, shown, place.Pos.X, place.Pos.Y, eyes, mirrored, place.Picture->TileWidth,
                     0xFFFFFFFF);
   }

@@ -20,12 +20,17 @@
 //   blinking eyes for the level shown (the next one while previewed; the staff's eyes only when
 //   hired or previewed, the manager's always); sparkles over what is offered and not owned yet;
 //   a puff of dust where the tag stood, once per purchase.
+// - The butterfly cage has butterflies of its own, flying inside the cage shown for its level
+//   (the shop's, or the buy window's while it offers the cage): they start afresh in the cage
+//   whenever the shop or its window comes up and whenever the level shown changes, and fade out
+//   as the window offering the cage lifts away.
 #include <array>
 #include <cstdint>
 
 #include "common/ValueUpDown.h"
 #include "effects/BounceDust.h"
 #include "effects/SparklingEffect.h"
+#include "floor/Boosts.h"
 #include "render/OmegaScreen.h"
 #include "shell/GameScene.h"
 #include "shell/ShopWindows.h"
@@ -51,6 +56,7 @@ class TUpgradeShopScene {
   TShopPopInfo Card;
   TShopBuyWindow BuyWindow;
   TGameButton FinishedButton;
+  TCageButterflies Butterflies;
   // The harness's --skip-shop: the level start passes the shop by, as if Finished had been
   // pressed at once (the free items and offers are still worked out when the floor is prepared).
   bool SkipShop = false;
@@ -101,6 +107,9 @@ class TUpgradeShopScene {
   void Finish();
   void BuyWindowClosed(bool buy);
   void RecordChanged();
+  void RestartButterflies();
+  // The butterflies in the cage drawn at `cageAt` showing `level` (1 or 2).
+  void DrawButterflies(int level, TPoint cageAt, bool inBuyWindow);
 
   TFormMain& Form;
   std::array<TPlace, kUpgradeItemCount> Places_{};

@@ -34,8 +34,7 @@ void TVaseMiniGameScene::StartOrder(const TMiniGameOrder& order) {
   v.VaseIds = floor.Bouquet.VaseIdsOfSet(order.FlowerSetIdx);
   v.UpgradeLevel = order.UpgradeLevel;
   v.ModelKindIdx = order.ModelKind;
-  v.MaleVoice = order.ModelIdx >= 1 && order.ModelIdx <= TMainGameScene::kModelCount &&
-                !floor.Model(order.ModelIdx).IsFemale();
+  v.MaleVoice = order.MaleVoice;
   v.SpotIdx = order.Station != nullptr ? order.Station->Tag : 1;
   v.ModelIdx = order.ModelIdx;
   Vase.StartOrder(v);

@@ -5,23 +5,18 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "FloorSceneFixture.h"
+#include "RecordingSurface.h"
 #include "common/Random.h"
 #include "floor/MainGameScene.h"
-#include "render/NullGraphicsDevice.h"
-#include "render/OmegaImageList.h"
-#include "render/OmegaScreen.h"
 #include "rules/Payment.h"
 
 namespace karvo {
 namespace {
 
-class BoostsFieldTest : public ::testing::Test {
+class BoostsFieldTest : public test::TFloorSceneFixture {
  protected:
   void SetUp() override {
-    RandomSeed(5);
-    Screen.SetDevice(&Device);
-    Images.OmegaScreen = &Screen;
-    Screen.BeginFrame();
     for (const char* name : {"FragranceSpray", "JazzRadio", "BouquetRain", "ButterflyCage"})
       Images.AddBySize(name, 96 * 7, 110, 7, 1);
     Images.AddBySize("BoostFlowCircle", 128, 128);
@@ -40,14 +35,9 @@ class BoostsFieldTest : public ::testing::Test {
     Images.AddBySize("FieldToolSeed", 183, 68, 3, 1);
     Images.AddBySize("FieldToolWater", 321, 59, 3, 1);
     Images.AddBySize("FieldToolHarvest", 171, 29, 3, 1);
-    Scene = std::make_unique<TMainGameScene>();
-    TMainGameDeps deps;
-    deps.Images = &Images;
-    deps.HandPointer = &Hand;
-    Scene->Create(deps);
+    StartScene(5);
     Scene->BindPictures();
   }
-  void TearDown() override { Screen.EndFrame(); }
 
   void StartLevel(std::array<uint8_t, 4> boosts, uint8_t field = 0, int flowerStations = 2) {
     Scene->OnFloorUpgrades = [=](int, int, TFloorUpgrades& u) {
@@ -75,15 +65,6 @@ class BoostsFieldTest : public ::testing::Test {
     Scene->MouseDown(r.Left + 2, r.Top + 2, TMouseButton::mbLeft);
     Scene->MouseUp(r.Left + 2, r.Top + 2, TMouseButton::mbLeft);
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Scene->Frame();
-  }
-
-  NullGraphicsDevice Device;
-  TOmegaScreen Screen;
-  TOmegaImageList Images;
-  THandPointer Hand;
-  std::unique_ptr<TMainGameScene> Scene;
 };
 
 TEST_F(BoostsFieldTest, EachBoostRunsOnceForItsTimeByLevel) {
@@ -168,8 +149,9 @@ TEST_F(BoostsFieldTest, TheRainGivesHeartsToItsShareOfTheCustomers) {
 }
 
 TEST_F(BoostsFieldTest, TheCageAddsAStarToWhoPaysWhileItRuns) {
-  // The same customer paying with the cage idle and running.
-  int paid[2] = {0, 0};
+  // The same customer paying with the cage idle and running; the register's stars show the
+  // cage's own.
+  int paid[2] = {0, 0}, stars[2] = {0, 0}, cageStars[2] = {0, 0};
   for (int running = 0; running < 2; ++running) {
     RandomSeed(5);
     StartLevel({0, 0, 0, 2});
@@ -182,11 +164,17 @@ TEST_F(BoostsFieldTest, TheCageAddsAStarToWhoPaysWhileItRuns) {
       EXPECT_GT(Scene->FloorButterflies.ActiveCount(), 0);
       EXPECT_LE(Scene->FloorButterflies.ActiveCount(), Scene->FloorButterflies.MaxCustomersButterflies_Lv2);
     }
+    Scene->PaymentStars.Reset();
     Scene->Model(1).StartStaging();
     paid[running] = Scene->PaymentScore.Value();
+    stars[running] = Scene->PaymentStars.ActiveCount();
+    cageStars[running] = Scene->PaymentStars.CageCount();
   }
   EXPECT_GT(paid[0], 0);
   EXPECT_EQ(paid[1], paid[0] + kMoneyPerStar);
+  EXPECT_EQ(stars[1], stars[0] + 1);
+  EXPECT_EQ(cageStars[0], 0);
+  EXPECT_EQ(cageStars[1], 1);
 }
 
 TEST_F(BoostsFieldTest, AHarvestRefillsEachStationOnTheFloorAndSkipsAMissingOne) {
@@ -268,6 +256,62 @@ TEST_F(BoostsFieldTest, AFrameWithEveryBoostAndTheFieldRunningAllocatesNothing) 
   EXPECT_EQ(count.Allocations(), 0);
   EXPECT_TRUE(Scene->BouquetRain.LivePetals() > 0);
   EXPECT_TRUE(Scene->FlowerField.Processing());
+}
+
+// The cage's butterflies fly inside its bars wherever the cage is drawn: on the floor, moved to
+// where the shop stands its cage, or in the buy window, at either level.
+TEST(CageButterfliesTest, TheyFlyInsideTheCageWhereverItIsDrawn) {
+  struct TCase {
+    TCommonItemUpgLevelValue Level;
+    bool InBuyWindow;
+    TPoint Offset;
+    TRect Bars;  // the cage's inside, from the floor cage's corner (661, -5)
+  };
+  const TCase cases[] = {{1, false, {0, 0}, {14, 10, 82, 100}},
+                         {2, false, {0, 0}, {8, 4, 88, 100}},
+                         {1, false, {119, 385}, {14, 10, 82, 100}},
+                         {2, true, {-351, 304}, {8, 4, 88, 100}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << int(c.Level) << (c.InBuyWindow ? ", buy window" : ""));
+    RandomSeed(7);
+    test::TRecordingSurface surface;
+    surface.Images.AddBySize("CageButterflies", 160, 68, 4, 2);
+    TCageButterflies flies;
+    flies.OmgImgList = &surface.Images;
+    flies.UpgradeLevel = c.Level;
+    (c.InBuyWindow ? flies.BuyWindowOffset : flies.DrawOffset) = c.Offset;
+    flies.Reset();
+    flies.StartAt(blCage);
+    int drawn = 0, most = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+      flies.Draw(c.InBuyWindow);
+      most = std::max(most, flies.ActiveCount());
+      for (const test::TDrawnQuad& q : surface.Take()) {
+        ++drawn;
+        const float x = q.CenterX() - 661 - c.Offset.X, y = q.CenterY() + 5 - c.Offset.Y;
+        EXPECT_TRUE(x >= c.Bars.Left && x <= c.Bars.Right && y >= c.Bars.Top && y <= c.Bars.Bottom)
+            << "frame " << frame << ": a butterfly at " << x << ", " << y << " from the cage's corner";
+      }
+      surface.NextFrame();
+    }
+    EXPECT_GT(drawn, 600);
+    EXPECT_EQ(most, c.Level == 2 ? flies.MaxCageButterflies_Lv2 : flies.MaxCageButterflies_Lv1);
+  }
+}
+
+TEST(CageButterfliesTest, AFrameInTheBuyWindowAllocatesNothing) {
+  test::TRecordingSurface surface(false);
+  surface.Images.AddBySize("CageButterflies", 160, 68, 4, 2);
+  TCageButterflies flies;
+  flies.OmgImgList = &surface.Images;
+  flies.StartAt(blCage);
+  for (int i = 0; i < 30; ++i) flies.Draw(true);
+  const test::TAllocationCount count;
+  for (int i = 0; i < 300; ++i) {
+    flies.BuyWindowOffset = {-351, 304 - i % 40};  // the window dropping in
+    flies.Draw(true);
+  }
+  EXPECT_EQ(count.Allocations(), 0);
 }
 
 }  // namespace

@@ -7,33 +7,20 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "FloorSceneFixture.h"
 #include "common/GameTime.h"
 #include "common/Random.h"
 #include "floor/CityLayout.h"
 #include "floor/MainGameScene.h"
-#include "render/NullGraphicsDevice.h"
-#include "render/OmegaImageList.h"
-#include "render/OmegaScreen.h"
 
 namespace karvo {
 namespace {
 
 using test::TAllocationCount;
 
-class MainGameSceneTest : public ::testing::Test {
+class MainGameSceneTest : public test::TFloorSceneFixture {
  protected:
-  void SetUp() override {
-    RandomSeed(11);
-    Screen.SetDevice(&Device);
-    Images.OmegaScreen = &Screen;
-    Screen.BeginFrame();
-    Scene = std::make_unique<TMainGameScene>();
-    TMainGameDeps deps;
-    deps.Images = &Images;
-    deps.HandPointer = &Hand;
-    Scene->Create(deps);
-  }
-  void TearDown() override { Screen.EndFrame(); }
+  void SetUp() override { StartScene(11); }
 
   // City `city`, level 1, the day running and the first customer in.
   void StartLevel(int city = 1) {
@@ -44,32 +31,11 @@ class MainGameSceneTest : public ::testing::Test {
     RunUntil([&] { return Scene->Model(1).IsActive(); });
   }
 
-  template <typename F>
-  int RunUntil(F&& done, int maxFrames = 20000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return i;
-      Scene->Frame();
-    }
-    ADD_FAILURE() << "the floor never got there";
-    return maxFrames;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Scene->Frame();
-  }
-
   // The middle of her body, where a click takes hold of her.
   static TPoint BodyPoint(const TModel& m) {
     const TRect& r = m.Pose() == mbSitting ? m.KindRec().SittingRect : m.KindRec().StandingRect;
     return {static_cast<int>(m.Position().X) + (r.Left + r.Right) / 2,
             static_cast<int>(m.Position().Y) + (r.Top + r.Bottom) / 2};
-  }
-  static TPoint Centre(const TSpot& s) {
-    return {(s.Clickable.Left + s.Clickable.Right) / 2, (s.Clickable.Top + s.Clickable.Bottom) / 2};
-  }
-  void Click(TPoint p) {
-    Scene->MouseMove(p.X, p.Y);
-    Scene->MouseDown(p.X, p.Y, TMouseButton::mbLeft);
-    Scene->MouseUp(p.X, p.Y, TMouseButton::mbLeft);
   }
   void Drag(int slot, TPoint to) {
     const TPoint from = BodyPoint(Scene->Model(slot));
@@ -97,12 +63,6 @@ class MainGameSceneTest : public ::testing::Test {
     RunUntil([&] { return spot.Processing(); });
     RunUntil([&] { return !spot.Processing(); });
   }
-
-  NullGraphicsDevice Device;
-  TOmegaScreen Screen;
-  TOmegaImageList Images;
-  THandPointer Hand;
-  std::unique_ptr<TMainGameScene> Scene;
 };
 
 TEST_F(MainGameSceneTest, ADropSeatsHerOnlyOnAFreeSpotOfTheKindSheWants) {
@@ -207,6 +167,7 @@ TEST_F(MainGameSceneTest, AFlowerOrderWaitsForStockThenGoesToTheMiniGameAndBackT
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].ModelIdx, 1);
   EXPECT_EQ(opened[0].Station, &station);
+  EXPECT_EQ(opened[0].MaleVoice, !m.IsFemale()) << "the window speaks with her voice";
   EXPECT_GE(opened[0].ClickCount, 2);
   EXPECT_LE(opened[0].ClickCount, 4);
   EXPECT_EQ(Scene->MiniGame, mgFlower);

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "FloorSceneFixture.h"
 #include "RecordingSurface.h"
 #include "common/GameTime.h"
 #include "common/Random.h"
 #include "floor/Assistant.h"
 #include "floor/MainGameScene.h"
 #include "floor/OfficeBoy.h"
-#include "render/NullGraphicsDevice.h"
-#include "render/OmegaImageList.h"
-#include "render/OmegaScreen.h"
 
 namespace karvo {
 namespace {
@@ -274,21 +272,12 @@ TEST(Assistant, TurnsInStartsTheWorkLoopsUntilFinishedAndTurnsBack) {
 
 // ---- the staff on the floor ----------------------------------------------------------------
 
-class StaffFloorTest : public ::testing::Test {
+class StaffFloorTest : public test::TFloorSceneFixture {
  protected:
   void SetUp() override {
-    RandomSeed(5);
-    Screen.SetDevice(&Device);
-    Images.OmegaScreen = &Screen;
-    Screen.BeginFrame();
-    Scene = std::make_unique<TMainGameScene>();
-    TMainGameDeps deps;
-    deps.Images = &Images;
-    deps.HandPointer = &Hand;
-    Scene->Create(deps);
+    StartScene(5);
     Scene->OnStartMiniGame.fill([this](const TMiniGameOrder&) { ++MiniGamesOpened; });
   }
-  void TearDown() override { Screen.EndFrame(); }
 
   void StartLevel(const TFloorUpgrades& staff, int city = 2, int level = 1) {
     Scene->OnFloorUpgrades = [staff](int, int, TFloorUpgrades& u) {
@@ -304,32 +293,12 @@ class StaffFloorTest : public ::testing::Test {
     Scene->Day.CommentFinished(TDayComment::DayTitle);
     RunUntil([&] { return Scene->Model(1).IsActive() && Scene->Model(1).Alpha() == 255; });
   }
-  template <typename F>
-  int RunUntil(F&& done, int maxFrames = 20000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return i;
-      Scene->Frame();
-    }
-    ADD_FAILURE() << "the floor never got there";
-    return maxFrames;
-  }
-  static TPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
-  void Click(TPoint p) {
-    Scene->MouseMove(p.X, p.Y);
-    Scene->MouseDown(p.X, p.Y, TMouseButton::mbLeft);
-    Scene->MouseUp(p.X, p.Y, TMouseButton::mbLeft);
-  }
   // Seats customer `slot` on `spot` as a drop there would.
   void Seat(int slot, TSpot& spot) {
     const TPoint at = Centre(spot.Clickable);
     ASSERT_TRUE(spot.TryOccupy(at.X, at.Y, spot.SpotKind, slot, false));
   }
 
-  NullGraphicsDevice Device;
-  TOmegaScreen Screen;
-  TOmegaImageList Images;
-  THandPointer Hand;
-  std::unique_ptr<TMainGameScene> Scene;
   int MiniGamesOpened = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include <cmath>
@@ -83,6 +84,41 @@ TEST(MoneyPaymentTest, EachStarBringsItsFiftyAsItReachesTheBar) {
   run.Frames(60);
   EXPECT_EQ(run.arrivals.size(), 1u);
   EXPECT_TRUE(run.surface.Of("CasheerStar").empty());
+}
+
+TEST(MoneyPaymentTest, TheCagesStarCarriesAButterflyToTheBar) {
+  StarsRun run;
+  run.surface.Images.AddBySize("CageButterflies", 160, 68, 4, 2);
+  run.stars.Pop(3, 964, 197, 1);
+  EXPECT_EQ(run.stars.CageCount(), 1);
+  run.Frames(16);  // all three up and settled
+  auto stars = run.surface.Of("CasheerStar");
+  auto butterflies = run.surface.Of("CageButterflies");
+  ASSERT_EQ(stars.size(), 3u);
+  ASSERT_EQ(butterflies.size(), 1u) << "only the cage's star";
+  // It sits on the last star of the row, the one the cage added.
+  EXPECT_NEAR(butterflies[0].CenterX(), stars[2].CenterX() + 11, 1.5);
+  EXPECT_NEAR(butterflies[0].CenterY(), stars[2].CenterY() - 12, 1.5);
+  // Its wings beat, and it flies with its star until the star reaches the bar.
+  std::set<int> frames;
+  int flying = 0;
+  while (run.stars.ActiveCount() > 0) {
+    run.Frames(1);
+    butterflies = run.surface.Of("CageButterflies");
+    ASSERT_LE(butterflies.size(), 1u);
+    if (butterflies.empty()) continue;
+    frames.insert(FrameOf(butterflies[0], 40));
+    stars = run.surface.Of("CasheerStar");
+    if (stars.size() == 1) ++flying;
+  }
+  EXPECT_EQ(frames.size(), 4u);
+  EXPECT_GT(flying, 0) << "still on its star over the last stretch";
+  EXPECT_EQ(run.stars.CageCount(), 0);
+
+  // Without the cage no star carries one.
+  run.stars.Pop(5, 964, 197);
+  run.Frames(60);
+  EXPECT_TRUE(run.surface.Of("CageButterflies").empty());
 }
 
 TEST(MoneyPaymentTest, NoStarsMoneyIsLostWhenManyPaymentsOverlap) {

@@ -161,5 +161,59 @@ TEST_F(UpgradeShopScene, TheTablesServingItemsStandWhereTheFloorsTablesHoldThem)
   EXPECT_EQ(decor.ServingCount(ukDrinkDispenser, 0), 0) << "nothing on a table not owned";
 }
 
+TEST_F(UpgradeShopScene, TheCagesButterfliesFlyInTheCageThatShowsThemAtTheLevelShown) {
+  TProgressRec rec = NewGame(100);
+  rec.ShopItems[kItemButterflyCage - 1] = 1;
+  Load(rec);
+  // The cage and its butterflies at the art's sizes (the rig has no pictures of its own).
+  form->Images().AddBySize("ButterflyCage", 96 * 7, 110, 7, 1);
+  form->Images().AddBySize("CageButterflies", 160, 68, 4, 2);
+  BeginFromTheMap(2, 5);
+  ASSERT_EQ(form->Scene(), gsUpgradeShop);
+  TUpgradeShopScene& scene = Shop();
+  const TCageButterflies& flies = scene.Butterflies;
+  const TBoostItem& floorCage = form->Floor()->Boosts[boButterflyCage];
+  const auto fromFloorCage = [&](TPoint p) { return TPoint{p.X - floorCage.Left, p.Y - floorCage.Top}; };
+  auto ticks = [&](int n) {
+    for (int i = 0; i < n; ++i) form->OmegaTimer1Timer();
+  };
+  ticks(30);
+  EXPECT_EQ(flies.UpgradeLevel, 1);
+  EXPECT_EQ(flies.Location(), blCage);
+  EXPECT_GT(flies.ActiveCount(), 0);
+  EXPECT_EQ(flies.DrawOffset, fromFloorCage(scene.ItemPos(kItemButterflyCage))) << "in the shop's cage";
+
+  // Pointing at the cage previews the fancy one: its swarm starts afresh for the bigger cage.
+  const TRect hit = scene.ItemHitArea(kItemButterflyCage);
+  form->FormMouseMove((hit.Left + hit.Right) / 2, (hit.Top + hit.Bottom) / 2);
+  ticks(1);
+  EXPECT_EQ(flies.UpgradeLevel, 2);
+  EXPECT_LE(flies.ActiveCount(), 1);
+  ticks(30);
+  EXPECT_EQ(flies.ActiveCount(), flies.MaxCageButterflies_Lv2);
+
+  // The buy window offering it takes them over, where its picture stands.
+  Click((hit.Left + hit.Right) / 2, (hit.Top + hit.Bottom) / 2);
+  ASSERT_EQ(form->Scene(), gsUpgradeShopBuyWindow);
+  EXPECT_EQ(flies.ActiveCount(), 0) << "started afresh";
+  for (int i = 0; i < 60 && !scene.BuyWindow.Resting(); ++i) form->OmegaTimer1Timer();
+  ticks(30);
+  EXPECT_GT(flies.ActiveCount(), 0);
+  EXPECT_EQ(flies.BuyWindowOffset, fromFloorCage(scene.BuyWindow.PictureAt()));
+  EXPECT_DOUBLE_EQ(flies.CommonAlpha(), 1.0);
+
+  // Cancel: they fade out as the window lifts, and start again in the shop's cage.
+  const TGameButton& cancel = scene.BuyWindow.CancelButton;
+  Click(cancel.Left + 10, cancel.Top + 10);
+  ticks(2);
+  EXPECT_LT(flies.CommonAlpha(), 1.0);
+  for (int i = 0; i < 60 && form->Scene() != gsUpgradeShop; ++i) form->OmegaTimer1Timer();
+  ASSERT_EQ(form->Scene(), gsUpgradeShop);
+  EXPECT_EQ(flies.Location(), blCage);
+  ticks(30);
+  EXPECT_DOUBLE_EQ(flies.CommonAlpha(), 1.0);
+  EXPECT_GT(flies.ActiveCount(), 0);
+}
+
 }  // namespace
 }  // namespace karvo
