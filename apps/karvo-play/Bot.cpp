@@ -20,8 +20,8 @@ TBot::TBot(uint64_t seed) : State_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6C
 void TBot::SetPace(TBotPace::TKind pace) {
   Pace = pace;
   if (pace == TBotPace::Human) {
-    MinThinkTicks = 20;
-    MaxThinkTicks = 40;
+    MinThinkTicks = 15;
+    MaxThinkTicks = 30;
   }
 }
 
@@ -195,7 +195,8 @@ void TBot::Decide(TFormMain& form, int64_t tick) {
         DecideWidget(tick, "PlayButton");
         return;
       case gsOpeningStory:
-        DecideWidget(tick, "SkipLink");
+        // A first-time player watches the story; the quick bot skips it.
+        if (Pace != TBotPace::Human) DecideWidget(tick, "SkipLink");
         return;
       case gsWorldMap:
         DecideWidget(tick, "MapGoButton");

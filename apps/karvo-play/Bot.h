@@ -17,8 +17,8 @@
 // never touched.
 //
 // Paces. Fast (the default) is the above: a decision every 8..15 ticks and the pointer jumping
-// to its target. Human is a person at the screen: 0.6..1.2 s of reaction after the last
-// gesture is done, the pointer travelling to every target over several ticks (BotPace.h), and
+// to its target. Human is a person at the screen: 0.45..0.9 s of reaction after the last
+// gesture is done (with the pointer's travel about 1.1..2.4 s from one gesture to the next), the pointer travelling to every target over several ticks (BotPace.h), and
 // now and then (one decision in twenty-five) a misread that a person then corrects: a customer
 // dropped on a place of the wrong kind (she bounces back and is taken again), a wrong flower
 // slot (it only costs time), a wrong accessories box, a glance at a wrong vase first, a typo in
@@ -26,7 +26,7 @@
 //
 // The campaign (Campaign set) plays the whole game from the start screen: it types its name
 // into the first start's entry (rubbing out "PLAYER" first) and presses OK, presses Play on the
-// menu, skips the opening story, presses Go on the world map (the newest open city is
+// menu, skips the opening story (at the human pace it watches it to the end), presses Go on the world map (the newest open city is
 // selected), plays the city map's next dot after Start, shops before every day by the campaign
 // policy (ChooseCampaignShopItem), answers the new customer's window and the result, says Yes
 // to the replay question of a lost day, and after a won city's banner follows the portrait's

@@ -718,7 +718,8 @@ int RunHarness(const THarnessOptions& o) {
     summary["campaign"] = {{"days", campaign->DaysRecorded()},
                            {"finished", campaignFinished},
                            {"gaveUp", bot->GaveUp()},
-                           {"stalled", campaignStalled}};
+                           {"stalled", campaignStalled},
+                           {"actions", bot->ActionsTaken()}};
     std::cout << summary.dump() << std::endl;
     if (campaignStalled) {
       std::fprintf(stderr, "karvo-play: the campaign has not moved on for %lld ticks in %s\n",
