@@ -612,14 +612,25 @@ bool TBot::DecideCampaignCityMap(int64_t tick) {
   if (!OnCityMapView || !OnCityMapView(view) || view.SelectedDot < 1 || view.SelectedDot > 10) return false;
   if (MapSeenTick_ < 0) MapSeenTick_ = tick;
   // A won city's banner runs, and its portrait follows by itself.
-  if (view.CityWon) return false;
+  if (view.BannerActive) return false;
+  const int city = std::clamp(view.City, 1, 6);
+  if (view.CityWon) {
+    // Won on an earlier day: on to the next city, or the campaign is over.
+    if (!view.ToMapEnabled) return false;
+    if (city >= 6) {
+      GaveUp_ = true;
+      return false;
+    }
+    const TPoint at = Middle(view.ToMap);
+    PlanClick(tick, at.X, at.Y);
+    return true;
+  }
   bool allWon = true;
   for (int m : view.Medals) allWon &= m >= 0;
   if (!allWon) return DecideCityMap(tick);
   // Every level is won but the rival is still ahead (or the boutiques are still selling, after
   // which the map judges the city): give it a moment, then play the weakest level again.
   if (view.BusinessRunning || tick - MapSeenTick_ < 60) return false;
-  const int city = std::clamp(view.City, 1, 6);
   if (CityReplays_[static_cast<size_t>(city)] < kMaxCityReplays) {
     int weakest = 1;
     for (int level = 2; level <= 10; ++level)

@@ -18,23 +18,24 @@
 //
 // Paces. Fast (the default) is the above: a decision every 8..15 ticks and the pointer jumping
 // to its target. Human is a person at the screen: 0.45..0.9 s of reaction after the last
-// gesture is done (with the pointer's travel about 1.1..2.4 s from one gesture to the next), the pointer travelling to every target over several ticks (BotPace.h), and
-// now and then (one decision in twenty-five) a misread that a person then corrects: a customer
-// dropped on a place of the wrong kind (she bounces back and is taken again), a wrong flower
-// slot (it only costs time), a wrong accessories box, a glance at a wrong vase first, a typo in
-// the name (rubbed out again).
+// gesture is done (with the pointer's travel about 1.1..2.4 s from one gesture to the next), the pointer
+// travelling to every target over several ticks (BotPace.h), and now and then (one decision in twenty-five) a
+// misread that a person then corrects: a customer dropped on a place of the wrong kind (she bounces back and
+// is taken again), a wrong flower slot (it only costs time), a wrong accessories box, a glance at a wrong
+// vase first, a typo in the name (rubbed out again).
 //
 // The campaign (Campaign set) plays the whole game from the start screen: it types its name
 // into the first start's entry (rubbing out "PLAYER" first) and presses OK, presses Play on the
-// menu, skips the opening story (at the human pace it watches it to the end), presses Go on the world map (the newest open city is
-// selected), plays the city map's next dot after Start, shops before every day by the campaign
-// policy (ChooseCampaignShopItem), answers the new customer's window and the result, says Yes
-// to the replay question of a lost day, and after a won city's banner follows the portrait's
-// Next link to the world map and the next city. A city whose ten levels are all won but whose
-// rival is still ahead is played again at its weakest dot (lowest medal, the first of them),
-// at most kMaxCityReplays times; then the bot goes on to the next city through the world map
-// (an open city does not need the rival beaten), and in the last city it gives up. A level lost
-// kMaxLevelLosses times in a row is given up too, and with it the campaign.
+// menu, skips the opening story (at the human pace it watches it to the end), presses Go on the world map
+// (the newest open city is selected), plays the city map's next dot after Start, shops before every day by
+// the campaign policy (ChooseCampaignShopItem), answers the new customer's window and the result, says Yes to
+// the replay question of a lost day, and after a won city's banner follows the portrait's Next link to the
+// world map and the next city. A city whose ten levels are all won but whose rival is still ahead is played
+// again at its weakest dot (lowest medal, the first of them), at most kMaxCityReplays times; then the bot
+// goes on to the next city through the world map (an open city does not need the rival beaten), and in the
+// last city it gives up. A level lost kMaxLevelLosses times in a row is given up too, and with it the
+// campaign. A city won earlier (a profile that goes on) is left for the world map; with the last one won
+// there is nothing left to play.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -89,7 +90,8 @@ struct TBotCityMapView {
   std::array<int, 10> Medals{};
   TRect ToMap{};
   bool ToMapEnabled = false;
-  bool CityWon = false;          // the banner runs or the city shows as won
+  bool CityWon = false;          // the city shows as won
+  bool BannerActive = false;     // its victory banner writes itself across the map
   bool BusinessRunning = false;  // boutique sales or building still going on
 };
 
@@ -199,7 +201,8 @@ class TBot {
 
   // A new day is on the floor: what the bot remembers of the last one's floor and result goes.
   void BeginDay();
-  // The campaign has nothing left to play: a level lost too often, or the last city not won.
+  // The campaign has nothing left to play: a level lost too often, the last city not won, or a
+  // profile whose last city is won already.
   bool GaveUp() const { return GaveUp_; }
 
   // Before tick `tick`: sends the events due now and, when it is time, decides the next gesture.

@@ -488,7 +488,8 @@ int RunHarness(const THarnessOptions& o) {
         view.ToMap = w.Rect;
         view.ToMapEnabled = w.Visible && w.Enabled;
       }
-      view.CityWon = map->Objectives.IsCityWon() || map->WinText.Active();
+      view.CityWon = map->Objectives.IsCityWon();
+      view.BannerActive = map->WinText.Active();
       view.BusinessRunning = map->Sales.SalesRunningOrBuilding();
       return true;
     };

@@ -160,6 +160,20 @@ TEST_F(CampaignPlay, WinningTheLastLevelOfACityGoesOnThroughTheVictoryToTheNextC
   EXPECT_GT(saved.BestEarnings[1][0], 0);
 }
 
+TEST_F(CampaignPlay, AProfileThatHasWonEveryCityHasNothingLeftToPlay) {
+  TProgressRec rec = NewProfileRec();
+  rec.OpeningStoryTold = true;
+  for (auto& city : rec.BestEarnings) city.fill(100'000);
+  rec.CityWon.fill(true);
+  const fs::path save = SeedSaveFolder(Dir / "save", {"ANNA"}, "ANNA", rec);
+  const json summary = Run("done", {"--seed", "3", "--save-dir", save.string()});
+  ASSERT_TRUE(summary.contains("campaign")) << Err;
+  EXPECT_EQ(summary["campaign"]["days"], 0);
+  EXPECT_TRUE(summary["campaign"]["gaveUp"].get<bool>()) << summary.dump();
+  EXPECT_EQ(summary["scene"], "gsCityMap");
+  EXPECT_EQ(summary["campaign"]["stalled"], false);
+}
+
 TEST_F(CampaignPlay, AtTheHumanPaceASeedReplaysExactly) {
   const fs::path a = Dir / "save-a", b = Dir / "save-b";
   Run("human-a", {"--seed", "9", "--days", "1", "--pace", "human", "--save-dir", a.string()});
