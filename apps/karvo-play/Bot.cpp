@@ -166,12 +166,28 @@ void TBot::Send(TFormMain& form, const TBotEvent& e) const {
 }
 
 void TBot::BeforeTick(TFormMain& form, int64_t tick) {
+  if (Pace == TBotPace::Human && EventNext_ < EventCount_ && form.Scene() != GestureScene_) {
+    // Something came over the screen mid-gesture (a window dropped in): the hand stops, and a
+    // pressed button is let go where the pointer is.
+    bool pressed = false;
+    TBotEvent last{};
+    for (int i = 0; i < EventNext_; ++i) {
+      const TBotEvent& e = Events_[static_cast<size_t>(i)];
+      if (e.Kind == TBotEvent::Down) pressed = true;
+      if (e.Kind == TBotEvent::Up) pressed = false;
+      if (e.Kind <= TBotEvent::Up) last = e;
+    }
+    if (pressed) Send(form, {tick, TBotEvent::Up, last.X, last.Y});
+    Pointer_ = {last.X, last.Y};
+    EventNext_ = EventCount_;
+  }
   while (EventNext_ < EventCount_ && Events_[static_cast<size_t>(EventNext_)].Tick <= tick)
     Send(form, Events_[static_cast<size_t>(EventNext_++)]);
   if (EventNext_ < EventCount_) return;  // the hand is still busy
   EventCount_ = EventNext_ = 0;
   if (tick < NextDecision_) return;
   Decide(form, tick);
+  GestureScene_ = form.Scene();
   if (Pace == TBotPace::Human) {
     // A person reacts once the gesture is done; keys follow each other at typing speed.
     const bool typing = EventCount_ > 0 && Events_[0].Kind >= TBotEvent::Key;
@@ -183,8 +199,9 @@ void TBot::BeforeTick(TFormMain& form, int64_t tick) {
 }
 
 void TBot::Decide(TFormMain& form, int64_t tick) {
-  if (form.Transition().IsBlockingInput()) return;
   const TGameSceneValue scene = form.Scene();
+  if (scene != gsVaseMiniGame) VaseWindowSeen_ = false;
+  if (form.Transition().IsBlockingInput()) return;
   if (Campaign) {
     if (scene != gsCityMap) MapSeenTick_ = -1;
     switch (scene) {
@@ -460,14 +477,19 @@ bool TBot::DecideVase(int64_t tick) {
   int x = 0, y = 0;
   bool click = false;
   if (Pace == TBotPace::Human) {
+    // A person remembers which vases made her frown in this window (a new window shows other
+    // vases, or comes after the floor) and tries the others, now and then glancing at one out
+    // of turn.
+    uint32_t vases = 0;
+    for (const TVaseSlotView& v : view.Slots) vases = vases * 31 + v.VaseId + 1;
+    if (!VaseWindowSeen_ || vases != VaseIds_ || !view.Resting) VaseFrowns_ = 0;
+    VaseWindowSeen_ = true;
+    VaseIds_ = vases;
     if (!view.AcceptsClicks || !view.Resting) return false;
-    // A person remembers which vases made her frown and tries the others, now and then
-    // glancing at one out of turn.
     const int lit = view.HighlightedSlot;
     const int slots = static_cast<int>(view.Slots.size());
     int next = 0;
     if (lit < 1 || lit > slots) {
-      VaseFrowns_ = 0;
       next = 1;
     } else if (view.Face == peHappy) {
       MiddleOf(view.Slots[static_cast<size_t>(lit - 1)].HitBox, x, y);

@@ -18,11 +18,13 @@
 //
 // Paces. Fast (the default) is the above: a decision every 8..15 ticks and the pointer jumping
 // to its target. Human is a person at the screen: 0.45..0.9 s of reaction after the last
-// gesture is done (with the pointer's travel about 1.1..2.4 s from one gesture to the next), the pointer
-// travelling to every target over several ticks (BotPace.h), and now and then (one decision in twenty-five) a
-// misread that a person then corrects: a customer dropped on a place of the wrong kind (she bounces back and
-// is taken again), a wrong flower slot (it only costs time), a wrong accessories box, a glance at a wrong
-// vase first, a typo in the name (rubbed out again).
+// gesture is done (with the pointer's travel about 1.1..2.4 s from one gesture to the next),
+// the pointer travelling to every target over several ticks (BotPace.h), and now and then (one
+// decision in twenty-five) a misread that a person then corrects: a customer dropped on a
+// place of the wrong kind (she bounces back and is taken again), a wrong flower slot (it only
+// costs time), a wrong accessories box, a glance at a wrong vase first, a typo in the name
+// (rubbed out again). A window dropping over the screen mid-gesture stops the hand (a pressed
+// button is let go); in the vase window she remembers which vases made the customer frown.
 //
 // The campaign (Campaign set) plays the whole game from the start screen: it types its name
 // into the first start's entry (rubbing out "PLAYER" first) and presses OK, presses Play on the
@@ -44,6 +46,7 @@
 #include "BotPace.h"
 #include "common/FloorTypes.h"
 #include "render/OmegaScreen.h"
+#include "shell/GameScene.h"
 #include "ui/MouseButton.h"
 
 namespace karvo {
@@ -287,8 +290,10 @@ class TBot {
   int ShopBuys_ = 0;
   // Kinds (bit per kind) the bot backed out of this visit.
   uint32_t ShopSkipped_ = 0;
-  // Where the pointer was last sent (the human hand travels from there).
+  // Where the pointer was last sent (the human hand travels from there), and the scene the
+  // gesture under way was planned in.
   TPoint Pointer_{512, 384};
+  TGameSceneValue GestureScene_ = gsCompanyLogos;
   // The campaign: replays of an all-won city whose rival is ahead, per city; the city map's
   // ticks of waiting for its business to end; given up.
   std::array<int, 7> CityReplays_{};
@@ -297,6 +302,9 @@ class TBot {
   bool GaveUp_ = false;
   // The human pace's vase window: the vases (bit per slot) she frowned at.
   uint32_t VaseFrowns_ = 0;
+  // The vases of the window it was learnt in, and whether the last decision saw that window.
+  uint32_t VaseIds_ = 0;
+  bool VaseWindowSeen_ = false;
 };
 
 }  // namespace karvo
