@@ -650,9 +650,11 @@ bool TBot::DecideCampaignCityMap(int64_t tick) {
   bool allWon = true;
   for (int m : view.Medals) allWon &= m >= 0;
   if (!allWon) return DecideCityMap(tick);
-  // Every level is won but the rival is still ahead (or the boutiques are still selling, after
-  // which the map judges the city): give it a moment, then play the weakest level again.
-  if (view.BusinessRunning || tick - MapSeenTick_ < 60) return false;
+  // Every level is won but the rival is still ahead (or the boutiques are still selling and the
+  // bars counting, after which the map judges the city): watch them settle, then play the
+  // weakest level again.
+  if (view.BusinessRunning || view.BarsCounting) MapSeenTick_ = tick;
+  if (tick - MapSeenTick_ < 60) return false;
   if (CityReplays_[static_cast<size_t>(city)] < kMaxCityReplays) {
     int weakest = 1;
     for (int level = 2; level <= 10; ++level)

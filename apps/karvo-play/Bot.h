@@ -95,6 +95,7 @@ struct TBotCityMapView {
   bool ToMapEnabled = false;
   bool CityWon = false;          // the city shows as won
   bool BannerActive = false;     // its victory banner writes itself across the map
+  bool BarsCounting = false;     // the rivalry bars still count up to their money
   bool BusinessRunning = false;  // boutique sales or building still going on
 };
 

@@ -490,6 +490,7 @@ int RunHarness(const THarnessOptions& o) {
       }
       view.CityWon = map->Objectives.IsCityWon();
       view.BannerActive = map->WinText.Active();
+      view.BarsCounting = !map->Bars.IsSynced();
       view.BusinessRunning = map->Sales.SalesRunningOrBuilding();
       return true;
     };
