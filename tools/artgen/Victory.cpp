@@ -79,7 +79,7 @@ void Eyes(Canvas& c) {
 // curled fingers round the cone, the thumb over it, the wrist at the bottom where her
 // sleeve ends in the portrait; the game turns it about (31, 61).
 void Hand(Canvas& c) {
-  story::DrawBouquet(c, 78, 21, 0.5, 0.75);
+  story::DrawBouquet(c, 80, 27, 0.5, 1.0);
   const Rgba skin = Hex(0xfcd9bf), line = Shade(skin, -0.5);
   cairo_t* cr = c.cr();
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
