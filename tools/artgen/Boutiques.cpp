@@ -588,7 +588,7 @@ void Build(Canvas& c) {
     c.Save();
     cairo_translate(c.cr(), cell.x, 0);
     const double ground = 88, x0 = 18, x1 = 122, storey = 26;
-    const Rgba brick = Hex(0xe08a60), concrete = Hex(0xcfc8c0), wood = Hex(0xd9965e);
+    const Rgba brick = Hex(0xe08a60), concrete = Hex(0xaaa6a4), wood = Hex(0xd9965e);
     // The slab.
     c.PathPolygon({{x0 - 6, ground}, {x1 + 6, ground}, {x1 + 2, ground - 6}, {x0 - 2, ground - 6}});
     Solid(c, concrete, 1.2);
