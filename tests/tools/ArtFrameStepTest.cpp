@@ -32,13 +32,8 @@ constexpr double kMinShare = 0.01;
 // Pictures with neighbouring frames too alike, still to be redrawn by their owners. Shrink
 // this list as they are fixed; a picture on it that passes is reported too.
 const std::set<std::string, std::less<>> kStillToRedraw = {
-    "City5Effect3",     // three identical frames
-    "CityZeppelin",     // drifts by well under a pixel's worth from frame to frame
     "CutSceneBGStrip",  // two identical frames
     "LCDTV",            // two identical frames
-    "LevelDot",         // frames 2 and 3 identical
-    "LevelDotGold",     // frames 2 and 3 identical
-    "LevelDotSilver",   // frames 2 and 3 identical
     "RequestBalloon",   // frames 4 and 5, and the whole urgent row from 6, identical
     "ShopUpgTagArrow",  // two identical frames
 };

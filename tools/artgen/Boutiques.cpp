@@ -422,51 +422,262 @@ void Digits(Canvas& c, Rgba color, bool blur) {
   });
 }
 
+// ---- the building site -------------------------------------------------------------------
+// Three pictures laid over each other at the site (the game's offsets): the fenced lot at
+// (0, 0), the crane at (80, -96) swinging its load in three frames, and the building at
+// (3, -43) rising in three stages. In site coordinates the lot's ground runs from y 14 at
+// the back to y 54 at the front; the building stands on y 44, the crane's mast on y 40.
+
+// A filled shape outlined in its own colour darkened, the house way.
+void Solid(const Canvas& c, Rgba fill, double line) {
+  c.Fill(fill, true);
+  c.Stroke(Shade(fill, -0.55), line);
+}
+
+void Beam(const Canvas& c, double x0, double y0, double x1, double y1, double w, Rgba col) {
+  cairo_move_to(c.cr(), x0, y0);
+  cairo_line_to(c.cr(), x1, y1);
+  c.Stroke(Shade(col, -0.55), w + 1.6);
+  cairo_move_to(c.cr(), x0, y0);
+  cairo_line_to(c.cr(), x1, y1);
+  c.Stroke(col, w);
+}
+
+void Cone(const Canvas& c, double x, double base, double s) {
+  c.PathEllipse(x, base, 6 * s, 2.2 * s);
+  c.Fill(Hex(0x2a1a10, 0.25));
+  cairo_rectangle(c.cr(), x - 6 * s, base - 2 * s, 12 * s, 2.5 * s);
+  Solid(c, Hex(0xe8602a), 1);
+  c.PathPolygon({{x - 4.5 * s, base - 2 * s}, {x - 1 * s, base - 15 * s}, {x + 1 * s, base - 15 * s}, {x + 4.5 * s, base - 2 * s}});
+  c.FillLinear(x - 4.5 * s, 0, x + 4.5 * s, 0, {{0, Hex(0xffa060)}, {0.5, Hex(0xf27a30)}, {1, Hex(0xd9582a)}}, true);
+  c.Stroke(Shade(Hex(0xf27a30), -0.55), 1);
+  c.PathPolygon({{x - 3 * s, base - 7 * s}, {x - 1.9 * s, base - 10.5 * s}, {x + 1.9 * s, base - 10.5 * s}, {x + 3 * s, base - 7 * s}});
+  c.Fill(Hex(0xffffff));
+}
+
+void SiteBase(Canvas& c) {
+  // The lot: packed earth with tyre tracks, in the same three-quarter view as the shops.
+  c.PathPolygon({{14, 14}, {166, 14}, {178, 54}, {2, 54}});
+  c.FillVertical(14, 54, {{0, Hex(0xc9a878)}, {1, Hex(0xb08a5a)}}, true);
+  c.Stroke(Shade(Hex(0xb08a5a), -0.55), 1.5);
+  for (double x : {40.0, 50.0}) {
+    cairo_move_to(c.cr(), x + 6, 16);
+    cairo_curve_to(c.cr(), x + 20, 30, x + 60, 36, x + 100, 50);
+  }
+  c.Stroke(Hex(0x8a6a44, 0.35), 3);
+  // A sand heap and a stack of bricks at the back, a wheelbarrow at the front.
+  c.PathEllipse(150, 24, 12, 7);
+  c.FillRadial(146, 21, 1, 14, {{0, Hex(0xf2dc9a)}, {1, Hex(0xd9b870)}}, true);
+  c.Stroke(Shade(Hex(0xd9b870), -0.55), 1);
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 3 - r; ++k) {
+      cairo_rectangle(c.cr(), 18 + k * 8 + r * 4, 22 - r * 4, 8, 4);
+      Solid(c, Hex(0xc9603a), 0.8);
+    }
+  // Wheelbarrow.
+  c.PathPolygon({{128, 40}, {146, 40}, {142, 47}, {131, 47}});
+  Solid(c, Hex(0x3f9a45), 1);
+  Beam(c, 126, 38, 118, 44, 1.4, Hex(0x7a4a2a));
+  c.PathCircle(138, 49, 3);
+  Solid(c, Hex(0x3a3036), 1);
+  // The fence: a front row of striped boards on posts, open in the middle for the trucks.
+  for (int side = 0; side < 2; ++side) {
+    double x0 = side == 0 ? 6 : 112, x1 = side == 0 ? 68 : 174;
+    for (double x = x0; x <= x1 + 0.1; x += (x1 - x0) / 2) Beam(c, x, 57, x, 41, 2, Hex(0x8a8f9a));
+    Box board{x0 - 2, 43, x1 - x0 + 4, 8};
+    c.Save();
+    c.PathRoundedRect(board, 2);
+    cairo_clip(c.cr());
+    c.PathRoundedRect(board, 2);
+    c.Fill(Hex(0xffffff));
+    for (double x = board.x - 8; x < board.x + board.w; x += 12) {
+      c.PathPolygon({{x, board.y + board.h}, {x + 6, board.y + board.h}, {x + 12, board.y}, {x + 6, board.y}});
+      c.Fill(Hex(0xe0453a));
+    }
+    c.Restore();
+    c.PathRoundedRect(board, 2);
+    c.Stroke(Shade(Hex(0xe0453a), -0.55), 1.2);
+  }
+  // The back fence, a thin wire mesh line on posts.
+  for (double x = 20; x <= 160; x += 35) Beam(c, x, 16, x, 8, 1.3, Hex(0x9aa0aa));
+  cairo_move_to(c.cr(), 20, 10);
+  cairo_line_to(c.cr(), 160, 10);
+  c.Stroke(Hex(0x9aa0aa, 0.8), 1);
+  // Cones at the gate.
+  Cone(c, 80, 57, 1.0);
+  Cone(c, 100, 57, 1.0);
+  // A blinking-lamp post's yellow light on the fence end.
+  c.PathCircle(6, 40, 2.6);
+  Solid(c, Hex(0xffc93c), 0.8);
+}
+
+// The tower crane: a lattice mast on the lot, the cab at its top, a long jib over the
+// building to the left, a counter-jib with its weight to the right. Frames 0, 1, 2 (played
+// 0 1 2 1): the trolley runs along the jib and the load of bricks is lifted as it comes in.
 void Crane(Canvas& c) {
   c.Tiles(3, 1, [&](int f, const Box&) {
-    cairo_rectangle(c.cr(), 20, 20, 8, 90);
-    c.Fill(Hex(0xf0b020), true);
-    c.Stroke(Hex(0x6b3a0a), 1.5);
-    double a = -0.15 + f * 0.15;
-    c.Save();
-    cairo_translate(c.cr(), 24, 22);
-    cairo_rotate(c.cr(), a);
-    cairo_rectangle(c.cr(), -16, -4, 80, 7);
-    c.Fill(Hex(0xf0b020), true);
-    c.Stroke(Hex(0x6b3a0a), 1.5);
-    cairo_move_to(c.cr(), 58, 3);
-    cairo_line_to(c.cr(), 58, 40);
-    c.Stroke(Hex(0x3a3a3a), 1.5);
-    cairo_rectangle(c.cr(), 52, 40, 12, 9);
-    c.Fill(Hex(0xc9754a));
-    c.Restore();
+    const Rgba yellow = Hex(0xf2b51f), line = Shade(yellow, -0.55);
+    const double mx0 = 64, mx1 = 74, top = 22, foot = 110;  // the mast
+    // Mast: two chords with zig-zag bracing.
+    c.PathPolygon({{mx0 - 4, foot}, {mx1 + 4, foot}, {mx1 + 2, foot - 4}, {mx0 - 2, foot - 4}});
+    Solid(c, Hex(0x9aa0aa), 1);
+    Beam(c, mx0, foot - 3, mx0, top, 1.6, yellow);
+    Beam(c, mx1, foot - 3, mx1, top, 1.6, yellow);
+    cairo_move_to(c.cr(), mx0, foot - 4);
+    for (double y = foot - 4, k = 0; y > top + 6; y -= 8, ++k) cairo_line_to(c.cr(), int(k) % 2 ? mx0 : mx1, y - 8);
+    c.Stroke(line, 1.1);
+    // Jib and counter-jib: a lattice girder at y 18..23.
+    const double jy = 17, jh = 6, jx0 = 3, jx1 = 88;
+    cairo_rectangle(c.cr(), jx0, jy, jx1 - jx0, jh);
+    c.Fill(WithAlpha(yellow, 0.15));
+    Beam(c, jx0, jy, jx1, jy, 1.4, yellow);
+    Beam(c, jx0, jy + jh, jx1, jy + jh, 1.4, yellow);
+    cairo_move_to(c.cr(), jx0, jy + jh);
+    for (double x = jx0, k = 0; x < jx1 - 5; x += 5, ++k) cairo_line_to(c.cr(), x + 5, int(k) % 2 ? jy + jh : jy);
+    c.Stroke(line, 0.9);
+    // The apex over the mast with its ties to both ends.
+    c.PathPolygon({{mx0, jy}, {(mx0 + mx1) / 2, 3}, {mx1, jy}});
+    Solid(c, yellow, 1);
+    cairo_move_to(c.cr(), 8, jy);
+    cairo_line_to(c.cr(), (mx0 + mx1) / 2, 4);
+    cairo_line_to(c.cr(), jx1 - 2, jy);
+    c.Stroke(Hex(0x5a5a64), 0.8);
+    // Counterweight and cab.
+    cairo_rectangle(c.cr(), 78, jy + jh, 10, 9);
+    Solid(c, Hex(0xa9a3ab), 1);
+    c.PathRoundedRect(mx0 - 9, jy + jh, 13, 11, 2.5);
+    Solid(c, Hex(0xfff6e8), 1.1);
+    cairo_rectangle(c.cr(), mx0 - 7, jy + jh + 2, 8, 5);
+    c.FillLinear(mx0 - 7, 0, mx0 + 1, 0, {{0, Hex(0x9fdcff)}, {1, Hex(0x49a8e8)}}, true);
+    c.Stroke(Shade(Hex(0x49a8e8), -0.55), 0.8);
+    // The trolley, its cable and the hook with a pallet of bricks.
+    const double tx[3] = {14, 28, 42}, drop[3] = {24, 13, 4};
+    double x = tx[f], hy = jy + jh + drop[f];
+    cairo_rectangle(c.cr(), x - 4, jy + jh - 1, 8, 4);
+    Solid(c, Hex(0x5a5a64), 0.8);
+    for (double dx : {-1.5, 1.5}) {
+      cairo_move_to(c.cr(), x + dx, jy + jh + 3);
+      cairo_line_to(c.cr(), x + dx, hy - 4);
+    }
+    c.Stroke(Hex(0x3a3a44), 0.8);
+    c.PathRoundedRect(x - 3, hy - 5, 6, 5, 1.5);
+    Solid(c, Hex(0xe0453a), 0.8);
+    cairo_move_to(c.cr(), x, hy);
+    cairo_curve_to(c.cr(), x, hy + 3, x + 3, hy + 3, x + 3, hy + 1);
+    c.Stroke(Hex(0x3a3a44), 1);
+    // Slings to the pallet.
+    cairo_move_to(c.cr(), x - 8, hy + 8);
+    cairo_line_to(c.cr(), x, hy + 1);
+    cairo_line_to(c.cr(), x + 8, hy + 8);
+    c.Stroke(Hex(0x3a3a44), 0.8);
+    for (int r = 0; r < 2; ++r)
+      for (int k = 0; k < 3; ++k) {
+        cairo_rectangle(c.cr(), x - 9 + k * 6, hy + 8 + r * 3.5, 6, 3.5);
+        Solid(c, Hex(0xc9603a), 0.6);
+      }
+    cairo_rectangle(c.cr(), x - 10, hy + 15, 20, 2.5);
+    Solid(c, Hex(0xc9965e), 0.7);
   });
 }
 
-// The walls rising; the site's last step shows the last frame again, with its roof on.
+// The building rising: 0 the slab and the ground floor's columns behind the scaffolding,
+// 1 two storeys of brick with open windows, 2 the whole house with its roof and windows in,
+// the scaffolding still standing (the last step shows it again until the site is cleared).
 void Build(Canvas& c) {
   c.Tiles(3, 1, [&](int f, const Box& cell) {
-    double h = 30 + f * 30.0;
-    Box wall{20, cell.h - h, 130, h};
-    c.PathRoundedRect(wall, 4);
-    c.FillVertical(wall.y, wall.y + wall.h, {{0, Hex(0xe7a98a)}, {1, Hex(0xc9754a)}}, true);
-    c.Stroke(Hex(0x6b3a1c), 2);
-    for (double y = wall.y + 8; y < cell.h; y += 12) {
-      cairo_move_to(c.cr(), wall.x, y);
-      cairo_line_to(c.cr(), wall.x + wall.w, y);
+    c.Save();
+    cairo_translate(c.cr(), cell.x, 0);
+    const double ground = 88, x0 = 18, x1 = 122, storey = 26;
+    const Rgba brick = Hex(0xe08a60), concrete = Hex(0xaaa6a4), wood = Hex(0xd9965e);
+    // The slab.
+    c.PathPolygon({{x0 - 6, ground}, {x1 + 6, ground}, {x1 + 2, ground - 6}, {x0 - 2, ground - 6}});
+    Solid(c, concrete, 1.2);
+    const int storeys = f == 0 ? 1 : 2;
+    const double top = ground - 6 - storey * storeys;
+    if (f == 0) {
+      // Columns and a beam; rods sticking out of the columns for the next floor.
+      for (double x = x0; x <= x1 - 8; x += (x1 - x0 - 8) / 3) {
+        cairo_rectangle(c.cr(), x, top, 8, storey);
+        c.FillVertical(top, top + storey, {{0, Shade(concrete, 0.4)}, {1, concrete}}, true);
+        c.Stroke(Shade(concrete, -0.55), 1);
+        for (double dx : {2.0, 6.0}) {
+          cairo_move_to(c.cr(), x + dx, top);
+          cairo_line_to(c.cr(), x + dx, top - 7);
+        }
+        c.Stroke(Hex(0x8a4a2a), 1);
+      }
+      cairo_rectangle(c.cr(), x0, top, x1 - x0, 5);
+      Solid(c, concrete, 1);
+      // A half-built brick wall on the left.
+      cairo_rectangle(c.cr(), x0 + 8, ground - 20, 26, 14);
+      c.Fill(brick, true);
+      c.Stroke(Shade(brick, -0.55), 1);
+    } else {
+      Box wall{x0, top, x1 - x0, ground - 6 - top};
+      cairo_rectangle(c.cr(), wall.x, wall.y, wall.w, wall.h);
+      c.FillVertical(wall.y, wall.y + wall.h, {{0, Shade(brick, 0.25)}, {1, brick}}, true);
+      c.Stroke(Shade(brick, -0.55), 1.4);
+      for (double y = wall.y + 4; y < wall.y + wall.h; y += 4) {
+        cairo_move_to(c.cr(), wall.x, y);
+        cairo_line_to(c.cr(), wall.x + wall.w, y);
+      }
+      c.Stroke(Shade(brick, -0.3), 0.5);
+      if (f == 1) {
+        // The top course still going up at the right.
+        cairo_rectangle(c.cr(), x1 - 30, top - 5, 30, 5);
+        c.Fill(brick, true);
+        c.Stroke(Shade(brick, -0.55), 1);
+      }
+      for (int s2 = 0; s2 < storeys; ++s2)
+        for (int k = 0; k < 4; ++k) {
+          double wx = x0 + 10 + k * 25, wy = top + 6 + s2 * storey;
+          if (s2 == 1 && k == 1) {  // the shop's door
+            cairo_rectangle(c.cr(), wx, wy - 2, 14, storey - 2);
+            c.Fill(f == 2 ? Hex(0x2fa36f) : Hex(0x5a3a2a, 0.85), true);
+            c.Stroke(Shade(brick, -0.55), 1);
+            continue;
+          }
+          cairo_rectangle(c.cr(), wx, wy, 14, 13);
+          if (f == 2)
+            c.FillLinear(wx, wy, wx + 14, wy + 13, {{0, Hex(0xd8f0ff)}, {1, Hex(0x6fb8e8)}}, true);
+          else
+            c.Fill(Hex(0x3a2a2a, 0.85), true);
+          c.Stroke(Shade(brick, -0.55), 1);
+        }
+      if (f == 2) {
+        // The roof and a plain sign board waiting for the shop's name.
+        c.PathPolygon({{x0 - 6, top + 1}, {x0 + 10, top - 16}, {x1 - 10, top - 16}, {x1 + 6, top + 1}});
+        c.FillVertical(top - 16, top, {{0, Hex(0x7ab8c8)}, {1, Hex(0x4a8a9a)}}, true);
+        c.Stroke(Shade(Hex(0x4a8a9a), -0.55), 1.2);
+        c.PathRoundedRect(x0 + 30, top + storey - 5, 44, 7, 2);
+        Solid(c, Hex(0xfff6e8), 1);
+      }
     }
-    c.Stroke(Hex(0x6b3a1c, 0.35), 1);
-    // Scaffold poles.
-    for (double x : {14.0, 156.0}) {
-      cairo_move_to(c.cr(), x, cell.h);
-      cairo_line_to(c.cr(), x, wall.y - 10);
+    // Scaffolding in front of the left and right ends: poles, ledgers and plank decks.
+    const double sTop = (f == 2 ? top - 2 : top - 6);
+    for (double x : {x0 - 4.0, x0 + 22.0, x1 - 22.0, x1 + 4.0}) Beam(c, x, ground + 2, x, sTop, 1.3, Hex(0x9aa0aa));
+    for (double y = ground - 6; y > sTop + 3; y -= storey / 2 + 0.5) {
+      Beam(c, x0 - 6, y, x0 + 24, y, 1.1, Hex(0x9aa0aa));
+      Beam(c, x1 - 24, y, x1 + 6, y, 1.1, Hex(0x9aa0aa));
     }
-    c.Stroke(Hex(0x8a8a8a), 3);
+    for (double y = ground - 6 - storey; y > sTop + 3; y -= storey) {
+      cairo_rectangle(c.cr(), x0 - 6, y - 2.5, 30, 3);
+      Solid(c, wood, 0.8);
+      cairo_rectangle(c.cr(), x1 - 24, y - 2.5, 30, 3);
+      Solid(c, wood, 0.8);
+    }
+    // The diagonal braces.
+    cairo_move_to(c.cr(), x0 - 4, ground);
+    cairo_line_to(c.cr(), x0 + 22, sTop + 4);
+    cairo_move_to(c.cr(), x1 + 4, ground);
+    cairo_line_to(c.cr(), x1 - 22, sTop + 4);
+    c.Stroke(Hex(0x7a808a), 1);
     if (f == 2) {
-      c.PathPolygon({{12, wall.y + 2}, {85, wall.y - 16}, {158, wall.y + 2}});
-      c.Fill(Hex(0x9a5a3a), true);
-      c.Stroke(Hex(0x6b3a1c), 2);
+      // A little green banner with the flower: the house is nearly ready.
+      c.PathPolygon({{x1 + 4, sTop}, {x1 + 22, sTop + 4}, {x1 + 4, sTop + 8}});
+      Solid(c, kRose, 1);
     }
+    c.Restore();
   });
 }
 
@@ -523,15 +734,7 @@ void AddBoutiqueJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
       c.Text(s[f], b.Inset(4), TitleText(15));
     });
   });
-  AddPicture(jobs, out, "", "ConstructionBase", 180, 60, [](Canvas& c) {
-    c.PathEllipse(90, 34, 86, 24);
-    c.Fill(Hex(0xb9a58a), true);
-    c.Stroke(Hex(0x6b5a3a), 2);
-    for (int i = 0; i < 6; ++i) {
-      c.PathPolygon({{14.0 + i * 28, 50}, {28.0 + i * 28, 50}, {24.0 + i * 28, 58}, {18.0 + i * 28, 58}});
-      c.Fill(i % 2 ? Hex(0xffffff) : Hex(0xf08a1c));
-    }
-  });
+  AddPicture(jobs, out, "", "ConstructionBase", 180, 60, SiteBase);
   AddPicture(jobs, out, "", "ConstructionCrane", 270, 110, Crane);
   AddPicture(jobs, out, "", "ConstructionBuild", 510, 110, Build);
   AddPicture(jobs, out, "", "CityBusinessRunningText", 360, 100, [](Canvas& c) {

@@ -39,6 +39,7 @@
 #include <cmath>
 
 #include "CityMaps.h"
+#include "StoryFigure.h"
 #include "UiJobs.h"
 #include "UiStyle.h"
 
@@ -49,8 +50,8 @@ using namespace ui;
 
 const char* kCityNames[6] = {"USA", "France", "Netherlands", "Denmark", "Japan", "New Zealand"};
 // One palette per city: main and accent, shared with the city's map.
-const uint32_t kCityMain[6] = {0xe8574f, 0x4f7be8, 0xf28a2e, 0xd94a6a, 0xe0466e, 0x3fae6a};
-const uint32_t kCityAccent[6] = {0x3b5bb5, 0xf2d24f, 0x3a8fd9, 0xf5f0e6, 0xf7f0f0, 0x2f6fb0};
+const uint32_t kCityMain[6] = {0xe8574f, 0x6b4f9e, 0xf28a2e, 0x2f6ea5, 0xe0466e, 0x3fae6a};
+const uint32_t kCityAccent[6] = {0x3b5bb5, 0xb388ff, 0x3a8fd9, 0xffc93c, 0xf7f0f0, 0x2f6fb0};
 
 // Where each city's medal dots begin, from the top-left of its picture: the island stands
 // just above them so the arc of dots hangs under it.
@@ -72,17 +73,21 @@ void WorldMapCity(Canvas& c, int city) {
     c.FillVertical(base - 15, base + 15, {{0, Hex(f == 1 ? 0xb8f08a : 0x9be36b)}, {1, Hex(0x4fa848)}}, true);
     c.Stroke(Hex(0x2f7a35), 2.5);
     DrawCityLandmark(c, city, cx, base + 2, s);
-    // The name on a ribbon over the island's front.
-    TextStyle t = TitleText(f == 1 ? 15 : 14);
-    t.outlineColor = Shade(Hex(kCityMain[city]), -0.5);
+    // The name on a ribbon over the island's front, ending where the medal dots begin, its
+    // letters as large as the picture's width lets the longest name be.
+    TextStyle t = TitleText(20);
+    t.outline = 2.5;
+    t.outlineColor = Shade(Hex(kCityMain[city]), -0.55);
     TextExtents e = c.MeasureText(kCityNames[city], t);
-    double w = std::min(118.0, e.width + 18);
-    Box rb{cx - w / 2, base - 3, w, 18};
-    c.PathRoundedRect(rb, 9);
+    double w = std::min(cell.w - 4, e.width + 22);
+    Box rb{cx - w / 2, base - 13, w, 26};
+    c.PathRoundedRect(rb.x + 1, rb.y + 3, rb.w, rb.h, 13);
+    c.Fill(Hex(0x000000, 0.22));
+    c.PathRoundedRect(rb, 13);
     c.FillVertical(rb.y, rb.y + rb.h, {{0, Shade(Hex(kCityMain[city]), 0.25)}, {1, Hex(kCityMain[city])}},
                    true);
-    c.Stroke(Hex(0xffffff), 1.8);
-    c.Text(kCityNames[city], rb.Inset(2), t);
+    c.Stroke(Hex(0xffffff), f == 1 ? 2.6 : 2);
+    c.Text(kCityNames[city], {rb.x + 3, rb.y + 1, rb.w - 6, rb.h - 2}, t);
   });
 }
 
@@ -318,37 +323,65 @@ void Flag(Canvas& c) {
   c.Fill(kSun);
 }
 
+// The rivalry panel's photos: the heroine, then the owner of each city's rival chain, each
+// a person of her or his own (age, face, hair, clothes) on the city's colour.
+story::Person RivalOwner(int city) {
+  using story::Age;
+  using story::HairDo;
+  story::Person p;
+  p.accent = Hex(0xffffff);
+  switch (city) {
+    case 0:  // a young businessman in a navy suit
+      p.male = true, p.hair_do = HairDo::Short, p.hair = Hex(0xc8a060), p.skin = Hex(0xf2c8a8);
+      p.top = Hex(0x2f3f6a);
+      break;
+    case 1:  // a chic lady in violet, long black hair
+      p = story::Rival();
+      break;
+    case 2:  // a grey old gentleman in a cardigan, spectacles
+      p.male = true, p.age = Age::Elder, p.hair_do = HairDo::Short, p.hair = Hex(0xd8d4d0);
+      p.skin = Hex(0xf6d0b4), p.top = Hex(0xd9702a), p.cardigan = true, p.accent = Hex(0xfff0d8);
+      p.glasses = true;
+      break;
+    case 3:  // a fair young woman with braids, in harbour blue
+      p.hair_do = HairDo::Pigtails, p.hair = Hex(0xf0cf6a), p.skin = Hex(0xfbe0cc);
+      p.top = Hex(0x3f7fc0), p.accent = Hex(0xffc93c);
+      break;
+    case 4:  // a sharp woman with a black bob, in lacquer red
+      p.hair_do = HairDo::Bob, p.hair = Hex(0x1c1a24), p.skin = Hex(0xf6dcc0);
+      p.top = Hex(0xa8322d), p.accent = Hex(0xfff6e8), p.glasses = true;
+      break;
+    default:  // an outdoorsy man in a flat cap
+      p.male = true, p.hair_do = HairDo::Cap, p.hair = Hex(0x2a2024), p.skin = Hex(0xa86a48);
+      p.top = Hex(0x1f8a86), p.accent = Hex(0xf2e6d0);
+      break;
+  }
+  return p;
+}
+
 void Photo(Canvas& c) {
-  const uint32_t hair[7] = {0x9a3f1c, 0x2a2a2a, 0xe8c35a, 0x5a3a22, 0xc0c0c0, 0x1a1a2a, 0x8a2a4a};
-  const uint32_t bg[7] = {0x9be36b, 0xe8574f, 0x4f7be8, 0xf28a2e, 0xd94a6a, 0xe0466e, 0x3fae6a};
+  const story::Expr looks[7] = {story::Expr::Smile, story::Expr::Smirk, story::Expr::Proud, story::Expr::Grin,
+                                story::Expr::Smile, story::Expr::Smirk, story::Expr::Grin};
   c.Tiles(7, 1, [&](int f, const Box& cell) {
     Box b = cell.Inset(3);
+    Rgba bg = f == 0 ? Hex(0x9be36b) : Hex(kCityMain[f - 1]);
     c.PathRoundedRect(b, 12);
-    c.FillVertical(b.y, b.y + b.h, {{0, Shade(Hex(bg[f]), 0.4)}, {1, Hex(bg[f])}}, true);
-    c.Stroke(Hex(0xffffff), 3);
+    c.FillRadial(b.x + b.w * 0.35, b.y + b.h * 0.3, 2, b.w, {{0, Shade(bg, 0.55)}, {1, Shade(bg, 0.1)}}, true);
     c.Save();
     c.PathRoundedRect(b, 12);
     cairo_clip(c.cr());
-    double cx = cell.cx(), cy = cell.cy() + 4;
-    c.PathEllipse(cx, cy + 34, 26, 16);
-    c.Fill(f == 0 ? Hex(0x2fa36f) : Hex(0x3a1434));
-    c.PathEllipse(cx, cy - 4, 18, 21);
-    c.Fill(Hex(0xfcd9bf), true);
-    c.Stroke(Hex(0x000000, 0.3), 1);
-    c.PathEllipse(cx, cy - 16, 20, 13);
-    c.Fill(Hex(hair[f]));
-    if (f == 0) {
-      c.PathEllipse(cx + 18, cy - 2, 7, 14);
-      c.Fill(Hex(hair[f]));
-    }
-    for (int side : {-1, 1}) {
-      c.PathCircle(cx + side * 7, cy - 3, 2.2);
-      c.Fill(Hex(0x2a1a1a));
-    }
-    cairo_move_to(c.cr(), cx - 6, cy + 7);
-    cairo_curve_to(c.cr(), cx - 2, cy + (f == 0 ? 11 : 9), cx + 2, cy + 11, cx + 6, cy + 7);
-    c.Stroke(Hex(0x8a2a3a), 1.8);
+    story::Person who = f == 0 ? story::Jasmine() : RivalOwner(f - 1);
+    story::Pose pose;
+    pose.expr = looks[f];
+    pose.turn = f == 0 ? 0.15 : (f % 2 ? -0.2 : 0.2);
+    const double scale = 1.3;
+    story::Point feet = story::FeetForEyes(who, pose, cell.cx() + pose.turn * 3, cell.y + 37, scale);
+    story::DrawPerson(c, who, pose, feet.x, feet.y, scale);
     c.Restore();
+    c.PathRoundedRect(b, 12);
+    c.Stroke(Hex(0xffffff), 3);
+    c.PathRoundedRect(b.Inset(-1.5), 13.5);
+    c.Stroke(WithAlpha(kPlumDark, 0.6), 1.2);
   });
 }
 
@@ -419,20 +452,29 @@ void LevelsPanel(Canvas& c) {
   }
 }
 
+// The check box of a day: 0 open, 1 open under the pointer, 2 chosen, 3 chosen under the
+// pointer, 4 locked. The pointer lights the dot and lifts its star; the chosen dot wears a
+// white rim in a halo.
 void LevelDotSheet(Canvas& c, int frames, Rgba body) {
   c.Tiles(frames, 1, [&](int f, const Box& cell) {
     bool checked = f == 2 || f == 3, lit = f == 1 || f == 3, disabled = f == 4;
     double cx = cell.cx(), cy = cell.cy();
     if (checked || lit) {
-      c.PathCircle(cx, cy, 21);
+      c.PathCircle(cx, cy, 22);
       c.FillRadial(cx, cy, 8, 22, {{0, Hex(0xfff6b0, checked ? 0.95 : 0.6)}, {1, Hex(0xfff6b0, 0)}});
     }
-    Rgba col = disabled ? Hex(0x8f8794) : body;
+    Rgba col = disabled ? Hex(0x8f8794) : lit ? Shade(body, 0.3) : body;
     c.PathCircle(cx, cy, 16);
     c.FillRadial(cx - 5, cy - 6, 2, 18, {{0, Shade(col, 0.5)}, {1, col}}, true);
-    c.Stroke(checked ? Hex(0xffffff) : kPlumDark, checked ? 3 : 2);
-    c.PathStar(cx, cy, 8, 5, 0.45);
-    c.Fill(Hex(0xffffff, disabled ? 0.3 : 0.85));
+    c.Stroke(checked ? Hex(0xffffff) : Shade(col, -0.55), checked ? 3 : 2);
+    if (checked && lit) {
+      c.PathCircle(cx, cy, 19.5);
+      c.Stroke(Hex(0xffd36b), 2);
+    }
+    const double r = lit ? 10.5 : 8;
+    c.PathStar(cx, cy - (lit ? 1 : 0), r, 5, 0.45);
+    c.Fill(disabled ? Hex(0xffffff, 0.3) : lit ? Hex(0xfffbe0) : Hex(0xffffff, 0.85), !disabled);
+    if (!disabled) c.Stroke(Shade(col, -0.45), 1.2);
   });
 }
 
@@ -524,19 +566,34 @@ void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double 
       c.Stroke(Shade(cu, -0.3), 2.5);
       break;
     }
-    case 1:  // A lattice tower.
+    case 1: {  // A lattice tower, open under its great arch.
       c.PathPolygon({{cx - 40 * s, base},
                      {cx - 8 * s, base - 120 * s},
                      {cx - 3 * s, base - 180 * s},
                      {cx + 3 * s, base - 180 * s},
                      {cx + 8 * s, base - 120 * s},
                      {cx + 40 * s, base}});
+      cairo_new_sub_path(c.cr());
+      cairo_move_to(c.cr(), cx + 22 * s, base);
+      cairo_curve_to(c.cr(), cx + 20 * s, base - 24 * s, cx + 10 * s, base - 34 * s, cx, base - 36 * s);
+      cairo_curve_to(c.cr(), cx - 10 * s, base - 34 * s, cx - 20 * s, base - 24 * s, cx - 22 * s, base);
+      cairo_close_path(c.cr());
+      cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_EVEN_ODD);
       fill(Hex(0x8a6a4a));
-      c.PathEllipse(cx, base, 20 * s, 30 * s);
-      c.Fill(Hex(0xcfe9ff));
+      cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_WINDING);
+      // The lattice: a few cross braces up the legs.
+      for (int i = 1; i < 5; ++i) {
+        double y = base - 70 * s - i * 22 * s, half = 8 * s - (i - 1) * 1.2 * s;
+        cairo_move_to(c.cr(), cx - half, y);
+        cairo_line_to(c.cr(), cx + half, y - 11 * s);
+        cairo_move_to(c.cr(), cx + half, y);
+        cairo_line_to(c.cr(), cx - half, y - 11 * s);
+      }
+      c.Stroke(Hex(0x5a4430, 0.7), 1.2);
       cairo_rectangle(c.cr(), cx - 28 * s, base - 70 * s, 56 * s, 8 * s);
       fill(Hex(0x6b4f36));
       break;
+    }
     case 2:  // A windmill.
       c.PathPolygon({{cx - 26 * s, base},
                      {cx - 16 * s, base - 110 * s},
@@ -557,7 +614,7 @@ void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double 
     case 3:  // Gabled harbour houses.
       for (int i = 0; i < 4; ++i) {
         double x = cx - 66 * s + i * 34 * s, h = (70 + (i % 3) * 18) * s;
-        Rgba col = i % 2 ? main : Hex(i == 2 ? 0xf2c94f : 0x4fa3d9);
+        Rgba col = i % 2 ? main : Hex(i == 2 ? 0xf2c94f : 0xe0703a);
         c.PathPolygon({{x, base},
                        {x, base - h},
                        {x + 16 * s, base - h - 24 * s},

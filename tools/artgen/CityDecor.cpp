@@ -160,10 +160,38 @@ void ZeppelinFrame(const Canvas& c, int f) {
     cairo_rectangle(c.cr(), 97.0 + 8 * i, cy + 27, 5, 4);
     c.Fill(Hex(0xfff2a8, (f + i) % 4 == 0 ? 0.55 : 1.0));
   }
-  const double blade = 1 + 9 * std::fabs(std::cos(f * kPi / 8));
-  c.PathEllipse(190, cy, 3, blade);
-  c.Fill(Hex(0x6a6a6a, 0.8));
-  c.PathCircle(190, cy, 2);
+  // Marquee bulbs round the banner, chasing: every other one lit, turn about.
+  for (int i = 0; i < 14; ++i) {
+    double bx = b.x + 4 + i * (b.w - 8) / 13.0;
+    for (double by : {b.y - 0.5, b.y + b.h + 0.5}) {
+      bool on = (i + f + (by > cy ? 1 : 0)) % 2 == 0;
+      if (on) {
+        c.PathCircle(bx, by, 4.5);
+        c.FillRadial(bx, by, 0, 4.5, {{0, Hex(0xfff2a8, 0.9)}, {1, Hex(0xfff2a8, 0)}});
+      }
+      c.PathCircle(bx, by, 1.9);
+      c.Fill(on ? Hex(0xfffbe0) : Hex(0xc98a9a));
+    }
+  }
+  // The propeller on the nose, seen edge on: two blades turning, one tipped red.
+  const double turn = std::cos(f * kPi / 4), px = 190;
+  const double tipA = cy - 13 * turn, tipB = cy + 13 * turn;
+  for (int k = 0; k < 2; ++k) {
+    double tip = k == 0 ? tipA : tipB;
+    cairo_move_to(c.cr(), px, cy);
+    cairo_line_to(c.cr(), px, tip);
+    c.Stroke(Shade(Hex(0x8a8f9a), -0.55), 5.2);
+    cairo_move_to(c.cr(), px, cy);
+    cairo_line_to(c.cr(), px, tip);
+    c.Stroke(Hex(0x8a8f9a), 3);
+    if (k == 0) {
+      c.PathCircle(px, tip, 2.2);
+      c.Fill(Hex(0xe8473a));
+    }
+  }
+  c.PathEllipse(px, cy, 13, 13 * std::fabs(std::sin(f * kPi / 4)) + 1.5);
+  c.Fill(Hex(0xffffff, 0.18));
+  c.PathCircle(px, cy, 2.5);
   c.Fill(kInk);
 }
 
@@ -478,17 +506,34 @@ void LightString(const Canvas& c, int f, const Box& cell, bool lanterns) {
   for (int i = 0; i < n; ++i) {
     double x = cell.w * (i + 0.5) / n, y = yAt(x);
     if (lanterns) {
-      double glow = 0.6 + 0.4 * std::sin((f + i) * kPi / 2);
-      c.PathCircle(x, y + 14, 14);
-      c.FillRadial(x, y + 14, 0, 14, {{0, Hex(0xffc060, 0.55 * glow)}, {1, Hex(0xffc060, 0)}});
-      c.PathEllipse(x, y + 14, 7, 10);
-      c.FillLinear(x - 7, 0, x + 7, 0,
-                   {{0, Hex(0xc8281a)}, {0.5, Shade(Hex(0xff5a3a), glow * 0.3)}, {1, Hex(0xa81a10)}}, true);
-      c.Stroke(kInk, 0.8);
+      // Paper lanterns swaying on the string in the winter wind, each a little out of step,
+      // their candles flaring and dimming.
+      const double phase = (f + i * 0.5) * kPi / 2;
+      const double swing = 0.22 * std::sin(phase), glow = 0.5 + 0.5 * std::cos(phase + i);
+      c.Save();
+      cairo_translate(c.cr(), x, y);
+      cairo_rotate(c.cr(), swing);
+      cairo_move_to(c.cr(), 0, 0);
+      cairo_line_to(c.cr(), 0, 4);
+      c.Stroke(Hex(0x2a2226), 1.2);
+      c.PathCircle(0, 14, 15);
+      c.FillRadial(0, 14, 0, 15, {{0, Hex(0xffc060, 0.25 + 0.5 * glow)}, {1, Hex(0xffc060, 0)}});
+      c.PathEllipse(0, 14, 7, 10);
+      c.FillLinear(-7, 0, 7, 0,
+                   {{0, Hex(0xc8281a)}, {0.5, Shade(Hex(0xff6a3a), 0.1 + glow * 0.5)}, {1, Hex(0xa81a10)}},
+                   true);
+      c.Stroke(Shade(Hex(0xc8281a), -0.55), 0.8);
+      cairo_move_to(c.cr(), -6, 14);
+      cairo_line_to(c.cr(), 6, 14);
+      c.Stroke(Hex(0x8a1a10, 0.5), 0.8);
       for (double dy : {-10.0, 10.0}) {
-        cairo_rectangle(c.cr(), x - 4, y + 14 + dy - 1, 8, 2);
+        cairo_rectangle(c.cr(), -4, 14 + dy - 1, 8, 2);
         c.Fill(Hex(0x2a2226));
       }
+      cairo_move_to(c.cr(), 0, 25);
+      cairo_line_to(c.cr(), 0, 30);
+      c.Stroke(Hex(0xffc93c), 1.2);
+      c.Restore();
       continue;
     }
     bool lit = (i + f) % 3 != 0;

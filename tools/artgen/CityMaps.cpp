@@ -335,29 +335,82 @@ void DrawHouse(const Scene& s, const House& hs) {
         }
       break;
     }
-    case 4: {  // Japan: white or wooden walls under dark curved hip roofs.
-      for (double xx = hs.x + 2; xx < hs.x + hs.w - 2; xx += 8) {
-        cairo_move_to(c.cr(), xx, fy);
-        cairo_line_to(c.cr(), xx, fy + hs.wallH);
-      }
-      c.Stroke(Hex(0x6a4a2a, 0.6), 1);
-      cairo_rectangle(c.cr(), hs.x + 3, fy + hs.wallH * 0.35, hs.w - 6, hs.wallH * 0.35);
-      c.Fill(Hex(0xfff6e0, 0.9));
-      double o = 4;
-      cairo_move_to(c.cr(), hs.x - o, fy + 2);
-      cairo_curve_to(c.cr(), hs.x, fy - 2, hs.x + 2, hs.y + roofH * 0.2, hs.x + hs.w * 0.3, hs.y);
-      cairo_line_to(c.cr(), hs.x + hs.w * 0.7, hs.y);
-      cairo_curve_to(c.cr(), hs.x + hs.w - 2, hs.y + roofH * 0.2, hs.x + hs.w, fy - 2, hs.x + hs.w + o,
-                     fy + 2);
-      cairo_close_path(c.cr());
-      c.FillVertical(hs.y, fy, {{0, Shade(roof, 0.2)}, {1, Shade(roof, -0.1)}}, true);
-      c.Stroke(Hex(0x1a1a22, 0.7), 1.2);
-      if (!snow)
-        for (double xx = hs.x + 3; xx < hs.x + hs.w - 2; xx += 3.5) {
-          cairo_move_to(c.cr(), xx, hs.y + roofH * 0.4);
-          cairo_line_to(c.cr(), xx, fy);
-          c.Stroke(Hex(0x000000, 0.15), 0.8);
+    case 4: {  // Japan: white or wooden walls under dark curved hip roofs, in four builds.
+      // The build follows from the plot, so neighbours differ: 0 a wooden town house with
+      // latticed front, 1 a two-storey house with an eave between the floors, 2 a house with
+      // a gable in its roof, 3 a white storehouse with its dark tiled base.
+      const int build = int(std::fmod(std::fabs(hs.x * 7 + hs.y * 13 + hs.w * 3), 4.0));
+      const Rgba timber = Hex(0x6a4a2a);
+      if (build == 3) {
+        cairo_rectangle(c.cr(), hs.x, fy, hs.w, hs.wallH);
+        c.FillVertical(fy, fy + hs.wallH, {{0, Hex(0xfbf8f0)}, {1, Hex(0xe4ddd0)}}, true);
+        c.Stroke(ink, 1);
+        cairo_rectangle(c.cr(), hs.x, fy + hs.wallH * 0.62, hs.w, hs.wallH * 0.38);
+        c.Fill(Hex(0x3a3e48));
+        for (double xx = hs.x + 2; xx < hs.x + hs.w - 1; xx += 4) {  // the base's white grid
+          cairo_move_to(c.cr(), xx, fy + hs.wallH * 0.62);
+          cairo_line_to(c.cr(), xx + 2, fy + hs.wallH);
         }
+        c.Stroke(Hex(0xffffff, 0.45), 0.7);
+        cairo_rectangle(c.cr(), hs.x + hs.w * 0.5 - 2.5, fy + 2, 5, 4);
+        c.Fill(Hex(0x2a2226, 0.8));
+      } else {
+        for (double xx = hs.x + 2; xx < hs.x + hs.w - 2; xx += build == 0 ? 3 : 8) {
+          cairo_move_to(c.cr(), xx, fy + (build == 1 ? hs.wallH * 0.45 : 0));
+          cairo_line_to(c.cr(), xx, fy + hs.wallH);
+        }
+        c.Stroke(WithAlpha(timber, build == 0 ? 0.45 : 0.6), build == 0 ? 0.7 : 1);
+        if (build != 0) {
+          cairo_rectangle(c.cr(), hs.x + 3, fy + hs.wallH * (build == 1 ? 0.6 : 0.35), hs.w - 6,
+                          hs.wallH * 0.3);
+          c.Fill(s.season == 3 ? Hex(0xffe7a0, 0.95) : Hex(0xfff6e0, 0.9));
+        }
+        if (build == 0) {  // a dark doorway with its cloth curtain
+          double dx = hs.x + hs.w * 0.3;
+          cairo_rectangle(c.cr(), dx, fy + hs.wallH * 0.3, std::min(9.0, hs.w * 0.3), hs.wallH * 0.7);
+          c.Fill(Hex(0x2a2226, 0.75));
+          cairo_rectangle(c.cr(), dx, fy + hs.wallH * 0.3, std::min(9.0, hs.w * 0.3), hs.wallH * 0.28);
+          c.Fill(Hex(0x3f5a8a));
+        }
+      }
+      double o = 4;
+      auto hip = [&](double top, double eave, double inset) {
+        cairo_move_to(c.cr(), hs.x - o + inset, eave + 2);
+        cairo_curve_to(c.cr(), hs.x + inset, eave - 2, hs.x + 2 + inset, top + (eave - top) * 0.2,
+                       hs.x + hs.w * 0.3, top);
+        cairo_line_to(c.cr(), hs.x + hs.w * 0.7, top);
+        cairo_curve_to(c.cr(), hs.x + hs.w - 2 - inset, top + (eave - top) * 0.2, hs.x + hs.w - inset,
+                       eave - 2, hs.x + hs.w + o - inset, eave + 2);
+        cairo_close_path(c.cr());
+        c.FillVertical(top, eave, {{0, Shade(roof, 0.2)}, {1, Shade(roof, -0.1)}}, true);
+        c.Stroke(Hex(0x1a1a22, 0.7), 1.2);
+      };
+      if (build == 1) {  // the eave between the floors
+        double ey = fy + hs.wallH * 0.45;
+        c.PathPolygon({{hs.x - 3, ey + 2}, {hs.x + 1, ey - 3}, {hs.x + hs.w - 1, ey - 3}, {hs.x + hs.w + 3, ey + 2}});
+        c.Fill(Shade(roof, -0.05), true);
+        c.Stroke(Hex(0x1a1a22, 0.6), 1);
+      }
+      hip(hs.y, fy, 0);
+      if (!snow) {  // rows of round tiles, and the ridge with its raised ends
+        for (double yy = hs.y + 3; yy < fy - 1; yy += 3) {
+          cairo_move_to(c.cr(), hs.x + 2, yy);
+          cairo_line_to(c.cr(), hs.x + hs.w - 2, yy);
+        }
+        c.Stroke(Hex(0x000000, build == 2 ? 0.1 : 0.16), 0.7);
+      }
+      cairo_move_to(c.cr(), hs.x + hs.w * 0.3 - 2, hs.y - 1.5);
+      cairo_line_to(c.cr(), hs.x + hs.w * 0.7 + 2, hs.y - 1.5);
+      c.Stroke(snow ? Hex(0xe8eef4) : Shade(roof, -0.4), 2.2);
+      if (build == 2 && hs.w > 20) {  // a small gable with its white end board
+        double gx = hs.x + hs.w * 0.5, gh = std::min(9.0, roofH * 0.6);
+        c.PathPolygon({{gx - gh, hs.y + gh + 1}, {gx, hs.y}, {gx + gh, hs.y + gh + 1}});
+        c.Fill(Hex(0xf6f0e4), true);
+        c.Stroke(Hex(0x1a1a22, 0.6), 1);
+        cairo_move_to(c.cr(), gx - gh * 0.5, hs.y + gh * 0.75);
+        cairo_line_to(c.cr(), gx + gh * 0.5, hs.y + gh * 0.75);
+        c.Stroke(timber, 0.8);
+      }
       break;
     }
     default: {  // New Zealand: weatherboard villas with corrugated iron roofs and a veranda.
@@ -947,25 +1000,80 @@ void Torii(const Scene& s, double cx, double base, double scale) {
   c.Stroke(kInk, 1);
 }
 
+// The mountain as a model on the map, seen from above at three-quarters like the other
+// landmarks: its foot an oval on the ground with a forest round it, concave flanks lit from
+// the upper left and shaded to the right, the crater's rim an oval at the top under snow, a
+// soft shadow on the ground to the lower right.
 void Fuji(const Scene& s, double cx, double base, double w, double h) {
   const Canvas& c = s.c;
-  c.PathPolygon(
-      {{cx - w / 2, base}, {cx - w * 0.08, base - h}, {cx + w * 0.08, base - h}, {cx + w / 2, base}});
-  c.FillVertical(base - h, base, {{0, Hex(0x6a7ab0)}, {1, Hex(0x9ab0d0)}}, true);
-  c.Stroke(Hex(0x4a5a8a), 1.5);
-  double snow = s.season == 3 ? 0.62 : 0.36;
-  cairo_move_to(c.cr(), cx - w * 0.08, base - h);
-  cairo_line_to(c.cr(), cx + w * 0.08, base - h);
-  double sy = base - h + h * snow, sx = w / 2 * snow + w * 0.08 * (1 - snow);
-  cairo_line_to(c.cr(), cx + sx, sy);
-  for (int i = 0; i < 6; ++i) {
-    double x = cx + sx - (i + 1) * sx * 2 / 6;
-    cairo_line_to(c.cr(), x + sx / 6, sy + (i % 2 ? -h * 0.04 : h * 0.06));
-    cairo_line_to(c.cr(), x, sy);
+  cairo_t* cr = c.cr();
+  const double footRy = w * 0.15, top = base - h, rimRx = w * 0.09, rimRy = rimRx * 0.35;
+  // The shadow on the ground.
+  c.PathEllipse(cx + w * 0.12, base + footRy * 0.35, w * 0.56, footRy * 1.1);
+  c.Fill(Hex(0x1a3a1a, 0.16));
+  // The foot: a ring of forest on the lower slopes.
+  c.PathEllipse(cx, base, w / 2 + 6, footRy + 4);
+  c.Fill(Shade(Ground(s), -0.18), true);
+  c.Stroke(Hex(0x2a4a2a, 0.35), 1);
+  auto flank = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w / 2, base);
+    cairo_curve_to(cr, cx - w * 0.3, base - h * 0.12, cx - rimRx * 1.4, top + h * 0.35, cx - rimRx, top);
+    cairo_curve_to(cr, cx - rimRx * 0.4, top - rimRy, cx + rimRx * 0.4, top - rimRy, cx + rimRx, top);
+    cairo_curve_to(cr, cx + rimRx * 1.4, top + h * 0.35, cx + w * 0.3, base - h * 0.12, cx + w / 2, base);
+    // round the front of the foot
+    cairo_curve_to(cr, cx + w * 0.3, base + footRy, cx - w * 0.3, base + footRy, cx - w / 2, base);
+    cairo_close_path(cr);
+  };
+  flank();
+  const Rgba rock = s.season == 2 ? Hex(0x7a6a8a) : Hex(0x6f82b0);
+  c.FillLinear(cx - w / 2, 0, cx + w / 2, 0,
+               {{0, Shade(rock, 0.35)}, {0.45, Shade(rock, 0.1)}, {0.55, Shade(rock, -0.08)}, {1, Shade(rock, -0.25)}},
+               true);
+  c.Stroke(Shade(rock, -0.55), 1.8);
+  // Gullies running down the flanks.
+  c.Save();
+  flank();
+  cairo_clip(cr);
+  for (int i = -4; i <= 4; ++i) {
+    if (i == 0) continue;
+    double t = i / 4.5;
+    cairo_move_to(cr, cx + t * rimRx, top + rimRy);
+    cairo_curve_to(cr, cx + t * w * 0.12, top + h * 0.4, cx + t * w * 0.3, base - h * 0.2, cx + t * w * 0.46,
+                   base + footRy * (1 - std::fabs(t)) * 0.8);
   }
-  cairo_close_path(c.cr());
-  c.Fill(Hex(0xffffff), true);
-  c.Stroke(Hex(0xc8d4e8), 1);
+  c.Stroke(Hex(0x1a2a4a, 0.14), 1.2);
+  // The snow cap, a ragged edge dipping down the gullies.
+  const double snow = s.season == 3 ? 0.68 : s.season == 2 ? 0.3 : 0.4;
+  const double sy = top + h * snow;
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - w, top - 10);
+  cairo_line_to(cr, cx + w, top - 10);
+  cairo_line_to(cr, cx + w, sy);
+  const int teeth = 9;
+  for (int i = teeth; i >= 0; --i) {
+    double x = cx - w * 0.36 + i * w * 0.72 / teeth;
+    double dip = (i % 2 ? h * 0.09 : -h * 0.02) * (1 - std::fabs(x - cx) / w);
+    cairo_line_to(cr, x, sy + dip + std::fabs(x - cx) * 0.12);
+  }
+  cairo_line_to(cr, cx - w, sy);
+  cairo_close_path(cr);
+  c.FillLinear(cx - w / 2, 0, cx + w / 2, 0, {{0, Hex(0xffffff)}, {0.55, Hex(0xf2f6fc)}, {1, Hex(0xcfdcee)}});
+  c.Restore();
+  // The crater's rim.
+  c.PathEllipse(cx, top + rimRy * 0.2, rimRx, rimRy);
+  c.Fill(Hex(0xc9d6ea), true);
+  c.Stroke(Hex(0x8a9ac0), 1);
+  // Trees dotted round the foot, in front.
+  Rng rng(55);
+  for (int i = 0; i < 22; ++i) {
+    double a = kPi * 0.05 + kPi * 0.9 * i / 21.0;
+    double x = cx + std::cos(a) * (w / 2 - 2), y = base + std::sin(a) * footRy + rng.Uniform(-2, 2);
+    double r = rng.Uniform(4, 6);
+    c.PathCircle(x, y - r * 0.6, r);
+    c.Fill(s.season == 3 ? Hex(0x3a6a4a) : Foliage(s, rng), true);
+    c.Stroke(Hex(0x1a3a1a, 0.45), 0.9);
+  }
 }
 
 void SkyTower(const Scene& s, double cx, double base, double h) {
@@ -1175,7 +1283,7 @@ void DrawCity(const Canvas& c, int city, int season) {
       break;
     case 4:  // Japan: Mt Fuji, the pagoda and torii among cherry trees, the koi pond.
       pre.push_back([&s] {
-        Fuji(s, 652, 232, 300, 200);
+        Fuji(s, 650, 214, 240, 168);
         Park(s, {200, 184, 296, 232}, 16);
         // Gravel paths and stepping stones.
         for (int i = 0; i < 8; ++i) {

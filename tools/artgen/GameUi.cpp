@@ -130,13 +130,6 @@ void DrawManagerPortrait(const Canvas& c, bool wavingArm) {
   // Ponytail behind the head.
   c.PathEllipse(hx + 62, hy + 10, 26, 52);
   c.Fill(kHair);
-  // Raised arm to the waving hand's wrist.
-  if (wavingArm) {
-    cairo_move_to(c.cr(), 548, 290);
-    cairo_curve_to(c.cr(), 580, 270, 592, 240, 597, 212);
-    c.Stroke(kSkin, 20, true);
-    c.Stroke(Shade(kSkin, -0.25), 1.5);
-  }
   // Shoulders, top and apron.
   c.PathRoundedRect(hx - 90, hy + 80, 180, 160, 60);
   c.FillVertical(hy + 80, hy + 240, {{0, Shade(kTop, 0.15)}, {1, kTop}}, true);
@@ -145,6 +138,8 @@ void DrawManagerPortrait(const Canvas& c, bool wavingArm) {
   c.Fill(Hex(0xfffdf6), true);
   c.Stroke(Hex(0xd8d2c4), 1.5);
   icons::DrawIcon(c, icons::Icon::Flower, {hx - 16, hy + 122, 32, 32});
+  // The waving arm: out to the elbow, the forearm up to the hand picture's wrist.
+  if (wavingArm) DrawManagerRaisedArm(c, 600, 292, 600, 206);
   // Neck and head.
   c.PathRoundedRect(hx - 16, hy + 40, 32, 50, 10);
   c.Fill(Shade(kSkin, -0.08));
@@ -187,6 +182,63 @@ void DrawManagerPortrait(const Canvas& c, bool wavingArm) {
   c.Fill(Hex(0xc2455f), true);
   c.Stroke(kInk, 2);
   c.Restore();
+}
+
+void DrawManagerRaisedArm(const Canvas& c, double elbowX, double elbowY, double wristX, double wristY,
+                          double thickness) {
+  const double k = thickness;
+  // The shoulder sits inside the top's rounded corner, so the sleeve grows out of it.
+  const double sx = 536, sy = 262;
+  cairo_t* cr = c.cr();
+  const Rgba sleeve = kTop, line = Shade(kTop, -0.55);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // A bare wrist under the cuff, where the hand picture takes over.
+  double dx = wristX - elbowX, dy = wristY - elbowY, len = std::hypot(dx, dy);
+  double ux = dx / len, uy = dy / len;
+  double cuffX = wristX - ux * 14 * k, cuffY = wristY - uy * 14 * k;
+  cairo_new_path(cr);
+  cairo_move_to(cr, cuffX, cuffY);
+  cairo_line_to(cr, wristX + ux * 4, wristY + uy * 4);
+  c.Stroke(Shade(kSkin, -0.45), 21 * k);
+  cairo_move_to(cr, cuffX, cuffY);
+  cairo_line_to(cr, wristX + ux * 4, wristY + uy * 4);
+  c.Stroke(kSkin, 17 * k);
+  // The sleeve: outline, then fill, so the elbow's bend has no seam.
+  cairo_new_path(cr);
+  cairo_move_to(cr, sx, sy);
+  cairo_line_to(cr, elbowX, elbowY);
+  cairo_line_to(cr, cuffX, cuffY);
+  c.Stroke(line, 32 * k);
+  cairo_move_to(cr, sx, sy);
+  cairo_line_to(cr, elbowX, elbowY);
+  cairo_line_to(cr, cuffX, cuffY);
+  c.Stroke(sleeve, 28 * k);
+  // Light from the upper left along the upper arm, a fold at the elbow's inside.
+  cairo_move_to(cr, sx + 4, sy - 9);
+  cairo_line_to(cr, elbowX - 6, elbowY - 10);
+  c.Stroke(Hex(0xffffff, 0.22), 6 * k);
+  double fx = elbowX - 9, fy = elbowY - 4;
+  cairo_move_to(cr, fx - 6, fy + 4);
+  cairo_curve_to(cr, fx - 1, fy - 1, fx + 1, fy - 5, fx, fy - 10);
+  c.Stroke(WithAlpha(line, 0.5), 2);
+  // The shoulder: the top's own cloth over the sleeve's start, with the armhole's seam.
+  c.Save();
+  c.PathRoundedRect(382, 240, 180, 160, 60);
+  cairo_clip(cr);
+  c.PathEllipse(sx - 3, sy + 5, 13, 17);
+  c.FillVertical(240, 400, {{0, Shade(kTop, 0.15)}, {1, kTop}});
+  c.Restore();
+  cairo_move_to(cr, sx + 8, sy - 18);
+  cairo_curve_to(cr, sx - 4, sy - 8, sx - 6, sy + 10, sx + 2, sy + 22);
+  c.Stroke(WithAlpha(line, 0.55), 1.8);
+  // The cuff: a white band like the apron's.
+  cairo_move_to(cr, cuffX + ux * 2, cuffY + uy * 2);
+  cairo_line_to(cr, cuffX - ux * 5 * k, cuffY - uy * 5 * k);
+  c.Stroke(Hex(0xd8d2c4), 30 * k);
+  cairo_move_to(cr, cuffX + ux * 2, cuffY + uy * 2);
+  cairo_line_to(cr, cuffX - ux * 5 * k, cuffY - uy * 5 * k);
+  c.Stroke(Hex(0xfffdf6), 26 * k);
 }
 
 namespace {

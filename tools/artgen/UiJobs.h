@@ -43,6 +43,11 @@ void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double 
 // from (372, 84), eyes in the 110 x 40 box at (417, 127)), and the blink frame 0..2 drawn
 // into that eyes box at the origin. GameUi.cpp.
 void DrawManagerPortrait(const Canvas& c, bool wavingArm);
+// Her right arm raised from the shoulder of that portrait: a green sleeve bent at the elbow
+// to the wrist, in the same window coordinates; the hand itself is a picture of its own.
+// `thickness` narrows the sleeve for a portrait drawn larger, so it suits its hand picture.
+void DrawManagerRaisedArm(const Canvas& c, double elbowX, double elbowY, double wristX, double wristY,
+                          double thickness = 1);
 void DrawManagerBlink(const Canvas& c, int frame);
 
 // A deterministic seed from a picture name, so every picture has its own random stream.

@@ -54,15 +54,14 @@ void Portrait(Canvas& c) {
   cairo_scale(c.cr(), kScale, kScale);
   DrawManagerPortrait(c, false);
   c.Restore();
-  // Her arm up to the hand that holds the bouquet (drawn by the game at (403, 131), wrist
-  // at (434, 192)).
+  // Her arm raised from the shoulder, bent at the elbow, to the hand that holds the bouquet
+  // (drawn by the game at (403, 131), its wrist at (443, 193)).
   c.Save();
-  c.PathRoundedRect(kTx + 372 * kScale, kTy + 84 * kScale, 250 * kScale, 276 * kScale, 24 * kScale);
+  cairo_translate(c.cr(), kTx, kTy);
+  cairo_scale(c.cr(), kScale, kScale);
+  c.PathRoundedRect(372, 84, 250, 276, 24);
   cairo_clip(c.cr());
-  cairo_move_to(c.cr(), 500, 470);
-  cairo_curve_to(c.cr(), 520, 380, 470, 260, 436, 196);
-  c.Stroke(Hex(0xfcd9bf), 30, true);
-  c.Stroke(Hex(0xc9a48c), 2);
+  DrawManagerRaisedArm(c, 588, 250, (443 - kTx) / kScale, (193 - kTy) / kScale, 0.72);
   c.Restore();
   story::DrawCrown(c, 164 + 100, 50, 1.05);
 }
@@ -76,11 +75,47 @@ void Eyes(Canvas& c) {
   });
 }
 
+// Her hand closed round the bouquet's paper cone, seen from its back: the knuckles of four
+// curled fingers round the cone, the thumb over it, the wrist at the bottom where her
+// sleeve ends in the portrait; the game turns it about (31, 61).
 void Hand(Canvas& c) {
-  story::DrawBouquet(c, 68, 34, 0.44, 0.75);
-  c.PathEllipse(31, 56, 17, 13);
-  c.Fill(Hex(0xfcd9bf), true);
-  c.Stroke(Hex(0xc9a48c), 1.5);
+  story::DrawBouquet(c, 80, 27, 0.5, 1.0);
+  const Rgba skin = Hex(0xfcd9bf), line = Shade(skin, -0.5);
+  cairo_t* cr = c.cr();
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // The wrist.
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_move_to(cr, 44, 69);
+    cairo_line_to(cr, 42, 54);
+    c.Stroke(pass ? skin : line, pass ? 18 : 21);
+  }
+  // The back of the hand.
+  c.PathEllipse(45, 44, 17.5, 16);
+  c.FillRadial(40, 38, 1, 18, {{0, Shade(skin, 0.35)}, {1, skin}}, true);
+  c.Stroke(line, 1.8);
+  // Four fingers curled round the cone, one above the other.
+  for (int i = 0; i < 4; ++i) {
+    double fx = 58 - i * 0.6, fy = 33 + i * 6.4;
+    c.PathEllipse(fx, fy, 6.8, 3.9 - i * 0.25);
+    c.FillRadial(fx - 2, fy - 1.5, 0.5, 7, {{0, Shade(skin, 0.25)}, {1, skin}}, true);
+    c.Stroke(line, 1.4);
+  }
+  // The thumb over the cone's front, its tip on the paper.
+  c.Save();
+  cairo_translate(cr, 45, 32);
+  cairo_rotate(cr, 1.05);
+  c.PathRoundedRect(-4.2, -15, 8.4, 18, 4.2);
+  c.Fill(Shade(skin, 0.12), true);
+  c.Stroke(line, 1.4);
+  c.Restore();
+  // The knuckles' creases and one shine.
+  for (double y : {37.0, 45.0}) {
+    cairo_move_to(cr, 49, y);
+    cairo_curve_to(cr, 51, y + 1, 51, y + 3, 50, y + 5);
+  }
+  c.Stroke(WithAlpha(line, 0.45), 1);
+  c.PathEllipse(38, 38, 5, 3);
+  c.Fill(Hex(0xffffff, 0.45));
 }
 
 // The banner of a won city, one row per city, each as wide as its row's offset leaves.
@@ -100,14 +135,40 @@ void WinText(Canvas& c) {
   });
 }
 
+// The glint swept over the banner (added in, so its light brightens the gold and the
+// letters it passes): a soft band leaning like the light from the upper left, bright in its
+// core and fading to nothing at its sides and ends, so no edge of the picture shows, with a
+// thin sharper streak beside it and a twinkle where it crosses the banner's gloss.
+void WinTextShine(Canvas& c) {
+  auto band = [&](double mid, double half, double alpha) {
+    const double lean = 14;  // the top leans right of the bottom
+    c.PathPolygon({{mid - half + lean, 0}, {mid + half + lean, 0}, {mid + half - lean, 80}, {mid - half - lean, 80}});
+    c.FillLinear(mid - half, 0, mid + half, 0,
+                 {{0, Hex(0xfff6d0, 0)}, {0.5, Hex(0xfffbe8, alpha)}, {1, Hex(0xfff6d0, 0)}});
+  };
+  c.Save();
+  // Fade the ends: the band is drawn into a group and masked by a vertical ramp.
+  cairo_push_group(c.cr());
+  band(28, 15, 0.95);
+  band(28, 6, 1.0);
+  band(47, 3, 0.7);
+  cairo_pop_group_to_source(c.cr());
+  cairo_pattern_t* ramp = cairo_pattern_create_linear(0, 0, 0, 80);
+  cairo_pattern_add_color_stop_rgba(ramp, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(ramp, 0.18, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(ramp, 0.8, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(ramp, 1, 0, 0, 0, 0);
+  cairo_mask(c.cr(), ramp);
+  cairo_pattern_destroy(ramp);
+  c.Restore();
+  story::DrawTwinkle(c, 33, 24, 9, Hex(0xffffff));
+}
+
 }  // namespace
 
 void AddVictoryJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddPicture(jobs, out, "", "CityWinText", 760, 90 * 6, WinText);
-  AddPicture(jobs, out, "", "CityWinTextShine", 60, 80, [](Canvas& c) {
-    c.PathPolygon({{24, 0}, {60, 0}, {36, 80}, {0, 80}});
-    c.FillLinear(0, 0, 60, 0, {{0, Hex(0xffffff, 0)}, {0.5, Hex(0xffffff, 0.9)}, {1, Hex(0xffffff, 0)}});
-  });
+  AddPicture(jobs, out, "", "CityWinTextShine", 60, 80, WinTextShine);
   AddPicture(jobs, out, "CityVictory", "CityCommonMask", 512, 384, [](Canvas& c) {
     c.PathPolygon({{0, 0}, {512, 0}, {512, 384}, {0, 384}});
     c.FillRadial(256, 192, 60, 330, {{0, Hex(0x2a0f28, 0.35)}, {1, Hex(0x2a0f28, 0.8)}});
