@@ -34,13 +34,9 @@ constexpr double kMinShare = 0.01;
 const std::set<std::string, std::less<>> kStillToRedraw = {
     "City5Effect3",     // three identical frames
     "CityZeppelin",     // drifts by well under a pixel's worth from frame to frame
-    "CutSceneBGStrip",  // two identical frames
-    "LCDTV",            // two identical frames
     "LevelDot",         // frames 2 and 3 identical
     "LevelDotGold",     // frames 2 and 3 identical
     "LevelDotSilver",   // frames 2 and 3 identical
-    "RequestBalloon",   // frames 4 and 5, and the whole urgent row from 6, identical
-    "ShopUpgTagArrow",  // two identical frames
 };
 
 struct Step {
