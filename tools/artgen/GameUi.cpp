@@ -49,7 +49,6 @@ void TimerGlass(Canvas& c) {
   c.Fill(Hex(0xfff6e8, 0.35));
   band(0, 4 * M_PI / 3, Hex(0x7cc8f4));
   band(4 * M_PI / 3, 2 * M_PI, Hex(0xf79a3c));
-  icons::DrawIcon(c, icons::Icon::Sun, {cx - 7, cy - 34, 14, 14});
   for (int i = 0; i < 12; ++i) {
     double a = i * M_PI / 6 - M_PI / 2;
     cairo_move_to(c.cr(), cx + std::cos(a) * 25, cy + std::sin(a) * 25);
@@ -59,6 +58,8 @@ void TimerGlass(Canvas& c) {
   c.PathCircle(cx, cy, 33);
   c.Stroke(kPlum, 5, true);
   c.Stroke(Hex(0xffd36b), 2.2);
+  // the sun at the top of the rim, where the day starts
+  icons::DrawIcon(c, icons::Icon::Sun, {cx - 8, cy - 37, 16, 16});
   // Glass shine over the face.
   c.PathEllipse(cx - 7, cy - 10, 14, 8);
   c.Fill(Hex(0xffffff, 0.35));
@@ -114,7 +115,7 @@ void ProgressIcon(Canvas& c) {
   // a cream disc, so the gold coin on it reads against the plum panel
   c.FillRadial(24, 22, 2, 34, {{0, Hex(0xffffff)}, {1, kCreamDark}}, true);
   c.Stroke(kPlum, 3);
-  icons::DrawIcon(c, icons::Icon::Coin, {13, 13, 38, 38});
+  icons::DrawIcon(c, icons::Icon::Coin, {7, 7, 50, 50});
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void TagArrow(Canvas& c) {
       // (the pointer on the item), it swings up a little, brightens and glows.
       const bool lit = f == 1;
       c.Save();
-      cairo_translate(c.cr(), 6, 14);
+      cairo_translate(c.cr(), 6, 22);  // low in the frame: the TV's tag sits at the top of the screen
       if (lit) cairo_rotate(c.cr(), -0.16);
       if (lit) {
         c.PathRoundedRect(-4, -2, 48, 30, 10);
