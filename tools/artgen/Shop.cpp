@@ -79,11 +79,15 @@ void TagArrow(Canvas& c) {
       // (the pointer on the item), it swings up a little, brightens and glows.
       const bool lit = f == 1;
       c.Save();
-      cairo_translate(c.cr(), 6, 22);  // low in the frame: the TV's tag sits at the top of the screen
-      if (lit) cairo_rotate(c.cr(), -0.16);
+      cairo_translate(c.cr(), 5, 22);  // low in the frame: the TV's tag sits at the top of the screen
+      if (lit) cairo_rotate(c.cr(), -0.12);
       if (lit) {
-        c.PathRoundedRect(-4, -2, 48, 30, 10);
-        c.FillRadial(18, 12, 4, 26, {{0, Hex(0xfff6c8, 0.9)}, {1, Hex(0xffd36b, 0)}});
+        // a soft oval of light behind the card
+        c.Save();
+        cairo_scale(c.cr(), 1, 0.62);
+        c.PathCircle(21, 12 / 0.62, 24);
+        c.FillRadial(21, 12 / 0.62, 2, 24, {{0, Hex(0xfff6c8, 0.95)}, {0.6, Hex(0xffe07a, 0.5)}, {1, Hex(0xffd36b, 0)}});
+        c.Restore();
       }
       c.PathPolygon({{0, 12}, {8, 2}, {40, 2}, {40, 22}, {8, 22}});
       c.FillVertical(2, 22, {{0, lit ? Hex(0xffffff) : Hex(0xfff2c4)}, {1, lit ? Hex(0xffe07a) : Hex(0xf5c04a)}}, true);

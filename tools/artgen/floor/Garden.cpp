@@ -321,25 +321,25 @@ void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
       Flower(cr, 14, 14, 10, kPetals[f]);
     }
   });
-  // The dust the field kicks up while it is worked: crumbs and puffs of the bed's own brown
-  // earth (the game spins thirty of them over the field at a tenth of their strength), so the
-  // field reads as soil being turned, not as a milky veil over it.
+  // The dust the field kicks up while it is worked: crumbs and puffs of earth a shade darker
+  // than the bed (the game spins thirty of them over the field at a tenth of their strength),
+  // so the field reads as fresh soil being turned, not as a milky veil over it.
   AddSheet(jobs, out, "", "ProcessingDust", 1, 1, 40, 40, [](Canvas& c, int) {
     cairo_t* cr = c.cr();
     Rng rng(5);
     for (int i = 0; i < 4; ++i) {
       double x = 20 + rng.Uniform(-8, 8), y = 20 + rng.Uniform(-8, 8), r = rng.Uniform(5, 9);
       cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-      cairo_pattern_add_color_stop_rgba(g, 0, 0.66, 0.47, 0.3, 0.55);
-      cairo_pattern_add_color_stop_rgba(g, 1, 0.66, 0.47, 0.3, 0);
+      cairo_pattern_add_color_stop_rgba(g, 0, 0.36, 0.23, 0.14, 0.5);
+      cairo_pattern_add_color_stop_rgba(g, 1, 0.36, 0.23, 0.14, 0);
       cairo_set_source(cr, g);
       cairo_arc(cr, x, y, r, 0, 2 * kPi);
       cairo_fill(cr);
       cairo_pattern_destroy(g);
     }
     for (int i = 0; i < 14; ++i) {
-      double a = rng.Uniform(0, 2 * kPi), d = rng.Uniform(6, 17), r = rng.Uniform(0.8, 1.8);
-      Blob(cr, 20 + d * std::cos(a), 20 + d * std::sin(a), r, r * 0.8, i % 3 ? Hex(0x6b4226) : Hex(0x9a6b45), 0);
+      double a = rng.Uniform(0, 2 * kPi), d = rng.Uniform(4, 12), r = rng.Uniform(0.8, 1.6);
+      Blob(cr, 20 + d * std::cos(a), 20 + d * std::sin(a), r, r * 0.8, i % 3 ? Hex(0x3e2616) : Hex(0x5a3820), 0);
     }
   });
 

@@ -62,8 +62,10 @@ void TableTop(cairo_t* cr, double x0, double x1, double top, double foot, Rgba w
   FloorShadow(cr, (x0 + x1) / 2, foot, (x1 - x0) / 2 + 4, 6, 0.28);
   for (double x : {x0 + 8, x1 - 14}) Panel(cr, x, top + 10, 6, foot - top - 10, Shade(wood, -0.2), 2, 1.2);
   Panel(cr, x0, top, x1 - x0, 14, cloth, 5, 1.4);
-  // a scalloped cloth edge
-  for (double x = x0 + 4; x < x1 - 4; x += 12) {
+  // a scalloped cloth edge, its last scallop inside the cloth
+  const int scallops = int((x1 - x0 - 6) / 12);
+  for (int i = 0; i < scallops; ++i) {
+    const double x = (x0 + x1) / 2 - scallops * 6 + i * 12;
     cairo_new_path(cr);
     cairo_arc(cr, x + 6, top + 14, 6, 0, kPi);
     Src(cr, Shade(cloth, -0.08));
