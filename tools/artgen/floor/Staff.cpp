@@ -110,6 +110,8 @@ void JuiceSign(cairo_t* cr, double x, double y, double w, double h, Rgba frame) 
   cairo_show_text(cr, "JUICE");
 }
 
+void DispenserContent(cairo_t* cr, int frame);
+
 // Drink dispenser: a glass juice jar with a tap on its stand (the jar's juice and glass front
 // are the content picture, drawn over it at + (31, 20) or + (28, 20)), and a two-step glass
 // riser to its right where the game stands the glasses: the upper row's feet on y 72.5 at
@@ -154,6 +156,19 @@ void DrinkDispenser(cairo_t* cr, int level) {
   Panel(cr, gx + (level == 1 ? 44 : 46), shelf, 2.5, top - shelf, Hex(0xc9dde8), 1, 0.8);
   Panel(cr, gx, shelf - 1, level == 1 ? 52 : 54, 4, Hex(0xe3f3fb), 2, 1.0);
   Blob(cr, gx + 8, shelf, 5, 0.8, Hex(0xffffff, 0.9), 0);
+}
+
+// The empty jar on the dispenser, so it reads where the game shows no juice (the shop): its
+// back wall and its glass front, exactly where the content picture lays them again. Drawn
+// outside the lit tone, which would grey its see-through glass.
+void JarOnDispenser(cairo_t* cr, int level) {
+  cairo_save(cr);
+  cairo_translate(cr, level == 1 ? 31 : 28, 20);
+  cairo_rectangle(cr, 5, 10, 30, 36);
+  Src(cr, Hex(0xcfe8f5, 0.3));
+  cairo_fill(cr);
+  DispenserContent(cr, 3);
+  cairo_restore(cr);
 }
 
 void DispenserContent(cairo_t* cr, int frame) {
@@ -678,6 +693,7 @@ void AddOfficeBoy(const OutputDirs& out, std::vector<ArtJob>& jobs) {
 void AddStaffJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddSheet(jobs, out, "", "DrinkDispenser", 6, 1, kDispenserW, kDispenserH, [](Canvas& c, int f) {
     Toned(c.cr(), f % 2 ? Tone::Lit : Tone::Plain, [&] { DrinkDispenser(c.cr(), f / 2 + 1); });
+    JarOnDispenser(c.cr(), f / 2 + 1);
   });
   AddSheet(jobs, out, "", "DrinkDispenserContent", 4, 1, 40, 52,
            [](Canvas& c, int f) { DispenserContent(c.cr(), f); });
