@@ -330,7 +330,7 @@ void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     for (int i = 0; i < 4; ++i) {
       double x = 20 + rng.Uniform(-8, 8), y = 20 + rng.Uniform(-8, 8), r = rng.Uniform(5, 9);
       cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-      cairo_pattern_add_color_stop_rgba(g, 0, 0.36, 0.23, 0.14, 0.5);
+      cairo_pattern_add_color_stop_rgba(g, 0, 0.36, 0.23, 0.14, 0.35);
       cairo_pattern_add_color_stop_rgba(g, 1, 0.36, 0.23, 0.14, 0);
       cairo_set_source(cr, g);
       cairo_arc(cr, x, y, r, 0, 2 * kPi);
