@@ -701,6 +701,10 @@ int RunHarness(const THarnessOptions& o) {
         TPicture picture = form.Screen().ReadGamePicture();
         if (picture.Width != 1024 || picture.Height != 768)
           throw std::runtime_error("the frame of tick " + std::to_string(tick) + " could not be read back");
+        // The window shows the frame's colours whole; the surface's alpha is only what the
+        // blending left behind (lower under every translucent sprite), and kept in the file it
+        // would show the picture washed out over a viewer's white.
+        for (size_t i = 3; i < picture.Rgba.size(); i += 4) picture.Rgba[i] = 255;
         const std::vector<uint8_t> png = EncodePng(picture);
         WriteFile(fs::path(base) += ".png", png.data(), png.size());
       } else if (c->Kind == THarnessCommandKind::State) {

@@ -32,10 +32,6 @@ constexpr double kMinShare = 0.01;
 // Pictures with neighbouring frames too alike, still to be redrawn by their owners. Shrink
 // this list as they are fixed; a picture on it that passes is reported too.
 const std::set<std::string, std::less<>> kStillToRedraw = {
-    "CutSceneBGStrip",  // two identical frames
-    "LCDTV",            // two identical frames
-    "RequestBalloon",   // frames 4 and 5, and the whole urgent row from 6, identical
-    "ShopUpgTagArrow",  // two identical frames
 };
 
 struct Step {

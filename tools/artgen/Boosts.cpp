@@ -11,6 +11,7 @@
 //   BouquetRainParticle 4 x 1 frames of 24 x 24 petals
 //   CageButterflies     4 x 2 frames of 40 x 34: wing beat, two kinds
 #include <cmath>
+#include <functional>
 
 #include "Props.h"
 #include "UiJobs.h"
@@ -21,10 +22,44 @@ namespace {
 
 using namespace ui;
 
-void Glow(const Canvas& c, const Box& cell) {
-  c.PathEllipse(cell.cx(), cell.cy(), cell.w * 0.48, cell.h * 0.48);
-  c.FillRadial(cell.cx(), cell.cy(), 4, cell.h * 0.5, {{0, Hex(0xfff6b0, 0.9)}, {1, Hex(0xfff6b0, 0)}});
+// The hover glow (frames 1 and 3), drawn over the item: the item itself lit in the boost's
+// colour, with a clean halo of that colour hugging its outline (no disc over the floor).
+void Glow(const Canvas& c, Rgba light, const std::function<void()>& drawItem) {
+  cairo_t* cr = c.cr();
+  cairo_push_group(cr);
+  drawItem();
+  cairo_pattern_t* item = cairo_pop_group(cr);
+  // the halo: the item's outline grown by 2.5, 5 and 8 pixels, fading outwards
+  const double rings[][2] = {{8, 0.22}, {5, 0.3}, {2.5, 0.55}};
+  for (const auto& ring : rings) {
+    cairo_push_group(cr);
+    for (int i = 0; i < 16; ++i) {
+      const double a = i * M_PI / 8;
+      cairo_save(cr);
+      cairo_translate(cr, ring[0] * std::cos(a), ring[0] * std::sin(a));
+      cairo_set_source_rgba(cr, light.r, light.g, light.b, 1);
+      cairo_mask(cr, item);
+      cairo_restore(cr);
+    }
+    cairo_pattern_t* halo = cairo_pop_group(cr);
+    cairo_set_source(cr, halo);
+    cairo_paint_with_alpha(cr, ring[1]);
+    cairo_pattern_destroy(halo);
+  }
+  cairo_set_source(cr, item);
+  cairo_paint(cr);
+  // the item lit: its colours lifted toward the light
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  cairo_set_source_rgba(cr, light.r * 0.2, light.g * 0.2, light.b * 0.2, 1);
+  cairo_mask(cr, item);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_pattern_destroy(item);
 }
+
+// Each boost's own light: lavender scent, the radio's warm gold, rose petals, the
+// butterflies' sky blue.
+const Rgba kSprayLight = Hex(0xc9a0ff), kRadioLight = Hex(0xffc93c), kRainLight = Hex(0xff7fb0),
+           kCageLight = Hex(0x8fd8ff);
 
 // Where the candle's flame burns in its frame, at both sizes of the candle.
 constexpr double kFlameY = 46;
@@ -44,41 +79,55 @@ void Flame(const Canvas& c, const Box& cell) {
   c.FillRadial(fx, fy + 3, 1, 12, {{0, Hex(0xffffff)}, {0.5, Hex(0xfff176)}, {1, Hex(0xff9800)}}, true);
 }
 
-void ItemSheet(Canvas& c, int frames, props::Prop lv1, props::Prop lv2, bool hanging) {
+void ItemSheet(Canvas& c, int frames, props::Prop lv1, props::Prop lv2, bool hanging, Rgba light) {
   c.Tiles(frames, 1, [&](int f, const Box& cell) {
+    auto item = [&](bool big) {
+      if (hanging) {
+        cairo_move_to(c.cr(), cell.cx(), 0);
+        cairo_line_to(c.cr(), cell.cx(), 26);
+        c.Stroke(Hex(0x6b4a1c), 2);
+      }
+      double s = big ? 84 : 70;
+      // the candle stands so that its flame is where the lit frame puts it
+      double top = lv1 == props::Prop::Candle ? kFlameY - 0.2 * s : cell.h - s - 8;
+      props::Draw(c, big ? lv2 : lv1, {cell.cx() - s / 2, top, s, s});
+      if (big) {
+        c.PathStar(cell.w - 16, 16, 10, 5, 0.45);
+        c.Fill(kSun, true);
+        c.Stroke(Hex(0x8d4a0a), 1.5);
+      }
+    };
     if (f == 1 || f == 3) {
-      Glow(c, cell);
+      Glow(c, light, [&] { item(f == 3); });
       return;
     }
     if (f == 5) {
       Flame(c, cell);
       return;
     }
-    if (hanging) {
-      cairo_move_to(c.cr(), cell.cx(), 0);
-      cairo_line_to(c.cr(), cell.cx(), 26);
-      c.Stroke(Hex(0x6b4a1c), 2);
-    }
-    bool big = f == 2;
-    double s = big ? 84 : 70;
-    // the candle stands so that its flame is where the lit frame puts it
-    double top = lv1 == props::Prop::Candle ? kFlameY - 0.2 * s : cell.h - s - 8;
-    props::Draw(c, big ? lv2 : lv1, {cell.cx() - s / 2, top, s, s});
-    if (big) {
-      c.PathStar(cell.w - 16, 16, 10, 5, 0.45);
-      c.Fill(kSun, true);
-      c.Stroke(Hex(0x8d4a0a), 1.5);
-    }
+    item(f == 2);
   });
 }
+
+void CagePart(const Canvas& c, const Box& cell, bool front, bool big);
 
 void Cage(Canvas& c) {
   c.Tiles(7, 1, [&](int f, const Box& cell) {
     if (f == 1 || f == 3) {
-      Glow(c, cell);
+      Glow(c, kCageLight, [&] {
+        CagePart(c, cell, false, f == 3);
+        CagePart(c, cell, true, f == 3);
+      });
       return;
     }
-    bool front = f >= 5, big = f == 2 || f == 6;
+    CagePart(c, cell, f >= 5, f == 2 || f == 6);
+  });
+}
+
+// The cage's back half (hook, a faint dome of bars, the floor) or its front bars, drawn after
+// the butterflies.
+void CagePart(const Canvas& c, const Box& cell, bool front, bool big) {
+  {
     double cx = cell.cx(), top = 22, bottom = cell.h - 10, r = big ? 40 : 34;
     // The back half: hook, a faint dome of bars, and the floor; the front bars come after
     // the butterflies.
@@ -104,7 +153,7 @@ void Cage(Canvas& c) {
     c.Stroke(bars, 2);
     c.PathCircle(cx, top - 6, 5);
     c.Stroke(bars, 2.5);
-  });
+  }
 }
 
 // 0: a curl of scent with a sparkle (spray and cage), 1 and 2: notes (radio), 3: a blossom
@@ -197,9 +246,9 @@ void Butterflies(Canvas& c) {
 
 void AddBoostJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddPicture(jobs, out, "", "FragranceSpray", 96 * 6, 110,
-             [](Canvas& c) { ItemSheet(c, 6, props::Prop::Candle, props::Prop::Candle, false); });
-  AddPicture(jobs, out, "", "JazzRadio", 96 * 5, 110, [](Canvas& c) { ItemSheet(c, 5, props::Prop::Radio, props::Prop::Radio, false); });
-  AddPicture(jobs, out, "", "BouquetRain", 96 * 5, 110, [](Canvas& c) { ItemSheet(c, 5, props::Prop::Bouquet, props::Prop::Bouquet, true); });
+             [](Canvas& c) { ItemSheet(c, 6, props::Prop::Candle, props::Prop::Candle, false, kSprayLight); });
+  AddPicture(jobs, out, "", "JazzRadio", 96 * 5, 110, [](Canvas& c) { ItemSheet(c, 5, props::Prop::Radio, props::Prop::Radio, false, kRadioLight); });
+  AddPicture(jobs, out, "", "BouquetRain", 96 * 5, 110, [](Canvas& c) { ItemSheet(c, 5, props::Prop::Bouquet, props::Prop::Bouquet, true, kRainLight); });
   AddPicture(jobs, out, "", "ButterflyCage", 96 * 7, 110, Cage);
   AddPicture(jobs, out, "", "BoostFlowCircle", 128, 128, [](Canvas& c) {
     c.PathCircle(64, 64, 60);

@@ -8,7 +8,6 @@
 set(_allowed
     "Boosts.cpp=2"
     "Field.cpp=1"
-    "GameUi.cpp=2"  # the head-up clock and money icon
     "Logos.cpp=1"
     "Menu.cpp=11"
     "Story.cpp=23"

@@ -24,13 +24,30 @@ namespace {
 
 using namespace ui;
 
+// The film strips above (frame 0) and below (frame 1) the picture band: the perforations run
+// along the outer edge, a thin amber frame line and the stock's edge print along the inner
+// edge that touches the picture, so the lower strip is the upper one turned over, its holes
+// half a pitch on.
 void Strip(Canvas& c) {
-  c.Tiles(1, 2, [&](int, const Box& cell) {
+  c.Tiles(1, 2, [&](int f, const Box& cell) {
+    const bool lower = f == 1;
     cairo_rectangle(c.cr(), 0, 0, cell.w, cell.h);
-    c.Fill(Hex(0x1a1214));
-    for (int x = 6; x < cell.w; x += 32) {
-      c.PathRoundedRect(x, 6, 18, 12, 3);
+    c.FillVertical(0, cell.h, {{0, lower ? Hex(0x2a1c20) : Hex(0x1a1214)}, {1, lower ? Hex(0x1a1214) : Hex(0x2a1c20)}});
+    const double holeY = lower ? 11 : 3, lineY = lower ? 2.5 : 21.5, printY = lower ? 5 : 15;
+    for (int x = lower ? 22 : 6; x < cell.w; x += 32) {
+      c.PathRoundedRect(x, holeY, 14, 10, 2.5);
       c.Fill(Hex(0xf5e6d0, 0.85));
+    }
+    cairo_move_to(c.cr(), 0, lineY);
+    cairo_line_to(c.cr(), cell.w, lineY);
+    c.Stroke(Hex(0xe0a84a, 0.8), 1.2);
+    // the edge print: a frame mark every half strip
+    for (int x = lower ? 40 : 104; x < cell.w; x += 128) {
+      c.PathPolygon({{double(x), printY}, {x + 5.0, printY + 2}, {double(x), printY + 4}});
+      c.Fill(Hex(0xe0a84a, 0.75));
+      cairo_rectangle(c.cr(), x + 8, printY + 1, 16, 2);
+      cairo_rectangle(c.cr(), x + 27, printY + 1, 6, 2);
+      c.Fill(Hex(0xe0a84a, 0.55));
     }
   });
 }

@@ -49,7 +49,6 @@ void TimerGlass(Canvas& c) {
   c.Fill(Hex(0xfff6e8, 0.35));
   band(0, 4 * M_PI / 3, Hex(0x7cc8f4));
   band(4 * M_PI / 3, 2 * M_PI, Hex(0xf79a3c));
-  c.Emoji("☀️", {cx - 6, cy - 33, 12, 12});
   for (int i = 0; i < 12; ++i) {
     double a = i * M_PI / 6 - M_PI / 2;
     cairo_move_to(c.cr(), cx + std::cos(a) * 25, cy + std::sin(a) * 25);
@@ -59,6 +58,8 @@ void TimerGlass(Canvas& c) {
   c.PathCircle(cx, cy, 33);
   c.Stroke(kPlum, 5, true);
   c.Stroke(Hex(0xffd36b), 2.2);
+  // the sun at the top of the rim, where the day starts
+  icons::DrawIcon(c, icons::Icon::Sun, {cx - 8, cy - 37, 16, 16});
   // Glass shine over the face.
   c.PathEllipse(cx - 7, cy - 10, 14, 8);
   c.Fill(Hex(0xffffff, 0.35));
@@ -111,9 +112,10 @@ void ProgressGlass(Canvas& c) {
 
 void ProgressIcon(Canvas& c) {
   c.PathCircle(32, 32, 29);
-  c.FillRadial(26, 24, 2, 32, {{0, Hex(0xfff2a8)}, {1, Hex(0xf0a81c)}}, true);
+  // a cream disc, so the gold coin on it reads against the plum panel
+  c.FillRadial(24, 22, 2, 34, {{0, Hex(0xffffff)}, {1, kCreamDark}}, true);
   c.Stroke(kPlum, 3);
-  c.Emoji("💰", {13, 11, 38, 40});
+  icons::DrawIcon(c, icons::Icon::Coin, {7, 7, 50, 50});
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ namespace {
 
 using namespace ui;
 
+// Title ribbons in the house colours, deep enough that the white title reads at a glance
+// (as on the accessories window's gold one); the portrait's stage glow stays below them.
+const Rgba kTitleRose = Hex(0xd23f7a), kTitlePlum = Hex(0x8a3a78);
+
 void Window(const Canvas& c, const std::string& title, Rgba ribbon) {
   PanelLook look;
   look.ribbon = ribbon;
@@ -41,8 +45,8 @@ void PortraitStage(const Canvas& c, double cx, double cy, double rx, double ry) 
 }
 
 void FlowerWindow(Canvas& c) {
-  Window(c, "Make the bouquet!", kRose);
-  PortraitStage(c, 300, 250, 220, 220);
+  Window(c, "Make the bouquet!", kTitleRose);
+  PortraitStage(c, 300, 300, 220, 200);
   // The bouquet stand: a round table top under the bouquet's destination (265, 400).
   c.PathEllipse(265, 560, 150, 36);
   c.FillVertical(524, 596, {{0, Hex(0xd9965e)}, {1, Hex(0xa9663a)}}, true);
@@ -57,8 +61,8 @@ void FlowerWindow(Canvas& c) {
 }
 
 void VaseWindow(Canvas& c) {
-  Window(c, "Choose a vase", kSky);
-  PortraitStage(c, 342, 200, 230, 170);
+  Window(c, "Choose a vase", kTitlePlum);
+  PortraitStage(c, 342, 232, 230, 142);
   for (int i = 0; i < 4; ++i) {
     Box niche{64 + i * 139.0 + 6, 368, 127, 195};
     c.PathRoundedRect(niche, 18);

@@ -75,17 +75,38 @@ void DayDigits(Canvas& c) {
 void TagArrow(Canvas& c) {
   c.Tiles(3, 1, [&](int f, const Box& cell) {
     if (f < 2) {
-      // A swing tag on a string.
-      c.PathPolygon({{14, 10}, {40, 10}, {44, 26}, {40, 42}, {14, 42}, {6, 26}});
-      c.FillVertical(10, 42, {{0, f ? Hex(0xfff2a8) : Hex(0xffe0a0)}, {1, f ? Hex(0xffc93c) : Hex(0xe8a83a)}},
-                     true);
-      c.Stroke(Hex(0x8d4a0a), 2);
-      c.PathCircle(14, 26, 3);
-      c.Fill(Hex(0x8d4a0a));
-      TextStyle t = TitleText(14);
-      t.outline = 1.6;
-      t.outlineColor = Hex(0x8d4a0a);
-      c.Text("BUY", {18, 14, 24, 24}, t);
+      // A price tag on a string: light card, dark bold "BUY" as large as the tag allows. Lit
+      // (the pointer on the item), it swings up a little, brightens and glows.
+      const bool lit = f == 1;
+      c.Save();
+      cairo_translate(c.cr(), 5, 22);  // low in the frame: the TV's tag sits at the top of the screen
+      if (lit) cairo_rotate(c.cr(), -0.12);
+      if (lit) {
+        // a soft oval of light behind the card
+        c.Save();
+        cairo_scale(c.cr(), 1, 0.62);
+        c.PathCircle(21, 12 / 0.62, 24);
+        c.FillRadial(21, 12 / 0.62, 2, 24, {{0, Hex(0xfff6c8, 0.95)}, {0.6, Hex(0xffe07a, 0.5)}, {1, Hex(0xffd36b, 0)}});
+        c.Restore();
+      }
+      c.PathPolygon({{0, 12}, {8, 2}, {40, 2}, {40, 22}, {8, 22}});
+      c.FillVertical(2, 22, {{0, lit ? Hex(0xffffff) : Hex(0xfff2c4)}, {1, lit ? Hex(0xffe07a) : Hex(0xf5c04a)}}, true);
+      c.Stroke(kGoldInk, 2);
+      c.PathCircle(6.5, 12, 2.2);
+      c.Fill(Hex(0xffffff), true);
+      c.Stroke(kGoldInk, 1.2);
+      // the string, up to the top left of the frame
+      cairo_move_to(c.cr(), 5.5, 10.5);
+      cairo_curve_to(c.cr(), 0, 4, -2, -4, -4, -10);
+      c.Stroke(kGoldInk, 1.4);
+      TextStyle t = LabelText(12.5, lit ? kRose : kPlumDark);
+      t.align = Align::Center;
+      if (lit) {
+        t.outline = 2.2;
+        t.outlineColor = Hex(0xffffff);
+      }
+      c.Text("BUY", {10, 2, 29, 20}, t);
+      c.Restore();
       return;
     }
     // Upgrade arrow, its foot near (14, 17): the pivot of the game's pulse.

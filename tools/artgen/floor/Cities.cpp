@@ -1258,14 +1258,41 @@ void AddCityJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
                Car(c.cr(), cs.kind, cs.w, cs.h, paints[cs.kind - 1][f % 3], f == 3);
              });
   }
+  // The wall television: frame 0 switched on (the game fades its shows in over the lit screen
+  // at + (10, 10)), frame 1 switched off, as the shop shows it before it is bought: a dark
+  // glass with the room's reflection and the red standby light.
   AddSheet(jobs, out, "", "LCDTV", 2, 1, 130, 78, [](Canvas& c, int f) {
     cairo_t* cr = c.cr();
-    Box(cr, 2, 2, 126, 70, Hex(0x263238), 6, 1.6);
-    cairo_rectangle(cr, 10, 10, 110, 58);
-    Src(cr, f == 0 ? Hex(0x102027) : Hex(0x37474f));
-    cairo_fill(cr);
+    const bool on = f == 0;
     Blob(cr, 65, 74, 16, 3, Hex(0x455a64), 1.0);
-    Blob(cr, 120, 66, 1.6, 1.6, Hex(0x69f0ae), 0);
+    Box(cr, 2, 2, 126, 70, Hex(0x2b3440), 6, 1.6);
+    Box(cr, 4, 4, 122, 3, Hex(0x5b6775), 1.5, 0);
+    cairo_rectangle(cr, 10, 10, 110, 58);
+    cairo_pattern_t* g = cairo_pattern_create_radial(50, 28, 4, 65, 39, 70);
+    if (on) {
+      cairo_pattern_add_color_stop_rgb(g, 0, 0.62, 0.86, 1.0);
+      cairo_pattern_add_color_stop_rgb(g, 1, 0.16, 0.42, 0.72);
+    } else {
+      cairo_pattern_add_color_stop_rgb(g, 0, 0.16, 0.19, 0.23);
+      cairo_pattern_add_color_stop_rgb(g, 1, 0.05, 0.06, 0.08);
+    }
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // the glass's reflection: a pale diagonal band, strong on the dark glass
+    cairo_save(cr);
+    cairo_rectangle(cr, 10, 10, 110, 58);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 30, 10);
+    cairo_line_to(cr, 58, 10);
+    cairo_line_to(cr, 30, 68);
+    cairo_line_to(cr, 2, 68);
+    cairo_close_path(cr);
+    Src(cr, Hex(0xffffff, on ? 0.12 : 0.22));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Blob(cr, 120, 70, 1.8, 1.8, on ? Hex(0x69f0ae) : Hex(0xff5252), 0);
   });
   AddSheet(jobs, out, "", "LCDTVDisplay", 3, 5, 110, 58, [](Canvas& c, int f) {
     (void)c;

@@ -98,26 +98,41 @@ constexpr double kBubbleX = 12, kBubbleY = 13.5, kBubbleW = 32, kBubbleH = 30.5,
 void Balloon(cairo_t* cr, int frame) {
   int kind = frame % 6;
   bool urgent = frame >= 6;
-  Rgba fills[6] = {Hex(0xffffff), Hex(0xd6ecff), Hex(0xdff7e3), Hex(0xffe0ef), Hex(0xfff3c4), Hex(0xffe7c2)};
-  Rgba edge[6] = {Hex(0x8aa0b4), Hex(0x4a90d9), Hex(0x43a047), Hex(0xe05a8f), Hex(0xe0a21b), Hex(0xe08a1b)};
+  // plain, chair, vase, flowers, accessories, the queue to the cash desk
+  Rgba fills[6] = {Hex(0xffffff), Hex(0xd6ecff), Hex(0xdff7e3), Hex(0xffe0ef), Hex(0xfff3c4), Hex(0xece3ff)};
+  Rgba edge[6] = {Hex(0x8aa0b4), Hex(0x4a90d9), Hex(0x43a047), Hex(0xe05a8f), Hex(0xe0a21b), Hex(0x7c5cc4)};
   Rgba fill = fills[kind], line = urgent ? Hex(0xe53935) : edge[kind];
-  if (urgent) fill = Mix(fill, Hex(0xffc9c9), 0.55);
-  cairo_new_path(cr);
+  // the urgent look (her next heart is about to drop) keeps the kind's colour as an inner
+  // ring inside a red rim, so it still says where she wants to go
+  if (urgent) fill = Mix(fill, Hex(0xffd0d0), 0.3);
   const double x = kBubbleX, y = kBubbleY, w = kBubbleW, h = kBubbleH, r = kBubbleR;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_line_to(cr, 33, y + h);
-  cairo_line_to(cr, 30, 47);  // the tail points down at her head
-  cairo_line_to(cr, 25, y + h);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
-  cairo_close_path(cr);
+  auto path = [&](double in) {
+    cairo_new_path(cr);
+    const double xx = x + in, yy = y + in, ww = w - 2 * in, hh = h - 2 * in, rr = r - in;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, xx + ww - rr, yy + rr, rr, -kPi / 2, 0);
+    cairo_arc(cr, xx + ww - rr, yy + hh - rr, rr, 0, kPi / 2);
+    if (in == 0) {
+      cairo_line_to(cr, 33, y + h);
+      cairo_line_to(cr, 30, 47);  // the tail points down at her head
+      cairo_line_to(cr, 25, y + h);
+    }
+    cairo_arc(cr, xx + rr, yy + hh - rr, rr, kPi / 2, kPi);
+    cairo_arc(cr, xx + rr, yy + rr, rr, kPi, 1.5 * kPi);
+    cairo_close_path(cr);
+  };
+  path(0);
   Src(cr, fill);
   cairo_fill_preserve(cr);
   Src(cr, line);
-  cairo_set_line_width(cr, urgent ? 2.2 : 1.6);
+  cairo_set_line_width(cr, urgent ? 2.4 : 1.6);
   cairo_stroke(cr);
+  if (urgent) {
+    path(2.6);
+    Src(cr, edge[kind]);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+  }
   Src(cr, Hex(0xffffff, 0.7));
   cairo_new_path(cr);
   cairo_arc(cr, x + 8, y + 8, 4, kPi, 1.5 * kPi);

@@ -25,40 +25,148 @@ void Flower(cairo_t* cr, double x, double y, double r, Rgba petal) {
 
 const Rgba kPetals[5] = {Hex(0xff5d8f), Hex(0xffd166), Hex(0xff8c42), Hex(0xc77dff), Hex(0xffffff)};
 
-// Frame 0: the rows dug and seeded; frame 1: the rows in bloom.
+enum class Bloom { Blossom, Tulip, Daisy, Rose };
+
+void Leaf(cairo_t* cr, double x, double y, double len, double angle, Rgba c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.3, -len * 0.32, len * 0.75, -len * 0.28, len, 0);
+  cairo_curve_to(cr, len * 0.75, len * 0.2, len * 0.3, len * 0.22, 0, 0);
+  cairo_close_path(cr);
+  Src(cr, c);
+  cairo_fill_preserve(cr);
+  Src(cr, Outline(c));
+  cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// One plant of the grown field: a stem with two leaves and its bloom on top.
+void Plant(cairo_t* cr, double x, double ground, double h, Bloom kind, Rgba petal, double lean) {
+  const double tx = x + lean, ty = ground - h;
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, ground + 1);
+  cairo_curve_to(cr, x, ground - h * 0.4, tx, ty + h * 0.3, tx, ty);
+  Src(cr, Hex(0x3f8f3a));
+  cairo_set_line_width(cr, 1.7);
+  cairo_stroke(cr);
+  const Rgba leaf = kind == Bloom::Tulip ? Hex(0x58b368) : Hex(0x66bb6a);
+  const double leafLen = kind == Bloom::Tulip ? 10 : 7;
+  Leaf(cr, x, ground - h * 0.2, leafLen, kind == Bloom::Tulip ? -1.2 : -0.5, leaf);
+  Leaf(cr, x, ground - h * 0.35, leafLen, kind == Bloom::Tulip ? -1.95 : -2.6, Shade(leaf, -0.08));
+  switch (kind) {
+    case Bloom::Blossom:
+      Flower(cr, tx, ty, 5.5, petal);
+      break;
+    case Bloom::Daisy:
+      for (int i = 0; i < 8; ++i) {
+        double a = i * kPi / 4;
+        Blob(cr, tx + 3.6 * std::cos(a), ty + 3.6 * std::sin(a), 2.4, 2.4, petal, 0.6);
+      }
+      Blob(cr, tx, ty, 2.2, 2.2, Hex(0xffb300), 0.6);
+      break;
+    case Bloom::Tulip: {
+      cairo_new_path(cr);
+      cairo_move_to(cr, tx - 5, ty - 6);
+      cairo_line_to(cr, tx - 2.5, ty - 3);
+      cairo_line_to(cr, tx, ty - 7);
+      cairo_line_to(cr, tx + 2.5, ty - 3);
+      cairo_line_to(cr, tx + 5, ty - 6);
+      cairo_curve_to(cr, tx + 5.5, ty, tx + 3.5, ty + 3, tx, ty + 3);
+      cairo_curve_to(cr, tx - 3.5, ty + 3, tx - 5.5, ty, tx - 5, ty - 6);
+      cairo_close_path(cr);
+      Src(cr, petal);
+      cairo_fill_preserve(cr);
+      Src(cr, Outline(petal));
+      cairo_set_line_width(cr, 0.8);
+      cairo_stroke(cr);
+      Blob(cr, tx - 2, ty - 2, 1.2, 2, Hex(0xffffff, 0.55), 0);
+      break;
+    }
+    case Bloom::Rose:
+      Blob(cr, tx, ty, 5, 4.6, petal, 0.8);
+      cairo_new_path(cr);
+      cairo_arc(cr, tx, ty, 2.8, 0.3, 4.6);
+      cairo_arc(cr, tx + 0.4, ty + 0.2, 1.4, 4.6, 0.3 + 2 * kPi);
+      Src(cr, Outline(petal));
+      cairo_set_line_width(cr, 0.8);
+      cairo_stroke(cr);
+      break;
+  }
+}
+
+// A raised row of worked soil: a ridge lit on top, shaded below, with crumbs.
+void SoilRow(cairo_t* cr, double x0, double x1, double y, Rng& rng) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0, y + 4);
+  cairo_curve_to(cr, x0 + 2, y - 4, x0 + 6, y - 5, x0 + 10, y - 5);
+  cairo_line_to(cr, x1 - 10, y - 5);
+  cairo_curve_to(cr, x1 - 6, y - 5, x1 - 2, y - 4, x1, y + 4);
+  cairo_close_path(cr);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 5, 0, y + 4);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.55, 0.37, 0.24);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.33, 0.2, 0.13);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  Src(cr, Hex(0x2e1a10));
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  Blob(cr, (x0 + x1) / 2, y + 5.5, (x1 - x0) / 2, 1.6, Hex(0x1e0f08, 0.35), 0);
+  for (double x = x0 + 6; x < x1 - 6; x += 5) Blob(cr, x + rng.Uniform(-1.5, 1.5), y - 3.2 + rng.Uniform(-0.6, 0.6), 1.1, 0.7, Hex(0xa87a52), 0);
+}
+
+// A seedling: two round leaves on a short stem.
+void Seedling(cairo_t* cr, double x, double ground) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, ground);
+  cairo_line_to(cr, x, ground - 5);
+  Src(cr, Hex(0x4f9a3f));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  Leaf(cr, x, ground - 5, 5, -0.5, Hex(0x8fd35f));
+  Leaf(cr, x, ground - 5, 5, -2.65, Hex(0x7cc653));
+}
+
+// Frame 0: the rows dug, ridged and sown, a seedling coming up here and there; frame 1: the
+// rows in bloom, patches of tulips, daisies, blossoms and roses of varied heights and colours.
 void FieldFrame(Canvas& c, int city, int frame) {
   cairo_t* cr = c.cr();
   const FieldPlace& f = kFieldPlaces[city];
   BedRect b = FieldBed(city);
   Rng rng(300 + city * 7 + frame);
   cairo_translate(cr, -f.fieldX, -f.fieldY);
+  static const Bloom kKinds[4] = {Bloom::Tulip, Bloom::Daisy, Bloom::Blossom, Bloom::Rose};
+  static const Rgba kTulips[3] = {Hex(0xff4f6d), Hex(0xffc531), Hex(0xc77dff)};
+  static const Rgba kRoses[3] = {Hex(0xe8365a), Hex(0xff8fb1), Hex(0xff9a3c)};
   for (int row = 0; row < 3; ++row) {
     double ry = f.toolY + 28 + row * f.rowGap;
     if (frame == 0) {
-      cairo_new_path(cr);
-      cairo_move_to(cr, b.x0 + 8, ry);
-      for (double x = b.x0 + 8; x <= b.x1 - 8; x += 10)
-        cairo_line_to(cr, x, ry - 4 - (int(x) % 20 == 0 ? 1 : 0));
-      cairo_line_to(cr, b.x1 - 8, ry + 4);
-      cairo_line_to(cr, b.x0 + 8, ry + 4);
-      cairo_close_path(cr);
-      Src(cr, Hex(0x4e3221));
-      cairo_fill(cr);
-      for (double x = b.x0 + 14; x < b.x1 - 10; x += 9)
-        Blob(cr, x + rng.Uniform(-2, 2), ry - 1, 1.4, 1.0, Hex(0xf3e0b5), 0);
-    } else {
-      for (double x = b.x0 + 14; x < b.x1 - 10; x += 14) {
-        double h = rng.Uniform(16, 26);
-        double fx = x + rng.Uniform(-3, 3);
-        cairo_move_to(cr, fx, ry + 2);
-        cairo_line_to(cr, fx, ry - h);
-        Src(cr, Hex(0x3f8f3a));
-        cairo_set_line_width(cr, 1.8);
-        cairo_stroke(cr);
-        Blob(cr, fx - 4, ry - h * 0.45, 4, 2.2, Hex(0x66bb6a), 0.6);
-        Blob(cr, fx + 4, ry - h * 0.6, 4, 2.2, Hex(0x66bb6a), 0.6);
-        Flower(cr, fx, ry - h, rng.Uniform(4.5, 6.5), kPetals[rng.Int(0, 4)]);
+      SoilRow(cr, b.x0 + 6, b.x1 - 6, ry, rng);
+      for (double x = b.x0 + 16; x < b.x1 - 12; x += 15)
+        if (rng.Int(0, 2) > 0) Seedling(cr, x + rng.Uniform(-2, 2), ry - 4);
+      continue;
+    }
+    // the rows in bloom: a patch of one kind and colour, then the next
+    int patch = 0, kindIdx = (row + city) % 4;
+    Rgba petal = kPetals[0];
+    for (double x = b.x0 + 14; x < b.x1 - 10; x += rng.Uniform(10, 13)) {
+      if (patch == 0) {
+        kindIdx = (kindIdx + 1 + rng.Int(0, 1)) % 4;
+        patch = rng.Int(3, 5);
+        const int k = rng.Int(0, 2);
+        petal = kKinds[kindIdx] == Bloom::Tulip ? kTulips[k]
+                : kKinds[kindIdx] == Bloom::Rose ? kRoses[k]
+                : kKinds[kindIdx] == Bloom::Daisy ? (k == 1 ? Hex(0xfff1f6) : Hex(0xffffff))
+                                                  : kPetals[rng.Int(0, 3)];
       }
+      --patch;
+      const Bloom kind = kKinds[kindIdx];
+      const double h = rng.Uniform(kind == Bloom::Tulip ? 18 : 14, kind == Bloom::Tulip ? 27 : 24);
+      Plant(cr, x + rng.Uniform(-2, 2), ry + 2, h, kind, petal, rng.Uniform(-2.5, 2.5));
     }
   }
 }
@@ -213,18 +321,25 @@ void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
       Flower(cr, 14, 14, 10, kPetals[f]);
     }
   });
+  // The dust the field kicks up while it is worked: crumbs and puffs of earth a shade darker
+  // than the bed (the game spins thirty of them over the field at a tenth of their strength),
+  // so the field reads as fresh soil being turned, not as a milky veil over it.
   AddSheet(jobs, out, "", "ProcessingDust", 1, 1, 40, 40, [](Canvas& c, int) {
     cairo_t* cr = c.cr();
     Rng rng(5);
-    for (int i = 0; i < 6; ++i) {
-      double x = 20 + rng.Uniform(-8, 8), y = 20 + rng.Uniform(-8, 8), r = rng.Uniform(6, 11);
+    for (int i = 0; i < 4; ++i) {
+      double x = 20 + rng.Uniform(-8, 8), y = 20 + rng.Uniform(-8, 8), r = rng.Uniform(5, 9);
       cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-      cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.98, 0.9, 0.85);
-      cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.98, 0.9, 0);
+      cairo_pattern_add_color_stop_rgba(g, 0, 0.36, 0.23, 0.14, 0.35);
+      cairo_pattern_add_color_stop_rgba(g, 1, 0.36, 0.23, 0.14, 0);
       cairo_set_source(cr, g);
       cairo_arc(cr, x, y, r, 0, 2 * kPi);
       cairo_fill(cr);
       cairo_pattern_destroy(g);
+    }
+    for (int i = 0; i < 14; ++i) {
+      double a = rng.Uniform(0, 2 * kPi), d = rng.Uniform(4, 12), r = rng.Uniform(0.8, 1.6);
+      Blob(cr, 20 + d * std::cos(a), 20 + d * std::sin(a), r, r * 0.8, i % 3 ? Hex(0x3e2616) : Hex(0x5a3820), 0);
     }
   });
 

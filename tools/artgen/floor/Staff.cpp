@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "floor/FloorCommon.h"
 #include "floor/FloorSizes.h"
@@ -61,8 +62,10 @@ void TableTop(cairo_t* cr, double x0, double x1, double top, double foot, Rgba w
   FloorShadow(cr, (x0 + x1) / 2, foot, (x1 - x0) / 2 + 4, 6, 0.28);
   for (double x : {x0 + 8, x1 - 14}) Panel(cr, x, top + 10, 6, foot - top - 10, Shade(wood, -0.2), 2, 1.2);
   Panel(cr, x0, top, x1 - x0, 14, cloth, 5, 1.4);
-  // a scalloped cloth edge
-  for (double x = x0 + 4; x < x1 - 4; x += 12) {
+  // a scalloped cloth edge, its last scallop inside the cloth
+  const int scallops = int((x1 - x0 - 6) / 12);
+  for (int i = 0; i < scallops; ++i) {
+    const double x = (x0 + x1) / 2 - scallops * 6 + i * 12;
     cairo_new_path(cr);
     cairo_arc(cr, x + 6, top + 14, 6, 0, kPi);
     Src(cr, Shade(cloth, -0.08));
@@ -70,79 +73,262 @@ void TableTop(cairo_t* cr, double x0, double x1, double top, double foot, Rgba w
   }
 }
 
-// Drink dispenser: level 1 a small juice jar, level 2 a larger one, level 3 a chrome machine.
-void DrinkDispenser(cairo_t* cr, int level) {
-  Rgba wood = Hex(0xa8744a), cloth = level == 3 ? Hex(0xb3e5fc) : Hex(0xffe0b2);
-  TableTop(cr, level == 1 ? 14 : 6, level == 1 ? 110 : 120, 88, level == 1 ? 122 : 126, wood, cloth);
-  // the jar's stand and tap (its juice and glass front are the content picture)
-  double x = level == 1 ? 31 : 28;
-  Panel(cr, x - 3, 72, 46, 16, level == 3 ? Hex(0xb0bec5) : Hex(0xffffff), 4, 1.2);
-  Panel(cr, x + 17, 74, 8, 10, Hex(0xff7043), 2, 1.0);
-  if (level == 3) {
-    Panel(cr, x + 38, 14, 8, 62, Hex(0x90a4ae), 3, 1.2);
-    Panel(cr, x - 6, 8, 52, 14, Hex(0xb0bec5), 5, 1.2);
-    Blob(cr, x + 20, 15, 4, 4, Hex(0x69f0ae), 0.8);
+// A round slice of citrus seen from the front: rind, pith and segments.
+void CitrusSlice(cairo_t* cr, double cx, double cy, double r, Rgba rind) {
+  Blob(cr, cx, cy, r, r, rind, 0.9);
+  Blob(cr, cx, cy, r * 0.8, r * 0.8, Hex(0xfffbe6), 0);
+  Blob(cr, cx, cy, r * 0.68, r * 0.68, Shade(rind, 0.35), 0);
+  Src(cr, Hex(0xfffbe6));
+  cairo_set_line_width(cr, std::max(0.6, r * 0.12));
+  for (int i = 0; i < 6; ++i) {
+    double a = i * kPi / 3;
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + r * 0.68 * std::cos(a), cy + r * 0.68 * std::sin(a));
   }
+  cairo_stroke(cr);
+}
+
+// A whole fruit with a leaf: oranges and lemons in the bowl beside the jar.
+void Fruit(cairo_t* cr, double cx, double cy, double r, Rgba skin) {
+  Blob(cr, cx, cy, r, r * 0.92, skin, 1.0);
+  Blob(cr, cx - r * 0.35, cy - r * 0.35, r * 0.28, r * 0.2, Hex(0xffffff, 0.6), 0);
+  Blob(cr, cx + r * 0.4, cy - r * 0.9, r * 0.45, r * 0.22, Hex(0x5fae4a), 0.8);
+}
+
+// A small chalk sign on a stand: "JUICE" with a slice of orange.
+void JuiceSign(cairo_t* cr, double x, double y, double w, double h, Rgba frame) {
+  Panel(cr, x, y, w, h, frame, 4, 1.2);
+  Panel(cr, x + 3, y + 3, w - 6, h - 6, Hex(0x3d5a4a), 3, 0.8);
+  CitrusSlice(cr, x + 9, y + h / 2, h * 0.28, Hex(0xff9f1c));
+  Src(cr, Hex(0xfff6e8));
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, h * 0.5);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, "JUICE", &e);
+  double tx = x + 16 + (w - 19 - e.width) / 2 - e.x_bearing;
+  cairo_move_to(cr, tx, y + h / 2 - e.y_bearing - e.height / 2);
+  cairo_show_text(cr, "JUICE");
+}
+
+void DispenserContent(cairo_t* cr, int frame);
+
+// Drink dispenser: a glass juice jar with a tap on its stand (the jar's juice and glass front
+// are the content picture, drawn over it at + (31, 20) or + (28, 20)), and a two-step glass
+// riser to its right where the game stands the glasses: the upper row's feet on y 72.5 at
+// level 1 (69.5 at levels 2 and 3), the lower row's on the table top. Level 1 a plain jar on
+// a wooden stand, level 2 a bigger stand with a bowl of fruit and a sign, level 3 a chrome
+// juicer with a canopy.
+void DrinkDispenser(cairo_t* cr, int level) {
+  const bool chrome = level == 3;
+  Rgba wood = Hex(0xa8744a), cloth = chrome ? Hex(0xcdeefa) : level == 2 ? Hex(0xffe3b8) : Hex(0xfff1d6);
+  const double x0 = level == 1 ? 14 : 6, x1 = level == 1 ? 110 : 120, top = 88;
+  TableTop(cr, x0, x1, top, level == 1 ? 122 : 126, wood, cloth);
+  const double jx = level == 1 ? 31 : 28;  // the jar's picture: jx..jx + 40, 20..72
+  const double shelf = level == 1 ? 72.5 : 69.5, gx = level == 1 ? 60 : 58;
+  Rgba standC = chrome ? Hex(0xb7c6ce) : Hex(0xd9965e);
+  if (chrome) {
+    // the machine's back column and canopy over the jar
+    Panel(cr, jx + 36, 12, 9, 66, Hex(0x9fb2bc), 3, 1.2);
+    Panel(cr, jx - 8, 4, 56, 16, Hex(0xe8505b), 6, 1.3);
+    for (double x = jx - 4; x < jx + 46; x += 8) Blob(cr, x + 2, 20, 3.4, 3, Hex(0xfff6e8), 0.7);
+    Src(cr, Hex(0xfff6e8));
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 9);
+    cairo_move_to(cr, jx + 1, 15.5);
+    cairo_show_text(cr, "FRESH");
+    Blob(cr, jx + 41, 12, 3, 3, Hex(0x69f0ae), 0.8);
+  }
+  // the stand under the jar, with the tap's drip tray
+  Panel(cr, jx - 4, 70, 48, 18, standC, 4, 1.3);
+  Panel(cr, jx - 1, 73, 42, 3, Shade(standC, 0.35), 1.5, 0);
+  Panel(cr, jx + 12, 82, 16, 5, Shade(standC, -0.25), 2, 1.0);
+  if (level >= 2) {
+    // a fruit bowl at the front left and a sign behind the glasses
+    if (!chrome) {
+      Panel(cr, gx + 30, 30, 3, shelf - 30, Hex(0x7a4a2a), 1, 0.8);
+      JuiceSign(cr, gx + 6, 14, 50, 20, Hex(0xa8744a));
+    }
+    Fruit(cr, x0 + 10, top - 4, 6, Hex(0xff9f1c));
+    Fruit(cr, x0 + 19, top - 5, 5.5, Hex(0xffe14d));
+  }
+  // the glass riser: a clear shelf on two legs behind the lower glasses
+  Panel(cr, gx + 4, shelf, 2.5, top - shelf, Hex(0xc9dde8), 1, 0.8);
+  Panel(cr, gx + (level == 1 ? 44 : 46), shelf, 2.5, top - shelf, Hex(0xc9dde8), 1, 0.8);
+  Panel(cr, gx, shelf - 1, level == 1 ? 52 : 54, 4, Hex(0xe3f3fb), 2, 1.0);
+  Blob(cr, gx + 8, shelf, 5, 0.8, Hex(0xffffff, 0.9), 0);
+}
+
+// The empty jar on the dispenser, so it reads where the game shows no juice (the shop): its
+// back wall and its glass front, exactly where the content picture lays them again. Drawn
+// outside the lit tone, which would grey its see-through glass.
+void JarOnDispenser(cairo_t* cr, int level) {
+  cairo_save(cr);
+  cairo_translate(cr, level == 1 ? 31 : 28, 20);
+  cairo_rectangle(cr, 5, 10, 30, 36);
+  Src(cr, Hex(0xcfe8f5, 0.3));
+  cairo_fill(cr);
+  DispenserContent(cr, 3);
+  cairo_restore(cr);
 }
 
 void DispenserContent(cairo_t* cr, int frame) {
-  // 40 x 52: 0..2 the juice at a third, two thirds and full; 3 the jar's glass front
-  double x0 = 3, x1 = 37, top = 4, bottom = 50;
+  // 40 x 52: 0..2 the juice at a third, two thirds and full; 3 the jar's glass front with its
+  // lid and tap
+  double x0 = 3, x1 = 37, top = 4, bottom = 48;
   if (frame < 3) {
     double level = (frame + 1) / 3.0;
-    double y = bottom - (bottom - top - 6) * level;
+    double y = bottom - (bottom - top - 8) * level;
     cairo_new_path(cr);
     cairo_rectangle(cr, x0 + 2, y, x1 - x0 - 4, bottom - y - 2);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, bottom);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.72, 0.3);
-    cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.45, 0.35);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.78, 0.3);
+    cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.52, 0.18);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    Blob(cr, 12, y + 8, 3, 3, Hex(0xffffff, 0.6), 0);
+    // the surface, slices of orange and lemon floating in it, and a few bubbles
+    Blob(cr, 20, y + 1, 15, 1.6, Hex(0xffe08a), 0);
+    CitrusSlice(cr, 12, y + 5, 5, Hex(0xff9f1c));
+    CitrusSlice(cr, 27, y + 6, 4.5, Hex(0xffd21c));
+    for (int i = 0; i < 3 + frame; ++i)
+      Blob(cr, 9 + i * 7 % 22, bottom - 6 - (i * 5) % int(bottom - y - 8 + 1), 1.1, 1.1, Hex(0xffffff, 0.7), 0);
     return;
   }
   cairo_new_path(cr);
-  cairo_move_to(cr, x0, top + 6);
-  cairo_curve_to(cr, x0, top, x1, top, x1, top + 6);
-  cairo_line_to(cr, x1, bottom);
-  cairo_line_to(cr, x0, bottom);
+  cairo_move_to(cr, x0 + 3, top + 2);
+  cairo_line_to(cr, x1 - 3, top + 2);
+  cairo_curve_to(cr, x1 + 1, top + 10, x1, top + 14, x1, top + 18);
+  cairo_line_to(cr, x1, bottom - 3);
+  cairo_curve_to(cr, x1, bottom, x1 - 3, bottom, x1 - 5, bottom);
+  cairo_line_to(cr, x0 + 5, bottom);
+  cairo_curve_to(cr, x0 + 3, bottom, x0, bottom, x0, bottom - 3);
+  cairo_line_to(cr, x0, top + 18);
+  cairo_curve_to(cr, x0, top + 14, x0 - 1, top + 10, x0 + 3, top + 2);
   cairo_close_path(cr);
-  Src(cr, Hex(0xe1f5fe, 0.22));
+  Src(cr, Hex(0xe1f5fe, 0.2));
   cairo_fill_preserve(cr);
-  Src(cr, Hex(0x5c8aa8));
-  cairo_set_line_width(cr, 1.6);
+  Src(cr, Hex(0x4f7f9c));
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  Src(cr, Hex(0xffffff, 0.65));
-  cairo_rectangle(cr, x0 + 4, top + 8, 2.5, bottom - top - 14);
+  Src(cr, Hex(0xffffff, 0.7));
+  cairo_rectangle(cr, x0 + 4, top + 12, 2.5, bottom - top - 18);
   cairo_fill(cr);
-  Panel(cr, x0 - 2, top - 3, x1 - x0 + 4, 6, Hex(0xff7043), 3, 1.0);
+  Src(cr, Hex(0xffffff, 0.35));
+  cairo_rectangle(cr, x1 - 8, top + 14, 1.5, bottom - top - 24);
+  cairo_fill(cr);
+  // the lid with its knob
+  Panel(cr, x0 + 1, top - 2, x1 - x0 - 2, 6, Hex(0xff8a3d), 3, 1.0);
+  Blob(cr, 20, top - 3, 3.5, 2.2, Hex(0xff8a3d), 1.0);
+  // the tap at the jar's foot
+  Panel(cr, 16, bottom - 2, 8, 4, Hex(0xdfe6ea), 1.5, 0.9);
+  Panel(cr, 18, bottom + 1, 4, 3, Hex(0xff8a3d), 1, 0.8);
 }
 
+// The cover of a flower catalogue: a coloured cover, a white title band with two lines of
+// print, a big bloom in the middle and a price corner.
+void CatalogueCover(cairo_t* cr, double x, double y, double w, double h, Rgba cover, Rgba bloom,
+                    double angle = 0) {
+  cairo_save(cr);
+  cairo_translate(cr, x + w / 2, y + h);
+  cairo_rotate(cr, angle);
+  cairo_translate(cr, -w / 2, -h);
+  Panel(cr, 0, 0, w, h, cover, 1.5, 1.1);
+  Panel(cr, 1.5, 2, w - 3, h * 0.2, Hex(0xfffdf6), 0.8, 0);
+  Src(cr, WithAlpha(Outline(cover), 0.85));
+  cairo_rectangle(cr, 3, 2 + h * 0.05, w * 0.6, std::max(1.0, h * 0.06));
+  cairo_fill(cr);
+  const double r = std::min(w, h) * 0.2, cx = w / 2, cy = h * 0.6;
+  for (int i = 0; i < 5; ++i) {
+    double a = i * 2 * kPi / 5 - kPi / 2;
+    Blob(cr, cx + r * 0.75 * std::cos(a), cy + r * 0.75 * std::sin(a), r * 0.55, r * 0.55, bloom, 0.6);
+  }
+  Blob(cr, cx, cy, r * 0.4, r * 0.4, Hex(0xffd54f), 0.5);
+  Blob(cr, cx + r * 1.1, cy + r * 1.0, r * 0.5, r * 0.25, Hex(0x5fae4a), 0.5);
+  Blob(cr, w - 3, h - 3, 2.2, 2.2, Hex(0xffd54f), 0.5);
+  cairo_restore(cr);
+}
+
+const Rgba kCovers[][2] = {{Hex(0x7fc8e8), Hex(0xff6f9f)},
+                           {Hex(0xff8fb8), Hex(0xfff6e8)},
+                           {Hex(0x9be36b), Hex(0xc77dff)},
+                           {Hex(0xffc93c), Hex(0xe8505b)},
+                           {Hex(0xc9a8ff), Hex(0xffe14d)}};
+
+// Magazine table: the catalogues the game puts on it lie on the top (y 40 at level 1, 36 at
+// levels 2 and 3); under it a shelf holds a stack of back issues. Level 1 adds a little
+// holder with two catalogues at the right end, levels 2 and 3 a display rack behind with
+// four covers facing the room.
 void MagazineTable(cairo_t* cr, int level) {
   Rgba wood = level == 1 ? Hex(0xc8925e) : Hex(0x8d6e63), cloth = level == 1 ? Hex(0xfff3e0) : Hex(0xf8bbd0);
   double x0 = level == 1 ? 17 : 7, x1 = level == 1 ? 110 : 119;
   double top = level == 1 ? 40 : 36, foot = level == 1 ? 81 : 85;
-  TableTop(cr, x0, x1, top, foot, wood, cloth);
   if (level >= 2) {
-    // a rack behind the magazines
-    Panel(cr, x0 + 6, 4, x1 - x0 - 12, top - 2, Shade(wood, 0.1), 5, 1.2);
-    for (int i = 0; i < 4; ++i) Panel(cr, x0 + 12 + i * 25, 10, 20, 10, Hex(0xfff8e1), 2, 0.8);
+    // the rack behind the table: a board with a lip for each row of covers
+    Panel(cr, x0 + 6, 2, x1 - x0 - 12, top + 2, Shade(wood, 0.1), 5, 1.2);
+    for (int i = 0; i < 4; ++i)
+      CatalogueCover(cr, x0 + 11 + i * 25.5, 5, 21, 27, kCovers[i][0], kCovers[i][1], (i % 2 ? 0.04 : -0.04));
+    Panel(cr, x0 + 8, 29, x1 - x0 - 16, 4, Shade(wood, -0.15), 1.5, 0.9);
+  }
+  TableTop(cr, x0, x1, top, foot, wood, cloth);
+  // the lower shelf between the legs, a stack of catalogues on it
+  const double shelfY = foot - 14;
+  Panel(cr, x0 + 10, shelfY, x1 - x0 - 22, 4, Shade(wood, -0.05), 1.5, 1.0);
+  for (int i = 0; i < 3; ++i) {
+    double w = 26 - i * 2, x = x0 + 18 + i * 1.5;
+    Panel(cr, x, shelfY - 3.5 * (i + 1), w, 3.5, kCovers[(i + level) % 5][0], 0.8, 0.8);
+  }
+  Panel(cr, x1 - 46, shelfY - 7, 22, 7, kCovers[(level + 3) % 5][0], 1, 0.8);
+  if (level == 1) {
+    // a wire holder with two catalogues standing in it at the right end of the top
+    CatalogueCover(cr, 84, top - 22, 17, 23, kCovers[3][0], kCovers[3][1], 0.12);
+    CatalogueCover(cr, 79, top - 24, 17, 23, kCovers[0][0], kCovers[0][1], -0.08);
+    Panel(cr, 78, top - 8, 26, 8, Hex(0xb0bec5), 2, 1.0);
   }
 }
 
+// Souvenir table: a display counter with a keychain peg on its top for every place. The heart
+// keychains hang on the pegs' hooks: the game draws each "Souvenir" (30 x 42, its ring at
+// (15, 7)) at the table's items origin + 30 per place, y 26, so the hooks stand at x 95, 125,
+// 155 (level 1 uses the first), x 80, 110 (level 2) and x 66, 96, 126 (level 3), their tips
+// on y 30. Level 2 and 3 share a picture, so it carries all five pegs. The pegs are thin
+// wire: the fragrance candle stands behind the counter among them.
 void SouvenirTable(cairo_t* cr, int level) {
   Rgba wood = level == 1 ? Hex(0xd7a86e) : Hex(0xf5f0e6), trim = level == 1 ? Hex(0x8d5a2b) : Hex(0xe2b23c);
   double x0 = level == 1 ? 33 : 22, x1 = level == 1 ? 143 : 154;
   FloorShadow(cr, (x0 + x1) / 2, 90, (x1 - x0) / 2 + 4, 6, 0.28);
-  // a glass display cabinet: the souvenirs stand on its top shelf
+  const double pegs1[] = {95}, pegs2[] = {66, 80, 96, 110, 126};
+  auto pegs = level == 1 ? std::vector<double>(pegs1, pegs1 + 1) : std::vector<double>(pegs2, pegs2 + 5);
+  for (double hx : pegs) {
+    // a wire post from a round foot on the counter, bent over into a hook at the top
+    Blob(cr, hx, 55, 4, 1.6, Shade(trim, -0.2), 0.8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, hx - 0.5, 55);
+    cairo_line_to(cr, hx - 0.5, 27);
+    cairo_curve_to(cr, hx - 0.5, 24, hx + 3, 24, hx + 3, 27);
+    cairo_line_to(cr, hx + 3, 28.5);
+    Src(cr, Hex(0x7a6a55));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke_preserve(cr);
+    Src(cr, Hex(0xe8d9a8));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+  }
+  // a glass display cabinet under them, a few more keychains and a gift box inside
   Panel(cr, x0, 60, x1 - x0, 30, wood, 4, 1.4);
-  Panel(cr, x0 + 6, 66, x1 - x0 - 12, 18, Shade(wood, 0.15), 3, 1.0);
+  Panel(cr, x0 + 6, 66, x1 - x0 - 12, 18, Hex(0xe8f6fb), 3, 1.0);
+  for (int i = 0; i < (level == 1 ? 3 : 5); ++i) {
+    double x = x0 + 16 + i * 12;
+    Blob(cr, x, 74, 2.2, 2.2, Hex(0xffe082), 0.6);
+    Blob(cr, x, 79, 4, 3.4, i % 2 ? Hex(0xff8fb8) : Hex(0xe8505b), 0.7);
+  }
+  Panel(cr, x1 - 34, 71, 18, 12, Hex(0x7fc8e8), 2, 1.0);
+  Panel(cr, x1 - 26.5, 71, 3, 12, Hex(0xff6f9f), 0, 0);
+  Src(cr, Hex(0xffffff, 0.55));
+  cairo_move_to(cr, x0 + 10, 82);
+  cairo_line_to(cr, x0 + 20, 68);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
   Panel(cr, x0 - 3, 54, x1 - x0 + 6, 8, trim, 3, 1.2);
-  TextStyle ts;
-  (void)ts;
-  for (double x = x0 + 16; x < x1 - 10; x += 24)
-    Blob(cr, x, 75, 4, 4, level == 1 ? Hex(0xffcc80) : Hex(0xf48fb1), 0.8);
 }
 
 // A heart keychain: a key ring, a short chain and a glossy heart hanging from it; frame 1 is its
@@ -507,6 +693,7 @@ void AddOfficeBoy(const OutputDirs& out, std::vector<ArtJob>& jobs) {
 void AddStaffJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddSheet(jobs, out, "", "DrinkDispenser", 6, 1, kDispenserW, kDispenserH, [](Canvas& c, int f) {
     Toned(c.cr(), f % 2 ? Tone::Lit : Tone::Plain, [&] { DrinkDispenser(c.cr(), f / 2 + 1); });
+    JarOnDispenser(c.cr(), f / 2 + 1);
   });
   AddSheet(jobs, out, "", "DrinkDispenserContent", 4, 1, 40, 52,
            [](Canvas& c, int f) { DispenserContent(c.cr(), f); });
