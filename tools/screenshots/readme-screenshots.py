@@ -163,10 +163,13 @@ SHOTS = {
     "floor-boost-rain": floor(2, 8, 2930, BOOST_DAY, profile=None),
     "floor-boost-cage": floor(2, 8, 3300, BOOST_DAY, profile=None),
     "floor-field-seeding": floor(2, 8, 1800, BOOST_DAY, profile=None),
-    "floor-field-harvest": floor(2, 8, 2700, BOOST_DAY, profile=None),
     # Nobody harvests when nobody plays: the field stands in flower.
     "floor-field-grown": dict(args=["--level", "2:8", "--skip-shop", "--seed", "3", "--field", "1,2",
                                     "--tables", "2,2,2"], script=["1500 shot S"], profile=None),
+    # Then the player harvests it: the flowers fly to the flower stations.
+    "floor-field-harvest": dict(args=["--level", "2:8", "--skip-shop", "--seed", "3", "--field", "1,2",
+                                      "--tables", "2,2,2"], script=["1500 click FieldButtonHarvest", "1565 shot S"],
+                                profile=None),
     "day-title": dict(args=["--level", "1:2", "--skip-shop", "--seed", "3"], script=["40 shot S"],
                       profile=None),
     "flower-minigame": floor(2, 8, 925, BOOST_DAY, profile=None),
