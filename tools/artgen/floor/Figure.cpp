@@ -221,24 +221,177 @@ void HairBack(cairo_t* cr, const Look& l, View v) {
 }
 
 // The hair over the top of the head. Back view covers the whole head.
+// The outline of the hair seen from behind: over the crown and down the back of the head to
+// the nape (y `nape`), `hem` half wide there; `straight` ends it in a level cut (a bob).
+void BackHairPath(cairo_t* cr, double grow, double nape, double hem, bool straight) {
+  const double rx = kHeadRx + grow, top = kHeadY - kHeadRy - grow;
+  cairo_new_path(cr);
+  cairo_move_to(cr, kCx - hem, nape);
+  cairo_curve_to(cr, kCx - rx - 0.5, nape - 6, kCx - rx, top + 10, kCx - rx + 3, top + 5);
+  cairo_curve_to(cr, kCx - 6, top - 1.5, kCx + 6, top - 1.5, kCx + rx - 3, top + 5);
+  cairo_curve_to(cr, kCx + rx, top + 10, kCx + rx + 0.5, nape - 6, kCx + hem, nape);
+  if (straight) {
+    cairo_line_to(cr, kCx - hem, nape);
+  } else {
+    // the hairline at the nape dips to a soft point in the middle
+    cairo_curve_to(cr, kCx + hem * 0.5, nape + 1.2, kCx + 2.5, nape + 3.2, kCx, nape + 3.4);
+    cairo_curve_to(cr, kCx - 2.5, nape + 3.2, kCx - hem * 0.5, nape + 1.2, kCx - hem, nape);
+  }
+  cairo_close_path(cr);
+}
+
+// Light and strands on a hair shape (the current path is its outline): a soft sheen up on the
+// left, and a few strands running from the crown down to the ends.
+void HairSheen(cairo_t* cr, const Look& l, double crownX, double crownY, double endY, double spread) {
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_pattern_t* g = cairo_pattern_create_radial(kCx - 5, 15, 1, kCx - 3, 18, 14);
+  const bool dark = l.hair.r + l.hair.g + l.hair.b < 0.6;
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, dark ? 0.3 : 0.26);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  // strands: a dark one and a light one beside it, fanning out from the crown
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = -2; i <= 2; ++i) {
+    const double ex = kCx + i * spread, bend = i * 2.5;
+    for (int k = 0; k < 2; ++k) {
+      Rgba c = k == 0 ? WithAlpha(Shade(l.hair, -0.45), 0.5) : WithAlpha(Shade(l.hair, dark ? 0.5 : 0.35), 0.45);
+      SetRgba(cr, c);
+      cairo_set_line_width(cr, k == 0 ? 0.9 : 0.7);
+      double off = k == 0 ? 0 : 1.3;
+      cairo_move_to(cr, crownX + i * 1.2 + off, crownY + 2);
+      cairo_curve_to(cr, crownX + bend + off, crownY + 8, ex + off - bend * 0.3, endY - 8, ex + off, endY);
+      cairo_stroke(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+// The head seen from behind: the ears at the sides, the hair over the back of the head in its
+// style with its sheen and strands, the neck showing below the nape.
+void HairFromBehind(cairo_t* cr, const Look& l) {
+  const Hair h = l.hair_style;
+  const bool shortHair = h == Hair::ShortMale || h == Hair::SidePart || h == Hair::Quiff || h == Hair::Spiky ||
+                         h == Hair::Shaved || h == Hair::Grey || h == Hair::Cap;
+  if (shortHair || h == Hair::Bun || h == Hair::Ponytail || h == Hair::AfroPuff) {
+    for (int side : {-1, 1}) Blob(cr, kCx + side * 13.2, 29.5, 2.4, 3.6, l.skin, 1.0);
+  }
+  const double crownX = kCx + 1.5, crownY = 14;
+  switch (h) {
+    case Hair::Bob:
+      BackHairPath(cr, 2.5, 44, 15.5, true);
+      FillOutlined(cr, l.hair);
+      BackHairPath(cr, 2.5, 44, 15.5, true);
+      HairSheen(cr, l, crownX, crownY, 45, 5.5);
+      break;
+    case Hair::LongStraight:
+    case Hair::Pigtails:
+    case Hair::Curly: {
+      const bool longHair = h == Hair::LongStraight;
+      const double nape = longHair ? 62 : h == Hair::Curly ? 46 : 38;
+      const double hem = longHair ? 13 : h == Hair::Curly ? 15 : 9;
+      BackHairPath(cr, h == Hair::Curly ? 3.5 : 1.5, nape, hem, longHair);
+      FillOutlined(cr, l.hair);
+      if (h == Hair::Curly) {
+        for (int i = 0; i < 5; ++i) Blob(cr, kCx - 12 + i * 6, nape - 1 + (i % 2) * 2, 4.2, 4, l.hair, 1.0);
+      }
+      BackHairPath(cr, h == Hair::Curly ? 3.5 : 1.5, nape, hem, longHair);
+      HairSheen(cr, l, crownX, crownY, nape, longHair ? 5 : 4.5);
+      if (h == Hair::Pigtails) {
+        // the parting down the middle
+        SetRgba(cr, WithAlpha(l.skin, 0.9));
+        cairo_set_line_width(cr, 1.1);
+        cairo_move_to(cr, kCx, 13.5);
+        cairo_line_to(cr, kCx, 37);
+        cairo_stroke(cr);
+        for (int side : {-1, 1}) {
+          Ellipse(cr, kCx + side * 16, 30, 2.5, 2.5);
+          FillOutlined(cr, l.accent, 0.8);
+        }
+      }
+      break;
+    }
+    default: {
+      // short, pulled-back or tied hair: the nape shows under it
+      const double grow = h == Hair::Shaved ? 0.4 : h == Hair::Quiff ? 2 : 1.5;
+      const double nape = h == Hair::Shaved ? 36 : shortHair ? 38 : 37;
+      Rgba hair = h == Hair::Shaved ? Mix(l.hair, l.skin, 0.35) : l.hair;
+      Look tinted = l;
+      tinted.hair = hair;
+      BackHairPath(cr, grow, nape, 10.5, false);
+      FillOutlined(cr, hair, h == Hair::Shaved ? 0.8 : 1.2);
+      if (h == Hair::Spiky) {
+        cairo_new_path(cr);
+        for (int i = 0; i < 5; ++i) {
+          double x = kCx - 10 + i * 5;
+          cairo_move_to(cr, x - 3, 16 - std::abs(i - 2) * 0.5 + 4);
+          cairo_line_to(cr, x, 5 + std::abs(i - 2) * 1.5);
+          cairo_line_to(cr, x + 3, 16 - std::abs(i - 2) * 0.5 + 4);
+        }
+        FillOutlined(cr, hair);
+      }
+      BackHairPath(cr, grow, nape, 10.5, false);
+      HairSheen(cr, tinted, crownX, crownY, nape + 2, h == Hair::Shaved ? 3 : 4);
+      // the whorl at the crown
+      if (shortHair && h != Hair::Cap) {
+        cairo_new_path(cr);
+        cairo_arc(cr, crownX, crownY + 1, 2.2, 0.3, 5.2);
+        SetRgba(cr, WithAlpha(Shade(hair, -0.45), 0.5));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+      }
+      if (h == Hair::Cap) {
+        cairo_new_path(cr);
+        Ellipse(cr, kCx, 18, 14.5, 9.5);
+        FillOutlined(cr, l.accent);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, kCx - 4, 24, 8, 3);  // the strap at the back
+        FillOutlined(cr, Shade(l.accent, -0.15), 0.8);
+      }
+      if (h == Hair::Bun) {
+        // the hair drawn up into a bun at the back of the crown, wrapped by a band
+        Blob(cr, kCx, 16, 8, 7.2, l.hair);
+        Ellipse(cr, kCx, 16, 8, 7.2);
+        HairSheen(cr, l, kCx - 1, 10, 22, 2.5);
+        cairo_new_path(cr);
+        cairo_arc(cr, kCx, 16, 5, 0.6, 2.5);
+        SetRgba(cr, WithAlpha(Shade(l.hair, -0.45), 0.55));
+        cairo_set_line_width(cr, 0.9);
+        cairo_stroke(cr);
+      }
+      if (h == Hair::AfroPuff) {
+        Blob(cr, kCx, 11, 13, 9.5, l.hair);
+        Ellipse(cr, kCx, 11, 13, 9.5);
+        HairSheen(cr, l, kCx - 1, 4, 18, 3);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, kCx - 7, 18.5, 14, 2.6);
+        FillOutlined(cr, l.accent, 0.8);
+      }
+      if (h == Hair::Ponytail) {
+        // the tie, and the tail hanging down the back
+        cairo_new_path(cr);
+        cairo_move_to(cr, kCx - 4, 31);
+        cairo_curve_to(cr, kCx - 7, 42, kCx - 5, 52, kCx - 1, 58);
+        cairo_curve_to(cr, kCx + 1, 54, kCx + 5, 44, kCx + 4, 31);
+        cairo_close_path(cr);
+        FillOutlined(cr, l.hair);
+        cairo_move_to(cr, kCx - 4, 31);
+        cairo_curve_to(cr, kCx - 7, 42, kCx - 5, 52, kCx - 1, 58);
+        cairo_curve_to(cr, kCx + 1, 54, kCx + 5, 44, kCx + 4, 31);
+        cairo_close_path(cr);
+        HairSheen(cr, l, kCx, 31, 58, 1.2);
+        Blob(cr, kCx, 31, 4.2, 2.2, Hex(0xff7aa8), 0.8);
+      }
+      break;
+    }
+  }
+}
+
 void HairFront(cairo_t* cr, const Look& l, View v) {
   if (v == View::Back) {
-    Ellipse(cr, kCx, kHeadY - 1, kHeadRx + 1.5, kHeadRy + 0.5);
-    FillOutlined(cr, l.hair);
-    if (l.hair_style == Hair::Cap) {
-      cairo_new_path(cr);
-      Ellipse(cr, kCx, 19, 14.5, 9);
-      FillOutlined(cr, l.accent);
-    }
-    if (l.hair_style == Hair::Ponytail) {
-      Ellipse(cr, kCx, 42, 4.5, 12);
-      FillOutlined(cr, l.hair);
-    }
-    if (l.hair_style == Hair::LongStraight) {
-      cairo_rectangle(cr, kCx - 13, 30, 26, 32);
-      SetRgba(cr, l.hair);
-      cairo_fill(cr);
-    }
+    HairFromBehind(cr, l);
     return;
   }
   double cx = v == View::Side ? kCx + 2 : kCx;
