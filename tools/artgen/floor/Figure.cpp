@@ -579,46 +579,47 @@ struct LegPts {
 // shin hangs from the knee to a foot flat on the floor, the toe pointing at us.
 void SeatedLeg(cairo_t* cr, const Look& l, const Frame& f, double side, double w) {
   Rgba legc = LegColour(l);
-  const double kx = kCx + side * 9, ky = 112;  // knee, the knees apart over the seat
-  const double ax = kCx + side * 5, ay = 137;  // ankle: the shins slant in to the feet
-  const double half = w / 2 + 1.6;             // half width of the thigh at the knee
-  // the shade under the lap between the shins, where the seat is
+  const double kx = kCx + side * 10, ky = 106;  // knee: the knees apart over the seat
+  const double ax = kCx + side * 7, ay = 137;   // ankle: the shins hang straight down
+  const double half = w / 2 + 3.4;              // half width of the thigh at the knee
+  // the shade under the lap, where the seat is: across the lap and between the shins
   if (side < 0) {
     cairo_new_path(cr);
-    Ellipse(cr, kCx, ky + 9, 9, 12);
-    SetRgba(cr, Hex(0x2a1a24, 0.22));
+    Ellipse(cr, kCx, ky + 6, f.hip + 8, 7);
+    Ellipse(cr, kCx, ky + 14, 9, 13);
+    SetRgba(cr, Hex(0x2a1a24, 0.24));
     cairo_fill(cr);
   }
   // shin first: the knee and thigh overlap its top
-  Limb2(cr, kx, ky + 2, (kx + ax) / 2, (ky + ay) / 2, ax, ay, w, legc);
-  // the shin's top lies in the shadow of the thigh (and of a skirt's hem)
+  Limb2(cr, kx, ky + 2, (kx + ax) / 2 + side * 0.6, (ky + ay) / 2, ax, ay, w - 1, legc);
+  // the shin's top lies in the shadow of the lap (and of a skirt's hem)
   cairo_save(cr);
-  cairo_rectangle(cr, kx - half - 1, ky, 2 * half + 2, 12);
+  cairo_rectangle(cr, kx - half - 2, ky, 2 * half + 4, 14);
   cairo_clip(cr);
-  Ellipse(cr, kx, ky + 4, half, 5);
-  SetRgba(cr, Hex(0x2a1a24, 0.28));
+  Ellipse(cr, kx, ky + 4, half + 0.5, 6);
+  SetRgba(cr, Hex(0x2a1a24, 0.4));
   cairo_fill(cr);
   cairo_restore(cr);
-  // the thigh, foreshortened: hip (wide, at the seat) to knee
-  const double outer = kCx + side * (f.hip + 1.5), inner = kCx + side * 0.8;
+  // the thigh, foreshortened as it comes toward us: wide at the hip, a round knee in front
+  const double outer = kCx + side * (f.hip + 3), inner = kCx + side * 0.6;
   cairo_new_path(cr);
-  cairo_move_to(cr, inner, 95);
-  cairo_line_to(cr, outer, 95);
-  cairo_curve_to(cr, outer + side * 0.5, 104, kx + side * (half + 0.5), ky - 4, kx + side * half, ky);
-  cairo_curve_to(cr, kx + side * half, ky + 4.5, kx - side * half, ky + 4.5, kx - side * half, ky);
-  cairo_curve_to(cr, kx - side * half, ky - 5, inner, 104, inner, 95);
+  cairo_move_to(cr, inner, 93);
+  cairo_line_to(cr, outer, 93);
+  cairo_curve_to(cr, outer + side * 1.2, 99, kx + side * (half + 1), ky - 5, kx + side * half, ky);
+  cairo_curve_to(cr, kx + side * half, ky + 5.5, kx - side * half, ky + 5.5, kx - side * half, ky);
+  cairo_curve_to(cr, kx - side * half, ky - 5, inner, 101, inner, 93);
   cairo_close_path(cr);
   FillOutlined(cr, legc, 1.0);
   // light on the top of the thigh, the knee cap catching it last
-  Ellipse(cr, kx - side * 0.5, ky - 4.5, half * 0.55, 3.2);
-  SetRgba(cr, Hex(0xffffff, 0.16));
+  Ellipse(cr, kx - side * 0.6, ky - 3.5, half * 0.7, 3.8);
+  SetRgba(cr, Hex(0xffffff, 0.26));
   cairo_fill(cr);
-  // the foot seen end-on, flat on the floor
+  // the foot seen end-on, flat on the floor, the toe toward us
   cairo_new_path(cr);
-  Ellipse(cr, ax, ay + 3.8, 5.4, 3.5);
+  Ellipse(cr, ax + side * 0.5, ay + 3.8, 5.6, 3.6);
   FillOutlined(cr, l.shoes, 1.0);
-  Ellipse(cr, ax, ay + 2.9, 3.0, 1.2);
-  SetRgba(cr, Hex(0xffffff, 0.22));
+  Ellipse(cr, ax + side * 0.5 - 0.8, ay + 2.8, 3.0, 1.2);
+  SetRgba(cr, Hex(0xffffff, 0.24));
   cairo_fill(cr);
 }
 
@@ -770,10 +771,10 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
     } else if (p.sitting) {
       // the skirt spreads over the lap and drapes over the knees, dipping between them
       cairo_move_to(cr, kCx - f.waist, 84);
-      cairo_curve_to(cr, kCx - f.hip - 3, 94, kCx - f.hip - 6, 104, kCx - f.hip - 5, 113);
-      cairo_curve_to(cr, kCx - 13, 118.5, kCx - 4, 118, kCx, 115.5);
-      cairo_curve_to(cr, kCx + 4, 118, kCx + 13, 118.5, kCx + f.hip + 5, 113);
-      cairo_curve_to(cr, kCx + f.hip + 6, 104, kCx + f.hip + 3, 94, kCx + f.waist, 84);
+      cairo_curve_to(cr, kCx - f.hip - 4, 89, kCx - f.hip - 8, 97, kCx - f.hip - 7.5, 108);
+      cairo_curve_to(cr, kCx - 16, 113, kCx - 5, 112.5, kCx, 110);
+      cairo_curve_to(cr, kCx + 5, 112.5, kCx + 16, 113, kCx + f.hip + 7.5, 108);
+      cairo_curve_to(cr, kCx + f.hip + 8, 97, kCx + f.hip + 4, 89, kCx + f.waist, 84);
     } else {
       cairo_move_to(cr, kCx - f.waist, 84);
       cairo_line_to(cr, kCx - f.hip - 6, 124);
@@ -782,6 +783,19 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
     }
     cairo_close_path(cr);
     FillOutlined(cr, c);
+    if (p.sitting && p.view == View::Front) {
+      // the lap: light on the skirt over the thighs, folds pulled in between the knees
+      Ellipse(cr, kCx - 1.5, 99, f.hip + 4, 5.5);
+      SetRgba(cr, Hex(0xffffff, 0.17));
+      cairo_fill(cr);
+      SetRgba(cr, WithAlpha(Outline(c), 0.5));
+      cairo_set_line_width(cr, 0.9);
+      for (int side : {-1, 1}) {
+        cairo_move_to(cr, kCx + side * 1.5, 110);
+        cairo_curve_to(cr, kCx + side * 2.5, 105, kCx + side * 4, 101, kCx + side * 6.5, 98);
+      }
+      cairo_stroke(cr);
+    }
   } else {
     // trousers: a hip block joining the legs
     cairo_new_path(cr);
@@ -1013,7 +1027,8 @@ ArmPts ArmFor(const Pose& p, const Frame& f, int side, const Gait& g) {
       a = {sx, sy, kCx + side * (sw + 1), 76, kCx + side * 2.5, 95};
       break;
     case Arms::Lap:
-      a = {sx, sy, kCx + side * (sw + 2.5), 77, kCx + side * 9.5, 106.5};  // hands on the knees
+      // sitting: the elbows bent out at the waist, the hands resting together on the lap
+      a = {sx, sy, kCx + side * (sw + 6), 75, kCx + side * 10, 101.5};
       break;
     case Arms::Tray:
       a = {sx, sy, kCx + side * (sw + 1), 72, kCx + side * 11, 76};
