@@ -401,12 +401,15 @@ void HairFront(cairo_t* cr, const Look& l, View v) {
     // profile: the hair covers the top and the back of the head, the face stays clear
     bool shortHair = l.male || l.hair_style == Hair::Bun || l.hair_style == Hair::AfroPuff;
     cairo_save(cr);
+    // the hairline runs from the forehead back over the temple and behind the ear, so the
+    // profile shows a whole cheek, the ear and the jaw
     cairo_move_to(cr, cx - 22, -4);
     cairo_line_to(cr, cx + 18, -4);
-    cairo_line_to(cr, cx + 15, 16);
-    cairo_line_to(cr, cx + 5, 18.5);
-    cairo_line_to(cr, cx - 1, 25);
-    cairo_line_to(cr, cx - 3, shortHair ? 34 : 44);
+    cairo_line_to(cr, cx + 15, 15);
+    cairo_curve_to(cr, cx + 10, 16, cx + 5, 17, cx + 2, 20);
+    cairo_curve_to(cr, cx, 22, cx - 1, 24, cx - 1.5, 25);
+    cairo_line_to(cr, cx - 6, 25.5);
+    cairo_line_to(cr, cx - 6.5, shortHair ? 34 : 44);
     cairo_line_to(cr, cx - 22, shortHair ? 34 : 44);
     cairo_close_path(cr);
     cairo_clip(cr);
@@ -1092,6 +1095,8 @@ void SideArm(cairo_t* cr, const Look& l, const Pose& p, bool far, const Gait& g)
     ex = kCx + 5, ey = 76, hx = kCx + 16, hy = 96;
   } else {
     double a = (far ? s : -s) * (g.on ? 0.42 : 0.5);
+    // the free arm of someone carrying with the other swings wider, so it shows past the body
+    if (far && g.on && p.arms == Arms::HoldFront) a *= 1.6;
     ex = sx + 22 * std::sin(a), ey = sy + 22 * std::cos(a);
     // the elbow bends more on the forward swing
     double a2 = a + 0.25 + (far ? 0 : 0.1) + (g.on ? 0.35 * std::max(0.0, a) : 0);
@@ -1111,12 +1116,19 @@ void Head(cairo_t* cr, const Look& l, View v) {
   if (v == View::Front) {
     Blob(cr, cx - 13, 29, 2.6, 3.6, l.skin, 1.0);
     Blob(cr, cx + 13, 29, 2.6, 3.6, l.skin, 1.0);
-  } else if (v == View::Side) {
-    Blob(cr, cx - 3, 29, 2.8, 3.8, l.skin, 1.0);
   }
   cairo_new_path(cr);
   Ellipse(cr, cx, kHeadY, kHeadRx, kHeadRy);
   FillOutlined(cr, l.skin);
+  if (v == View::Side) {
+    // the ear on the side of the head, in front of the hairline, with its inner curl
+    Blob(cr, cx - 3, 29, 2.8, 3.8, l.skin, 1.0);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx - 3.2, 29, 1.4, -1.2, 1.9);
+    SetRgba(cr, WithAlpha(Outline(l.skin), 0.6));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+  }
   if (v == View::Side) {
     // a small nose on the profile
     cairo_new_path(cr);
@@ -1187,10 +1199,19 @@ void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
     SetRgba(cr, ink);
     switch (mood) {
       case Mood::Happy:
-        cairo_set_line_width(cr, 1.5);
-        cairo_move_to(cr, x - 2.6, y + 0.8);
-        cairo_curve_to(cr, x - 1.2, y - 2.2, x + 1.2, y - 2.2, x + 2.6, y + 0.8);
+        // eyes shut in a smile: bold arcs that read at floor size
+        cairo_set_line_width(cr, 1.8);
+        cairo_move_to(cr, x - 2.9, y + 1.0);
+        cairo_curve_to(cr, x - 1.4, y - 2.6, x + 1.4, y - 2.6, x + 2.9, y + 1.0);
         cairo_stroke(cr);
+        break;
+      case Mood::Worried:
+        // wide eyes with a catch-light, looking up at the worry
+        Ellipse(cr, x, y + 0.3, 2.1, 2.7);
+        cairo_fill(cr);
+        SetRgba(cr, Hex(0xffffff, 0.95));
+        Ellipse(cr, x + 0.7, y - 0.6, 0.8, 0.8);
+        cairo_fill(cr);
         break;
       case Mood::Blink:
         cairo_set_line_width(cr, 1.4);
@@ -1219,22 +1240,31 @@ void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
     cairo_set_line_width(cr, 1.2);
     double inner = (v == View::Side) ? -1 : (i == 0 ? 1 : -1);
     if (mood == Mood::Worried) {
-      cairo_move_to(cr, x - inner * 2.8, y - 3.6);
-      cairo_line_to(cr, x + inner * 2.4, y - 5.6);
+      // brows raised steeply at the middle
+      cairo_set_line_width(cr, 1.5);
+      cairo_move_to(cr, x - inner * 3.0, y - 3.8);
+      cairo_line_to(cr, x + inner * 2.4, y - 6.6);
     } else {
       cairo_move_to(cr, x - 2.6, y - 4.6);
       cairo_curve_to(cr, x - 1, y - 5.6, x + 1, y - 5.6, x + 2.6, y - 4.6);
     }
     cairo_stroke(cr);
   }
-  // mouth
+  // mouth (in profile only its front half shows, narrower, inside the cheek)
+  cairo_save(cr);
+  if (v == View::Side) {
+    mx -= 0.8;
+    cairo_translate(cr, mx, 0);
+    cairo_scale(cr, 0.62, 1);
+    cairo_translate(cr, -mx, 0);
+  }
   SetRgba(cr, Hex(0x8c2f39));
   cairo_set_line_width(cr, 1.3);
   switch (mood) {
     case Mood::Happy:
       cairo_new_path(cr);
-      cairo_move_to(cr, mx - 4, my - 1);
-      cairo_curve_to(cr, mx - 3, my + 4.5, mx + 3, my + 4.5, mx + 4, my - 1);
+      cairo_move_to(cr, mx - 4.8, my - 1.2);
+      cairo_curve_to(cr, mx - 3.6, my + 5.4, mx + 3.6, my + 5.4, mx + 4.8, my - 1.2);
       cairo_close_path(cr);
       SetRgba(cr, Hex(0x9c2b3a));
       cairo_fill_preserve(cr);
@@ -1245,16 +1275,22 @@ void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
       Ellipse(cr, mx, my + 2, 2, 1);
       cairo_fill(cr);
       break;
-    case Mood::Worried:
-      cairo_move_to(cr, mx - 3, my + 1.5);
-      cairo_curve_to(cr, mx - 1.5, my - 0.8, mx + 1.5, my - 0.8, mx + 3, my + 1.5);
+    case Mood::Worried: {
+      // a wobbly, down-turned mouth
+      cairo_set_line_width(cr, 1.5);
+      cairo_move_to(cr, mx - 3.8, my + 2);
+      cairo_curve_to(cr, mx - 2.6, my - 0.6, mx - 1.2, my - 0.6, mx, my + 0.4);
+      cairo_curve_to(cr, mx + 1.2, my - 0.6, mx + 2.6, my - 0.6, mx + 3.8, my + 2);
       cairo_stroke(cr);
-      // a drop of sweat
-      if (v == View::Front) {
+      cairo_restore(cr);
+      cairo_save(cr);
+      // a drop of sweat on the temple
+      {
+        const double dx = v == View::Front ? kCx + 11 : kCx + 5, dy = v == View::Front ? 18 : 19;
         cairo_new_path(cr);
-        cairo_move_to(cr, kCx + 11, 18);
-        cairo_curve_to(cr, kCx + 13.5, 22, kCx + 13.5, 24, kCx + 11, 24);
-        cairo_curve_to(cr, kCx + 8.5, 24, kCx + 8.5, 22, kCx + 11, 18);
+        cairo_move_to(cr, dx, dy);
+        cairo_curve_to(cr, dx + 3, dy + 4.5, dx + 3, dy + 7, dx, dy + 7);
+        cairo_curve_to(cr, dx - 3, dy + 7, dx - 3, dy + 4.5, dx, dy);
         SetRgba(cr, Hex(0x7fd4ff, 0.95));
         cairo_fill_preserve(cr);
         SetRgba(cr, Hex(0x2d7fb0));
@@ -1262,12 +1298,14 @@ void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
         cairo_stroke(cr);
       }
       break;
+    }
     default:
       cairo_move_to(cr, mx - 2.6, my);
       cairo_curve_to(cr, mx - 1, my + 1.8, mx + 1, my + 1.8, mx + 2.6, my);
       cairo_stroke(cr);
       break;
   }
+  cairo_restore(cr);
   if (l.glasses) {
     SetRgba(cr, Hex(0x3a2a20));
     cairo_set_line_width(cr, 1.1);
@@ -1330,16 +1368,22 @@ double WalkBob(double phase) {
 // the weight moves over the standing leg: leg 0 (the viewer's left) stands first
 double WalkSway(double phase) { return -1.3 * std::sin(2 * kPi * phase); }
 
+namespace {
+// Everything above the hips rides the walk's bob and sway and turns about the hips.
+void BodyShift(cairo_t* cr, const Gait& g, double pivotY) {
+  cairo_translate(cr, g.sway, g.bob);
+  cairo_translate(cr, kCx, pivotY);
+  cairo_rotate(cr, g.tilt);
+  cairo_translate(cr, -kCx, -pivotY);
+}
+}  // namespace
+
+void UpperBodyTransform(cairo_t* cr, const Pose& p) { BodyShift(cr, GaitFor(p), p.view == View::Side ? 98 : 96); }
+
 void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
   Frame f = BodyFrame(l);
   const Gait g = GaitFor(p);
-  // everything above the hips rides the walk's bob and sway and turns about the hips
-  auto body = [&](double pivotY) {
-    cairo_translate(cr, g.sway, g.bob);
-    cairo_translate(cr, kCx, pivotY);
-    cairo_rotate(cr, g.tilt);
-    cairo_translate(cr, -kCx, -pivotY);
-  };
+  auto body = [&](double pivotY) { BodyShift(cr, g, pivotY); };
   cairo_save(cr);
   cairo_new_path(cr);
   if (p.view == View::Side) {

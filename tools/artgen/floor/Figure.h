@@ -94,6 +94,10 @@ struct Pose {
 // walk (side), and the arms swing against the legs.
 void DrawFigure(cairo_t* cr, const Look& look, const Pose& pose);
 
+// Applies the walk's (or the work's) bob, sway and lean of the upper body for `pose` to the
+// cairo matrix, so a face or a prop drawn after it lands where the figure drew its head.
+void UpperBodyTransform(cairo_t* cr, const Pose& pose);
+
 // The drop of the body over the feet in the walk cycle at `phase`, in figure units (down
 // positive), so carried things can move with the hands.
 double WalkBob(double phase);
