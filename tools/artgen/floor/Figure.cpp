@@ -104,6 +104,12 @@ constexpr double kBobDepth = 1.9;  // figure units from the highest to the middl
 
 Gait GaitFor(const Pose& p) {
   Gait g;
+  if (p.placed) {
+    g.sway = p.hipX - kCx;
+    g.bob = p.hipY - 98;
+    g.tilt = p.lean;
+    return g;
+  }
   if (!p.stride || p.sitting) {
     // standing at work: the body may still shift and dip over the planted feet
     if (!p.sitting && p.view != View::Side && (p.bob != 0 || p.sway != 0)) {
@@ -626,10 +632,78 @@ void SeatedLeg(cairo_t* cr, const Look& l, const Frame& f, double side, double w
   cairo_fill(cr);
 }
 
+// A boot's shaft up the shin from the ankle, over the leg, with a lighter band at its top.
+void BootShaft(cairo_t* cr, const Look& l, double ax, double ay, double kx, double ky, double w, bool far) {
+  if (!l.boots) return;
+  double dx = kx - ax, dy = ky - ay, d = std::max(1e-6, std::hypot(dx, dy));
+  const double ux = dx / d, uy = dy / d, nx = -uy, ny = ux;
+  const double len = std::min(10.0, d * 0.45), h = w / 2 + 0.8;
+  Rgba c = far ? Shade(l.shoes, -0.15) : l.shoes;
+  auto quad = [&](double from, double to, double half) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, ax + ux * from + nx * half, ay + uy * from + ny * half);
+    cairo_line_to(cr, ax + ux * to + nx * half, ay + uy * to + ny * half);
+    cairo_line_to(cr, ax + ux * to - nx * half, ay + uy * to - ny * half);
+    cairo_line_to(cr, ax + ux * from - nx * half, ay + uy * from - ny * half);
+    cairo_close_path(cr);
+  };
+  quad(-1, len, h);
+  FillOutlined(cr, c, 1.0);
+  quad(len - 2.2, len, h + 0.4);
+  FillOutlined(cr, Shade(c, 0.2), 0.8);
+}
+
+// The knee of a folded leg: of the two places, the one further forward (knees bend forward).
+void HighKnee(double hx, double hy, double ax, double ay, double l1, double l2, double& kx, double& ky) {
+  double dx = ax - hx, dy = ay - hy, d = std::max(1e-6, std::hypot(dx, dy));
+  double reach = std::min(d, l1 + l2 - 0.3);
+  double c = std::clamp((l1 * l1 + reach * reach - l2 * l2) / (2 * l1 * reach), -1.0, 1.0), a = std::acos(c);
+  double ux = dx / d, uy = dy / d;
+  double r1x = ux * std::cos(a) - uy * std::sin(a), r1y = ux * std::sin(a) + uy * std::cos(a);
+  double r2x = ux * std::cos(-a) - uy * std::sin(-a), r2y = ux * std::sin(-a) + uy * std::cos(-a);
+  bool first = r1x > r2x;
+  kx = hx + l1 * (first ? r1x : r2x);
+  ky = hy + l1 * (first ? r1y : r2y);
+}
+
+void PlacedLegs(cairo_t* cr, const Look& l, const Pose& p, double w) {
+  Rgba legc = LegColour(l);
+  const double hx = p.hipX, hy = p.hipY;
+  // the far leg first, darker
+  {
+    Rgba c = Shade(legc, -0.12), shoes = Shade(l.shoes, -0.15);
+    if (p.farKneel) {
+      const double kx = p.farKneeX, ky = 159.5;
+      const double ax = kx - 27, ay = 158.5;
+      Limb2(cr, hx, hy, kx, ky, ax, ay, w, c);
+      BootShaft(cr, l, ax, ay, kx, ky, w, true);
+      // the toes on the ground behind, the sole turned up
+      Shoe(cr, ax - 1.5, ay + 2.5, shoes, true, 2.35);
+    } else {
+      const double ax = p.farFootX, ay = p.farFootY - 2.5 * p.farHeel;
+      double kx, ky;
+      HighKnee(hx, hy, ax, ay, 33, 31, kx, ky);
+      Limb2(cr, hx, hy, kx, ky, ax, ay, w, c);
+      BootShaft(cr, l, ax, ay, kx, ky, w, true);
+      Shoe(cr, ax + 1, ay + 2, shoes, true, 0.55 * p.farHeel);
+    }
+  }
+  const double ax = p.nearFootX, ay = p.nearFootY;
+  double kx, ky;
+  HighKnee(hx, hy, ax, ay, 33, 31, kx, ky);
+  Limb2(cr, hx, hy, kx, ky, ax, ay, w, legc);
+  BootShaft(cr, l, ax, ay, kx, ky, w, false);
+  Shoe(cr, ax + 1, ay + 2, l.shoes, true);
+}
+
 void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f, const Gait& g) {
   Rgba legc = LegColour(l);
   if (legc.a <= 0.01) return;  // a puppet's skirt piece: its legs are separate pictures
   double w = LongLegwear(l) ? f.legW + 1.5 : f.legW - 1;
+  if (p.view == View::Side && p.placed) {
+    PlacedLegs(cr, l, p, w);
+    return;
+  }
   if (p.view == View::Side) {
     // stride: each leg swings about the hip
     double s = p.stride ? std::sin(2 * kPi * p.phase) : 0;
@@ -1064,6 +1138,8 @@ ArmPts ArmFor(const Pose& p, const Frame& f, int side, const Gait& g) {
     case Arms::Stubs:
       a = {sx, sy, sx + side * 2, 60, sx + side * 2, 60};
       break;
+    case Arms::Placed:  // a side view's arms; seen from the front they hang
+      break;
     case Arms::TrayHigh:
       if (side > 0)
         a = {sx, sy, kCx + sw + 6, 50, kCx + sw + 2, 36};
@@ -1087,7 +1163,26 @@ void SideArm(cairo_t* cr, const Look& l, const Pose& p, bool far, const Gait& g)
   Rgba c = far ? Shade(l.top, -0.15) : l.top;
   double sx = kCx + 1, sy = 52;
   double ex, ey, hx, hy;
-  if (p.arms == Arms::HoldFront && !far) {
+  if (p.arms == Arms::Placed) {
+    // the hand's place in the leaning body's units; the elbow bends back and down
+    double tx = far ? p.farHandX : p.nearHandX, ty = far ? p.farHandY : p.nearHandY;
+    double dx = tx - p.hipX, dy = ty - p.hipY;
+    hx = kCx + dx * std::cos(p.lean) + dy * std::sin(p.lean);
+    hy = 98 - dx * std::sin(p.lean) + dy * std::cos(p.lean);
+    double d = std::max(1e-6, std::hypot(hx - sx, hy - sy));
+    if (d > 44) {  // out of reach: the arm straight toward it
+      hx = sx + (hx - sx) / d * 44;
+      hy = sy + (hy - sy) / d * 44;
+      d = 44;
+    }
+    double c2 = std::clamp((22.0 * 22 + d * d - 22.0 * 22) / (2 * 22 * d), -1.0, 1.0), a = std::acos(c2);
+    double ux = (hx - sx) / d, uy = (hy - sy) / d;
+    // turn the shoulder-to-hand line toward the back (+a is clockwise with y down)
+    double rx = ux * std::cos(a) - uy * std::sin(a), ry = ux * std::sin(a) + uy * std::cos(a);
+    double qx = ux * std::cos(-a) - uy * std::sin(-a), qy = ux * std::sin(-a) + uy * std::cos(-a);
+    if (qy > ry || (std::abs(qy - ry) < 1e-9 && qx < rx)) rx = qx, ry = qy;  // the elbow lower
+    ex = sx + 22 * rx, ey = sy + 22 * ry;
+  } else if (p.arms == Arms::HoldFront && !far) {
     ex = kCx + 4, ey = 76, hx = kCx + 15, hy = 84;
   } else if (p.arms == Arms::Tray && !far) {
     ex = kCx + 6, ey = 74, hx = kCx + 18, hy = 72;
@@ -1103,7 +1198,14 @@ void SideArm(cairo_t* cr, const Look& l, const Pose& p, bool far, const Gait& g)
     hx = ex + 21 * std::sin(a2), hy = ey + 21 * std::cos(a2);
   }
   Limb2(cr, sx, sy, ex, ey, hx, hy, 6.5, c);
-  Blob(cr, hx, hy, 3, 3, far ? Shade(l.skin, -0.1) : l.skin, 1.0);
+  Rgba hand = l.gloves.a > 0 ? l.gloves : l.skin;
+  if (l.gloves.a > 0) {
+    // the glove's cuff over the sleeve's end
+    double dx = hx - ex, dy = hy - ey, d = std::max(1e-6, std::hypot(dx, dy));
+    Limb(cr, hx - dx / d * 4.5, hy - dy / d * 4.5, hx - dx / d * 2, hy - dy / d * 2, 7.2,
+         far ? Shade(hand, -0.1) : hand);
+  }
+  Blob(cr, hx, hy, l.gloves.a > 0 ? 3.5 : 3, l.gloves.a > 0 ? 3.3 : 3, far ? Shade(hand, -0.1) : hand, 1.0);
 }
 
 void Head(cairo_t* cr, const Look& l, View v) {
@@ -1378,6 +1480,14 @@ void BodyShift(cairo_t* cr, const Gait& g, double pivotY) {
 }
 }  // namespace
 
+void DrawSideArm(cairo_t* cr, const Look& l, const Pose& p, bool far) {
+  const Gait g = GaitFor(p);
+  cairo_save(cr);
+  BodyShift(cr, g, 98);
+  SideArm(cr, l, p, far, g);
+  cairo_restore(cr);
+}
+
 void UpperBodyTransform(cairo_t* cr, const Pose& p) { BodyShift(cr, GaitFor(p), p.view == View::Side ? 98 : 96); }
 
 void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
@@ -1390,7 +1500,7 @@ void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
     cairo_save(cr);
     body(98);
     HairBack(cr, l, p.view);
-    SideArm(cr, l, p, true, g);  // behind the legs and the body
+    if (!p.placed || p.farArm) SideArm(cr, l, p, true, g);  // behind the legs and the body
     cairo_restore(cr);
     Legs(cr, l, p, f, g);
     cairo_save(cr);
@@ -1399,7 +1509,7 @@ void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
     Head(cr, l, p.view);
     if (p.face) DrawFaceFeatures(cr, l, p.view, Mood::Neutral);
     HairFront(cr, l, p.view);
-    if (p.arms != Arms::Stubs) SideArm(cr, l, p, false, g);
+    if (p.arms != Arms::Stubs && (!p.placed || p.nearArm)) SideArm(cr, l, p, false, g);
     cairo_restore(cr);
     cairo_restore(cr);
     return;
