@@ -1355,7 +1355,8 @@ void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
   // mouth (in profile only its front half shows, narrower, inside the cheek)
   cairo_save(cr);
   if (v == View::Side) {
-    mx -= 0.8;
+    mx -= 1.6;
+    my -= 0.7;
     cairo_translate(cr, mx, 0);
     cairo_scale(cr, 0.62, 1);
     cairo_translate(cr, -mx, 0);
