@@ -11,7 +11,7 @@
 //                 Standing feet on y 166 (the depth line ModelBodyHeight_Stand 163 is 3 px
 //                 above the soles), sitting feet on y 142, seat at y ~100.
 //                 The head is in the same place in every frame: centre (35, 27), face
-//                 centre (35, 31); frame 3's face is at (44, 30).
+//                 centre (35, 31); frame 3's face is at (48, 30), leaning into the stride.
 //   CustHead<k>   4 x 1 of 70 x 175, the same frame as the body, so every kind's
 //                 expression offset is (0, 0) for every frame, mirrored or not.
 //                 Frame 0 worried, 1 happy (front), 2 worried, 3 happy (side view).
