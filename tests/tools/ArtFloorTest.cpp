@@ -201,6 +201,23 @@ TEST_F(ArtFloorPictures, ExpressionsStayOnTheFace) {
   }
 }
 
+// The cheering customer's raised hands are drawn under the mini-game window's title ribbon:
+// each arm is there, and its hand keeps clear of the frame's top rows, which the ribbon covers.
+TEST_F(ArtFloorPictures, RaisedHandsStayUnderTheTitleRibbon) {
+  using namespace artgen::floor;
+  for (int kind = 1; kind <= 17; ++kind) {
+    karvo::TPicture hands = Load("Customers/" + std::to_string(kind), "CustHandsLargeB" + std::to_string(kind));
+    for (int frame = 0; frame < 2; ++frame) {
+      int opaque = 0, top = kHandsBH;
+      for (int y = 0; y < kHandsBH; ++y)
+        for (int x = 0; x < kHandsBW; ++x)
+          if (hands.AlphaAt(frame * kHandsBW + x, y) >= 40) ++opaque, top = std::min(top, y);
+      EXPECT_GT(opaque, 800) << "kind " << kind << " frame " << frame;
+      EXPECT_GE(top, 10) << "kind " << kind << " frame " << frame;
+    }
+  }
+}
+
 // The paying customers are drawn before the shop front: its pictures must leave the stage
 // opening clear (the customer stands with her top-left at 376, 30) and be solid around it.
 TEST_F(ArtFloorPictures, TheStageOpeningIsClearInTheStreetAndTheShopFront) {

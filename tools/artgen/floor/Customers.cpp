@@ -221,7 +221,7 @@ void RaisedArm(cairo_t* cr, const Look& l, int kind, int side) {
   const double s = kLargeScale;
   double ex = side * 12.5, ey = -13.5, hx = side * 10, hy = -33;
   const double handX = std::clamp(sx + s * hx, 18.0, kHandsBW - 18.0);
-  const double handY = std::max(sy + s * hy, 34.0);
+  const double handY = std::max(sy + s * hy, 38.0);
   hx = (handX - sx) / s;
   hy = (handY - sy) / s;
   ex = (hx + 0) / 2 + side * 5;
