@@ -175,27 +175,13 @@ void LargeFigureOrigin(cairo_t* cr, int kind) {
   cairo_scale(cr, kLargeScale, kLargeScale);
 }
 
-void LargeHand(cairo_t* cr, const Look& l, double cx, double cy, double s, double angle, bool raised) {
+// A resting hand of the portrait (CustHandsLargeA): the cuff of the sleeve under the palm.
+void LargeHand(cairo_t* cr, const Look& l, double cx, double cy, double s, double angle) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angle);
   cairo_scale(cr, s, s);
-  // sleeve
-  if (raised) {
-    cairo_move_to(cr, -7, 8);
-    cairo_line_to(cr, 7, 8);
-    cairo_line_to(cr, 9, 60);
-    cairo_line_to(cr, -9, 60);
-    cairo_close_path(cr);
-    cairo_set_source_rgba(cr, l.top.r, l.top.g, l.top.b, 1);
-    cairo_fill_preserve(cr);
-    Rgba o = Outline(l.top);
-    cairo_set_source_rgba(cr, o.r, o.g, o.b, 1);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-  } else {
-    Blob(cr, 0, 9, 10, 5, l.top, 1.2);
-  }
+  Blob(cr, 0, 9, 10, 5, l.top, 1.2);
   // palm and fingers
   Blob(cr, 0, 0, 8, 8.5, l.skin, 1.2);
   for (int i = 0; i < 4; ++i)
@@ -219,13 +205,11 @@ void RaisedArm(cairo_t* cr, const Look& l, int kind, int side) {
   sy -= side < 0 ? h.y0 : h.y1;
   // the hand's place, kept inside the frame (figure units from the shoulder)
   const double s = kLargeScale;
-  double ex = side * 12.5, ey = -13.5, hx = side * 10, hy = -33;
-  const double handX = std::clamp(sx + s * hx, 18.0, kHandsBW - 18.0);
-  const double handY = std::max(sy + s * hy, 38.0);
-  hx = (handX - sx) / s;
-  hy = (handY - sy) / s;
-  ex = (hx + 0) / 2 + side * 5;
-  ey = std::min(hy / 2 + 3, -8.0);
+  const double handX = std::clamp(sx + s * side * 10, 18.0, kHandsBW - 18.0);
+  const double handY = std::max(sy - s * 33, 38.0);
+  const double hx = (handX - sx) / s, hy = (handY - sy) / s;
+  // the elbow out beside the line from the shoulder to the hand
+  const double ex = hx / 2 + side * 5, ey = std::min(hy / 2 + 3, -8.0);
   cairo_save(cr);
   cairo_translate(cr, sx, sy);
   cairo_scale(cr, s, s);
@@ -343,7 +327,7 @@ void AddKind(const OutputDirs& out, std::vector<ArtJob>& jobs, int kind) {
              DrawFaceOverlay(cr, look, View::Front, f == 0 ? Mood::Worried : Mood::Happy);
            });
   AddSheet(jobs, out, folder, "CustHandsLargeA" + k, 2, 1, kHandsAW, kHandsAH, [look](Canvas& c, int f) {
-    LargeHand(c.cr(), look, kHandsAW / 2.0, kHandsAH / 2.0 + 4, 2.0, f == 0 ? 0.25 : -0.25, false);
+    LargeHand(c.cr(), look, kHandsAW / 2.0, kHandsAH / 2.0 + 4, 2.0, f == 0 ? 0.25 : -0.25);
   });
   AddSheet(jobs, out, folder, "CustHandsLargeB" + k, 2, 1, kHandsBW, kHandsBH,
            [look, kind](Canvas& c, int f) { RaisedArm(c.cr(), look, kind, f == 0 ? -1 : 1); });
