@@ -162,10 +162,12 @@ void TGardener::Draw() {
   }
   part("GardenerStandUp", 2, -91, 0, 0, 0, 7, 255);
   const int toolFrame = std::max(Tool_.Frame(), 0);
+  // The tools' places are from the gardener's position, like the standing figure's: held in
+  // his hand, they turn with the arm about his shoulder.
   if (State_ == 4)
-    part("GardenerToolSeed", 2 + 36, -91 - 3, -0.1f, -0.5f, Arm_, toolFrame, ToolAlpha_);
+    part("GardenerToolSeed", 36, -3, -0.1f, -0.5f, Arm_, toolFrame, ToolAlpha_);
   else
-    part("GardenerToolWater", 2 + 45, -91 - 2, -0.1f, -0.4f, Arm_, toolFrame, ToolAlpha_);
+    part("GardenerToolWater", 45, -2, -0.1f, -0.4f, Arm_, toolFrame, ToolAlpha_);
   part("GardenerStandUp", 2, -91, 29 / 83.f, 65 / 158.f, Arm_, 8, 255);
 }
 

@@ -8,6 +8,7 @@
 #include "FloorSceneFixture.h"
 #include "RecordingSurface.h"
 #include "common/Random.h"
+#include "floor/FlowerField.h"
 #include "floor/MainGameScene.h"
 #include "rules/Payment.h"
 
@@ -234,6 +235,38 @@ TEST_F(BoostsFieldTest, AGardenerSeedsAndWatersByHimselfButLeavesTheHarvestToThe
   EXPECT_EQ(field.ShownButton()->ImageName, "FieldButtonHarvest");
   for (int i = 0; i < 600; ++i) Scene->Frame();
   EXPECT_EQ(field.State(), ffGrown);  // the harvest waits for the click
+}
+
+// Standing at the bed the gardener holds his tool: it is drawn at its place from his position,
+// as the standing figure is, so tool and arm turn together about his shoulder.
+TEST(GardenerTest, HoldsTheToolInHisHandAtItsPlaceFromHisPosition) {
+  struct Case {
+    bool seeding;
+    const char* tool;
+    int dx, dy;
+  };
+  for (Case c : {Case{true, "GardenerToolSeed", 36, -3}, Case{false, "GardenerToolWater", 45, -2}}) {
+    SCOPED_TRACE(c.tool);
+    test::TRecordingSurface surface;
+    surface.Images.AddBySize("GardenerStandUp", 9 * 83, 158, 9, 1);
+    surface.Images.AddBySize("GardenerToolSeed", 3 * 40, 34, 3, 1);
+    surface.Images.AddBySize("GardenerToolWater", 3 * 60, 40, 3, 1);
+    TGardener g;
+    g.OmgImgList = &surface.Images;
+    g.X = 732, g.Y = 692;
+    g.Reset();
+    c.seeding ? g.StartSeeding() : g.StartWatering();
+    for (int i = 0; i < 40 && surface.Of(c.tool).empty(); ++i) {
+      surface.Take();
+      g.Draw();
+    }
+    ASSERT_FALSE(surface.Of(c.tool).empty());
+    // the arm has only begun to rise: the tool's corner is within a pixel or two of its place
+    const test::TDrawnQuad tool = surface.Of(c.tool).front();
+    EXPECT_NEAR(tool.X, g.X + c.dx, 2.5);
+    EXPECT_NEAR(tool.Y, g.Y + c.dy, 2.5);
+    EXPECT_EQ(surface.Of("GardenerStandUp").size(), 2u);  // the working body and its arm
+  }
 }
 
 TEST_F(BoostsFieldTest, AFrameWithEveryBoostAndTheFieldRunningAllocatesNothing) {

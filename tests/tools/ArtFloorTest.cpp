@@ -175,21 +175,45 @@ TEST_F(ArtFloorPictures, FeetStandOnTheDepthLines) {
 }
 
 // The expression pictures share the body frame, so whatever they draw must lie on the
-// face: inside the head's box of the body frame, for every kind and frame.
+// face: inside the head's box of the body frame (the walking side view leans its head
+// forward), and over the head the body frame draws there (front frames over the standing
+// body, side frames over the walking one), for every kind and frame.
 TEST_F(ArtFloorPictures, ExpressionsStayOnTheFace) {
   using namespace artgen::floor;
   for (int kind = 1; kind <= 17; ++kind) {
-    karvo::TPicture head = Load("Customers/" + std::to_string(kind), "CustHead" + std::to_string(kind));
+    const std::string folder = "Customers/" + std::to_string(kind);
+    karvo::TPicture head = Load(folder, "CustHead" + std::to_string(kind));
+    karvo::TPicture body = Load(folder, "CustBody" + std::to_string(kind));
     for (int frame = 0; frame < 4; ++frame) {
+      const int bodyFrame = frame < 2 ? 0 : 3;
       int opaque = 0;
       for (int y = 0; y < kCustFrameH; ++y)
         for (int x = 0; x < kCustFrameW; ++x) {
           if (head.AlphaAt(frame * kCustFrameW + x, y) < 40) continue;
           ++opaque;
-          ASSERT_TRUE(x >= 20 && x <= 52 && y >= 10 && y <= 44)
+          ASSERT_TRUE(x >= 20 && x <= 57 && y >= 10 && y <= 44)
               << "kind " << kind << " frame " << frame << " draws at " << x << "," << y;
+          ASSERT_GT(body.AlphaAt(bodyFrame * kCustFrameW + x, y), 0)
+              << "kind " << kind << " frame " << frame << " draws off the head at " << x << "," << y;
         }
       EXPECT_GT(opaque, 60) << "kind " << kind << " frame " << frame << " is nearly empty";
+    }
+  }
+}
+
+// The cheering customer's raised hands are drawn under the mini-game window's title ribbon:
+// each arm is there, and its hand keeps clear of the frame's top rows, which the ribbon covers.
+TEST_F(ArtFloorPictures, RaisedHandsStayUnderTheTitleRibbon) {
+  using namespace artgen::floor;
+  for (int kind = 1; kind <= 17; ++kind) {
+    karvo::TPicture hands = Load("Customers/" + std::to_string(kind), "CustHandsLargeB" + std::to_string(kind));
+    for (int frame = 0; frame < 2; ++frame) {
+      int opaque = 0, top = kHandsBH;
+      for (int y = 0; y < kHandsBH; ++y)
+        for (int x = 0; x < kHandsBW; ++x)
+          if (hands.AlphaAt(frame * kHandsBW + x, y) >= 40) ++opaque, top = std::min(top, y);
+      EXPECT_GT(opaque, 800) << "kind " << kind << " frame " << frame;
+      EXPECT_GE(top, 10) << "kind " << kind << " frame " << frame;
     }
   }
 }

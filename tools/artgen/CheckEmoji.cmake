@@ -13,8 +13,7 @@ set(_allowed
     "Story.cpp=23"
     "Victory.cpp=3"
     "floor/Cities.cpp=1"
-    "floor/Effects.cpp=1"
-    "floor/Staff.cpp=1")
+    "floor/Effects.cpp=1")
 
 file(GLOB_RECURSE _sources RELATIVE "${ROOT}" "${ROOT}/*.cpp" "${ROOT}/*.h")
 set(_faults "")

@@ -1,5 +1,6 @@
 // The 17 customer kinds: floor bodies and expressions, the large mini-game portraits, the
 // new-customer pictures, the small city-map shoppers and the cut-scene puppets.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -132,13 +133,14 @@ Pose BodyPose(int frame) {
       p.arms = Arms::Lap;
       break;
     default:
-      // queue and street: side view at the contact of a step, both feet on the floor
-      // so she reads as walking on her way and as standing once she waits in the queue
+      // queue and street: side view in mid stride, the far leg reaching ahead to its heel,
+      // the near one pushing off behind, the free far arm swinging back against it; the near
+      // hand stays forward, where the game puts her bouquet
       p.view = View::Side;
       p.arms = Arms::HoldFront;
       p.stride = true;
-      p.phase = 0.02;
-      p.strideScale = 0.6;
+      p.phase = 0.97;
+      p.strideScale = 0.9;
       break;
   }
   return p;
@@ -160,6 +162,8 @@ void DrawHeadFrame(Canvas& c, const Look& look, int frame) {
   cairo_t* cr = c.cr();
   View v = frame >= 2 ? View::Side : View::Front;
   Mood m = (frame % 2 == 0) ? Mood::Worried : Mood::Happy;
+  // the side face sits on the walking body's head, which leans into the stride
+  if (v == View::Side) UpperBodyTransform(cr, BodyPose(3));
   DrawFaceOverlay(cr, look, v, m);
 }
 
@@ -171,32 +175,118 @@ void LargeFigureOrigin(cairo_t* cr, int kind) {
   cairo_scale(cr, kLargeScale, kLargeScale);
 }
 
-void LargeHand(cairo_t* cr, const Look& l, double cx, double cy, double s, double angle, bool raised) {
+// A resting hand of the portrait (CustHandsLargeA): the cuff of the sleeve under the palm.
+void LargeHand(cairo_t* cr, const Look& l, double cx, double cy, double s, double angle) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angle);
   cairo_scale(cr, s, s);
-  // sleeve
-  if (raised) {
-    cairo_move_to(cr, -7, 8);
-    cairo_line_to(cr, 7, 8);
-    cairo_line_to(cr, 9, 60);
-    cairo_line_to(cr, -9, 60);
-    cairo_close_path(cr);
-    cairo_set_source_rgba(cr, l.top.r, l.top.g, l.top.b, 1);
-    cairo_fill_preserve(cr);
-    Rgba o = Outline(l.top);
-    cairo_set_source_rgba(cr, o.r, o.g, o.b, 1);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-  } else {
-    Blob(cr, 0, 9, 10, 5, l.top, 1.2);
-  }
+  Blob(cr, 0, 9, 10, 5, l.top, 1.2);
   // palm and fingers
   Blob(cr, 0, 0, 8, 8.5, l.skin, 1.2);
   for (int i = 0; i < 4; ++i)
     Blob(cr, -5.2 + i * 3.5, -7.5 - (i == 1 || i == 2 ? 1.2 : 0), 1.9, 3.3, l.skin, 0.8);
   Blob(cr, 8, -1, 2.2, 3.6, l.skin, 0.8);
+  cairo_restore(cr);
+}
+
+// One raised arm of the cheering portrait (CustHandsLargeB), drawn from her shoulder in the
+// portrait to an open hand waving beside her head: the upper arm out and up, the forearm
+// upright, the fingers spread. `side` -1 is the arm on the viewer's left (frame 0). Everything
+// stays inside the frame and clear of its top rows, which lie under the window's title ribbon.
+void RaisedArm(cairo_t* cr, const Look& l, int kind, int side) {
+  const LargePortraitOffsets& o = kLargePortrait[kind];
+  const LargeHandsOffsets& h = kLargeHandsB[kind];
+  const double sw = (l.male ? 14.5 : 12.5) * l.build;
+  // the shoulder in the body picture, then in this frame
+  double sx = o.headX + kLargeHeadFrame / 2.0 + kLargeScale * (side * (sw - 2));
+  double sy = o.headY + kLargeHeadFrame / 2.0 + kLargeScale * (50 - kFaceCy);
+  sx -= side < 0 ? h.x0 : h.x1;
+  sy -= side < 0 ? h.y0 : h.y1;
+  // the hand's place, kept inside the frame (figure units from the shoulder)
+  const double s = kLargeScale;
+  const double handX = std::clamp(sx + s * side * 10, 18.0, kHandsBW - 18.0);
+  const double handY = std::max(sy - s * 33, 38.0);
+  const double hx = (handX - sx) / s, hy = (handY - sy) / s;
+  // the elbow out beside the line from the shoulder to the hand
+  const double ex = hx / 2 + side * 5, ey = std::min(hy / 2 + 3, -8.0);
+  cairo_save(cr);
+  cairo_translate(cr, sx, sy);
+  cairo_scale(cr, s, s);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // the sleeve, up to the wrist
+  const double wx = hx - side * 0.3, wy = hy + 3.2;
+  auto sleeve = [&] {
+    cairo_move_to(cr, 0, 2);
+    cairo_line_to(cr, ex, ey);
+    cairo_line_to(cr, wx, wy);
+  };
+  sleeve();
+  Rgba o2 = Outline(l.top);
+  cairo_set_source_rgba(cr, o2.r, o2.g, o2.b, o2.a);
+  cairo_set_line_width(cr, 6.5 + 1.0);
+  cairo_stroke(cr);
+  sleeve();
+  cairo_set_source_rgba(cr, l.top.r, l.top.g, l.top.b, 1);
+  cairo_set_line_width(cr, 6.5);
+  cairo_stroke(cr);
+  // light down the upper side of the sleeve
+  cairo_move_to(cr, side * -1.2, 0.5);
+  cairo_line_to(cr, ex - side * 1.6, ey - 0.6);
+  cairo_line_to(cr, wx - side * 1.6, wy);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  // the cuff
+  Rgba cuff = Shade(l.top, -0.12);
+  cairo_move_to(cr, wx - 3.2, wy + 0.3);
+  cairo_line_to(cr, wx + 3.2, wy - 0.3);
+  cairo_set_source_rgba(cr, cuff.r, cuff.g, cuff.b, 1);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // the open hand, tipped out a little as she waves: four spread fingers and the thumb in
+  cairo_translate(cr, hx, hy);
+  cairo_rotate(cr, side * 0.18);
+  const Rgba skin = l.skin, line = Outline(l.skin);
+  auto digits = [&] {
+    for (int i = 0; i < 4; ++i) {
+      double a = (-0.45 + i * 0.3), len = i == 1 || i == 2 ? 5.0 : 4.3;
+      cairo_move_to(cr, 1.8 * std::sin(a), -1.0);
+      cairo_line_to(cr, (2.0 + len) * std::sin(a), -1.6 - len * std::cos(a) - 1.4);
+    }
+    // the thumb, out toward her head
+    cairo_move_to(cr, -side * 1.6, 0.9);
+    cairo_line_to(cr, -side * 5.0, -1.2);
+  };
+  auto palm = [&] {
+    cairo_save(cr);
+    cairo_translate(cr, 0, 0.3);
+    cairo_scale(cr, 3.5, 3.7);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 6.283185307179586);
+    cairo_restore(cr);
+  };
+  // one outline round palm and fingers: the outlines first, then the skin over them
+  digits();
+  cairo_set_source_rgba(cr, line.r, line.g, line.b, line.a);
+  cairo_set_line_width(cr, 1.9 + 0.75);
+  cairo_stroke(cr);
+  palm();
+  cairo_set_line_width(cr, 0.75);
+  cairo_stroke_preserve(cr);
+  cairo_set_source_rgba(cr, skin.r, skin.g, skin.b, 1);
+  cairo_fill(cr);
+  digits();
+  cairo_set_line_width(cr, 1.9);
+  cairo_stroke(cr);
+  // the creases at the finger roots
+  cairo_set_source_rgba(cr, line.r, line.g, line.b, 0.45);
+  cairo_set_line_width(cr, 0.35);
+  cairo_arc(cr, 0, 0.6, 2.2, -2.5, -0.65);
+  cairo_stroke(cr);
+  // a soft light on the palm
+  Blob(cr, -0.8, -0.4, 1.4, 1.1, Hex(0xffffff, 0.25), 0);
   cairo_restore(cr);
 }
 
@@ -237,13 +327,10 @@ void AddKind(const OutputDirs& out, std::vector<ArtJob>& jobs, int kind) {
              DrawFaceOverlay(cr, look, View::Front, f == 0 ? Mood::Worried : Mood::Happy);
            });
   AddSheet(jobs, out, folder, "CustHandsLargeA" + k, 2, 1, kHandsAW, kHandsAH, [look](Canvas& c, int f) {
-    LargeHand(c.cr(), look, kHandsAW / 2.0, kHandsAH / 2.0 + 4, 2.0, f == 0 ? 0.25 : -0.25, false);
+    LargeHand(c.cr(), look, kHandsAW / 2.0, kHandsAH / 2.0 + 4, 2.0, f == 0 ? 0.25 : -0.25);
   });
-  AddSheet(jobs, out, folder, "CustHandsLargeB" + k, 2, 1, kHandsBW, kHandsBH, [look](Canvas& c, int f) {
-    // raised arms: the hand high and outward, the sleeve running down to the shoulder
-    double side = f == 0 ? -1 : 1;
-    LargeHand(c.cr(), look, kHandsBW / 2.0 + side * 12, 30, 2.2, side * 0.35, true);
-  });
+  AddSheet(jobs, out, folder, "CustHandsLargeB" + k, 2, 1, kHandsBW, kHandsBH,
+           [look, kind](Canvas& c, int f) { RaisedArm(c.cr(), look, kind, f == 0 ? -1 : 1); });
 
   // The new-customer window shows her large, standing.
   jobs.push_back({"NewCustomers/NewCustomer" + k, [out, look, k]() {

@@ -104,6 +104,12 @@ constexpr double kBobDepth = 1.9;  // figure units from the highest to the middl
 
 Gait GaitFor(const Pose& p) {
   Gait g;
+  if (p.placed) {
+    g.sway = p.hipX - kCx;
+    g.bob = p.hipY - 98;
+    g.tilt = p.lean;
+    return g;
+  }
   if (!p.stride || p.sitting) {
     // standing at work: the body may still shift and dip over the planted feet
     if (!p.sitting && p.view != View::Side && (p.bob != 0 || p.sway != 0)) {
@@ -221,24 +227,177 @@ void HairBack(cairo_t* cr, const Look& l, View v) {
 }
 
 // The hair over the top of the head. Back view covers the whole head.
+// The outline of the hair seen from behind: over the crown and down the back of the head to
+// the nape (y `nape`), `hem` half wide there; `straight` ends it in a level cut (a bob).
+void BackHairPath(cairo_t* cr, double grow, double nape, double hem, bool straight) {
+  const double rx = kHeadRx + grow, top = kHeadY - kHeadRy - grow;
+  cairo_new_path(cr);
+  cairo_move_to(cr, kCx - hem, nape);
+  cairo_curve_to(cr, kCx - rx - 0.5, nape - 6, kCx - rx, top + 10, kCx - rx + 3, top + 5);
+  cairo_curve_to(cr, kCx - 6, top - 1.5, kCx + 6, top - 1.5, kCx + rx - 3, top + 5);
+  cairo_curve_to(cr, kCx + rx, top + 10, kCx + rx + 0.5, nape - 6, kCx + hem, nape);
+  if (straight) {
+    cairo_line_to(cr, kCx - hem, nape);
+  } else {
+    // the hairline at the nape dips to a soft point in the middle
+    cairo_curve_to(cr, kCx + hem * 0.5, nape + 1.2, kCx + 2.5, nape + 3.2, kCx, nape + 3.4);
+    cairo_curve_to(cr, kCx - 2.5, nape + 3.2, kCx - hem * 0.5, nape + 1.2, kCx - hem, nape);
+  }
+  cairo_close_path(cr);
+}
+
+// Light and strands on a hair shape (the current path is its outline): a soft sheen up on the
+// left, and a few strands running from the crown down to the ends.
+void HairSheen(cairo_t* cr, const Look& l, double crownX, double crownY, double endY, double spread) {
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_pattern_t* g = cairo_pattern_create_radial(kCx - 5, 15, 1, kCx - 3, 18, 14);
+  const bool dark = l.hair.r + l.hair.g + l.hair.b < 0.6;
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, dark ? 0.3 : 0.26);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  // strands: a dark one and a light one beside it, fanning out from the crown
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = -2; i <= 2; ++i) {
+    const double ex = kCx + i * spread, bend = i * 2.5;
+    for (int k = 0; k < 2; ++k) {
+      Rgba c = k == 0 ? WithAlpha(Shade(l.hair, -0.45), 0.5) : WithAlpha(Shade(l.hair, dark ? 0.5 : 0.35), 0.45);
+      SetRgba(cr, c);
+      cairo_set_line_width(cr, k == 0 ? 0.9 : 0.7);
+      double off = k == 0 ? 0 : 1.3;
+      cairo_move_to(cr, crownX + i * 1.2 + off, crownY + 2);
+      cairo_curve_to(cr, crownX + bend + off, crownY + 8, ex + off - bend * 0.3, endY - 8, ex + off, endY);
+      cairo_stroke(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+// The head seen from behind: the ears at the sides, the hair over the back of the head in its
+// style with its sheen and strands, the neck showing below the nape.
+void HairFromBehind(cairo_t* cr, const Look& l) {
+  const Hair h = l.hair_style;
+  const bool shortHair = h == Hair::ShortMale || h == Hair::SidePart || h == Hair::Quiff || h == Hair::Spiky ||
+                         h == Hair::Shaved || h == Hair::Grey || h == Hair::Cap;
+  if (shortHair || h == Hair::Bun || h == Hair::Ponytail || h == Hair::AfroPuff) {
+    for (int side : {-1, 1}) Blob(cr, kCx + side * 13.2, 29.5, 2.4, 3.6, l.skin, 1.0);
+  }
+  const double crownX = kCx + 1.5, crownY = 14;
+  switch (h) {
+    case Hair::Bob:
+      BackHairPath(cr, 2.5, 44, 15.5, true);
+      FillOutlined(cr, l.hair);
+      BackHairPath(cr, 2.5, 44, 15.5, true);
+      HairSheen(cr, l, crownX, crownY, 45, 5.5);
+      break;
+    case Hair::LongStraight:
+    case Hair::Pigtails:
+    case Hair::Curly: {
+      const bool longHair = h == Hair::LongStraight;
+      const double nape = longHair ? 62 : h == Hair::Curly ? 46 : 38;
+      const double hem = longHair ? 13 : h == Hair::Curly ? 15 : 9;
+      BackHairPath(cr, h == Hair::Curly ? 3.5 : 1.5, nape, hem, longHair);
+      FillOutlined(cr, l.hair);
+      if (h == Hair::Curly) {
+        for (int i = 0; i < 5; ++i) Blob(cr, kCx - 12 + i * 6, nape - 1 + (i % 2) * 2, 4.2, 4, l.hair, 1.0);
+      }
+      BackHairPath(cr, h == Hair::Curly ? 3.5 : 1.5, nape, hem, longHair);
+      HairSheen(cr, l, crownX, crownY, nape, longHair ? 5 : 4.5);
+      if (h == Hair::Pigtails) {
+        // the parting down the middle
+        SetRgba(cr, WithAlpha(l.skin, 0.9));
+        cairo_set_line_width(cr, 1.1);
+        cairo_move_to(cr, kCx, 13.5);
+        cairo_line_to(cr, kCx, 37);
+        cairo_stroke(cr);
+        for (int side : {-1, 1}) {
+          Ellipse(cr, kCx + side * 16, 30, 2.5, 2.5);
+          FillOutlined(cr, l.accent, 0.8);
+        }
+      }
+      break;
+    }
+    default: {
+      // short, pulled-back or tied hair: the nape shows under it
+      const double grow = h == Hair::Shaved ? 0.4 : h == Hair::Quiff ? 2 : 1.5;
+      const double nape = h == Hair::Shaved ? 36 : shortHair ? 38 : 37;
+      Rgba hair = h == Hair::Shaved ? Mix(l.hair, l.skin, 0.35) : l.hair;
+      Look tinted = l;
+      tinted.hair = hair;
+      BackHairPath(cr, grow, nape, 10.5, false);
+      FillOutlined(cr, hair, h == Hair::Shaved ? 0.8 : 1.2);
+      if (h == Hair::Spiky) {
+        cairo_new_path(cr);
+        for (int i = 0; i < 5; ++i) {
+          double x = kCx - 10 + i * 5;
+          cairo_move_to(cr, x - 3, 16 - std::abs(i - 2) * 0.5 + 4);
+          cairo_line_to(cr, x, 5 + std::abs(i - 2) * 1.5);
+          cairo_line_to(cr, x + 3, 16 - std::abs(i - 2) * 0.5 + 4);
+        }
+        FillOutlined(cr, hair);
+      }
+      BackHairPath(cr, grow, nape, 10.5, false);
+      HairSheen(cr, tinted, crownX, crownY, nape + 2, h == Hair::Shaved ? 3 : 4);
+      // the whorl at the crown
+      if (shortHair && h != Hair::Cap) {
+        cairo_new_path(cr);
+        cairo_arc(cr, crownX, crownY + 1, 2.2, 0.3, 5.2);
+        SetRgba(cr, WithAlpha(Shade(hair, -0.45), 0.5));
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+      }
+      if (h == Hair::Cap) {
+        cairo_new_path(cr);
+        Ellipse(cr, kCx, 18, 14.5, 9.5);
+        FillOutlined(cr, l.accent);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, kCx - 4, 24, 8, 3);  // the strap at the back
+        FillOutlined(cr, Shade(l.accent, -0.15), 0.8);
+      }
+      if (h == Hair::Bun) {
+        // the hair drawn up into a bun at the back of the crown, wrapped by a band
+        Blob(cr, kCx, 16, 8, 7.2, l.hair);
+        Ellipse(cr, kCx, 16, 8, 7.2);
+        HairSheen(cr, l, kCx - 1, 10, 22, 2.5);
+        cairo_new_path(cr);
+        cairo_arc(cr, kCx, 16, 5, 0.6, 2.5);
+        SetRgba(cr, WithAlpha(Shade(l.hair, -0.45), 0.55));
+        cairo_set_line_width(cr, 0.9);
+        cairo_stroke(cr);
+      }
+      if (h == Hair::AfroPuff) {
+        Blob(cr, kCx, 11, 13, 9.5, l.hair);
+        Ellipse(cr, kCx, 11, 13, 9.5);
+        HairSheen(cr, l, kCx - 1, 4, 18, 3);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, kCx - 7, 18.5, 14, 2.6);
+        FillOutlined(cr, l.accent, 0.8);
+      }
+      if (h == Hair::Ponytail) {
+        // the tie, and the tail hanging down the back
+        cairo_new_path(cr);
+        cairo_move_to(cr, kCx - 4, 31);
+        cairo_curve_to(cr, kCx - 7, 42, kCx - 5, 52, kCx - 1, 58);
+        cairo_curve_to(cr, kCx + 1, 54, kCx + 5, 44, kCx + 4, 31);
+        cairo_close_path(cr);
+        FillOutlined(cr, l.hair);
+        cairo_move_to(cr, kCx - 4, 31);
+        cairo_curve_to(cr, kCx - 7, 42, kCx - 5, 52, kCx - 1, 58);
+        cairo_curve_to(cr, kCx + 1, 54, kCx + 5, 44, kCx + 4, 31);
+        cairo_close_path(cr);
+        HairSheen(cr, l, kCx, 31, 58, 1.2);
+        Blob(cr, kCx, 31, 4.2, 2.2, Hex(0xff7aa8), 0.8);
+      }
+      break;
+    }
+  }
+}
+
 void HairFront(cairo_t* cr, const Look& l, View v) {
   if (v == View::Back) {
-    Ellipse(cr, kCx, kHeadY - 1, kHeadRx + 1.5, kHeadRy + 0.5);
-    FillOutlined(cr, l.hair);
-    if (l.hair_style == Hair::Cap) {
-      cairo_new_path(cr);
-      Ellipse(cr, kCx, 19, 14.5, 9);
-      FillOutlined(cr, l.accent);
-    }
-    if (l.hair_style == Hair::Ponytail) {
-      Ellipse(cr, kCx, 42, 4.5, 12);
-      FillOutlined(cr, l.hair);
-    }
-    if (l.hair_style == Hair::LongStraight) {
-      cairo_rectangle(cr, kCx - 13, 30, 26, 32);
-      SetRgba(cr, l.hair);
-      cairo_fill(cr);
-    }
+    HairFromBehind(cr, l);
     return;
   }
   double cx = v == View::Side ? kCx + 2 : kCx;
@@ -248,12 +407,15 @@ void HairFront(cairo_t* cr, const Look& l, View v) {
     // profile: the hair covers the top and the back of the head, the face stays clear
     bool shortHair = l.male || l.hair_style == Hair::Bun || l.hair_style == Hair::AfroPuff;
     cairo_save(cr);
+    // the hairline runs from the forehead back over the temple and behind the ear, so the
+    // profile shows a whole cheek, the ear and the jaw
     cairo_move_to(cr, cx - 22, -4);
     cairo_line_to(cr, cx + 18, -4);
-    cairo_line_to(cr, cx + 15, 16);
-    cairo_line_to(cr, cx + 5, 18.5);
-    cairo_line_to(cr, cx - 1, 25);
-    cairo_line_to(cr, cx - 3, shortHair ? 34 : 44);
+    cairo_line_to(cr, cx + 15, 15);
+    cairo_curve_to(cr, cx + 10, 16, cx + 5, 17, cx + 2, 20);
+    cairo_curve_to(cr, cx, 22, cx - 1, 24, cx - 1.5, 25);
+    cairo_line_to(cr, cx - 6, 25.5);
+    cairo_line_to(cr, cx - 6.5, shortHair ? 34 : 44);
     cairo_line_to(cr, cx - 22, shortHair ? 34 : 44);
     cairo_close_path(cr);
     cairo_clip(cr);
@@ -426,53 +588,122 @@ struct LegPts {
 // shin hangs from the knee to a foot flat on the floor, the toe pointing at us.
 void SeatedLeg(cairo_t* cr, const Look& l, const Frame& f, double side, double w) {
   Rgba legc = LegColour(l);
-  const double kx = kCx + side * 9, ky = 112;  // knee, the knees apart over the seat
-  const double ax = kCx + side * 5, ay = 137;  // ankle: the shins slant in to the feet
-  const double half = w / 2 + 1.6;             // half width of the thigh at the knee
-  // the shade under the lap between the shins, where the seat is
+  const double kx = kCx + side * 10, ky = 106;  // knee: the knees apart over the seat
+  const double ax = kCx + side * 7, ay = 137;   // ankle: the shins hang straight down
+  const double half = w / 2 + 3.4;              // half width of the thigh at the knee
+  // the shade under the lap, where the seat is: across the lap and between the shins
   if (side < 0) {
     cairo_new_path(cr);
-    Ellipse(cr, kCx, ky + 9, 9, 12);
-    SetRgba(cr, Hex(0x2a1a24, 0.22));
+    Ellipse(cr, kCx, ky + 6, f.hip + 8, 7);
+    Ellipse(cr, kCx, ky + 14, 9, 13);
+    SetRgba(cr, Hex(0x2a1a24, 0.24));
     cairo_fill(cr);
   }
   // shin first: the knee and thigh overlap its top
-  Limb2(cr, kx, ky + 2, (kx + ax) / 2, (ky + ay) / 2, ax, ay, w, legc);
-  // the shin's top lies in the shadow of the thigh (and of a skirt's hem)
+  Limb2(cr, kx, ky + 2, (kx + ax) / 2 + side * 0.6, (ky + ay) / 2, ax, ay, w - 1, legc);
+  // the shin's top lies in the shadow of the lap (and of a skirt's hem)
   cairo_save(cr);
-  cairo_rectangle(cr, kx - half - 1, ky, 2 * half + 2, 12);
+  cairo_rectangle(cr, kx - half - 2, ky, 2 * half + 4, 14);
   cairo_clip(cr);
-  Ellipse(cr, kx, ky + 4, half, 5);
-  SetRgba(cr, Hex(0x2a1a24, 0.28));
+  Ellipse(cr, kx, ky + 4, half + 0.5, 6);
+  SetRgba(cr, Hex(0x2a1a24, 0.4));
   cairo_fill(cr);
   cairo_restore(cr);
-  // the thigh, foreshortened: hip (wide, at the seat) to knee
-  const double outer = kCx + side * (f.hip + 1.5), inner = kCx + side * 0.8;
+  // the thigh, foreshortened as it comes toward us: wide at the hip, a round knee in front
+  const double outer = kCx + side * (f.hip + 3), inner = kCx + side * 0.6;
   cairo_new_path(cr);
-  cairo_move_to(cr, inner, 95);
-  cairo_line_to(cr, outer, 95);
-  cairo_curve_to(cr, outer + side * 0.5, 104, kx + side * (half + 0.5), ky - 4, kx + side * half, ky);
-  cairo_curve_to(cr, kx + side * half, ky + 4.5, kx - side * half, ky + 4.5, kx - side * half, ky);
-  cairo_curve_to(cr, kx - side * half, ky - 5, inner, 104, inner, 95);
+  cairo_move_to(cr, inner, 93);
+  cairo_line_to(cr, outer, 93);
+  cairo_curve_to(cr, outer + side * 1.2, 99, kx + side * (half + 1), ky - 5, kx + side * half, ky);
+  cairo_curve_to(cr, kx + side * half, ky + 5.5, kx - side * half, ky + 5.5, kx - side * half, ky);
+  cairo_curve_to(cr, kx - side * half, ky - 5, inner, 101, inner, 93);
   cairo_close_path(cr);
   FillOutlined(cr, legc, 1.0);
   // light on the top of the thigh, the knee cap catching it last
-  Ellipse(cr, kx - side * 0.5, ky - 4.5, half * 0.55, 3.2);
-  SetRgba(cr, Hex(0xffffff, 0.16));
+  Ellipse(cr, kx - side * 0.6, ky - 3.5, half * 0.7, 3.8);
+  SetRgba(cr, Hex(0xffffff, 0.26));
   cairo_fill(cr);
-  // the foot seen end-on, flat on the floor
+  // the foot seen end-on, flat on the floor, the toe toward us
   cairo_new_path(cr);
-  Ellipse(cr, ax, ay + 3.8, 5.4, 3.5);
+  Ellipse(cr, ax + side * 0.5, ay + 3.8, 5.6, 3.6);
   FillOutlined(cr, l.shoes, 1.0);
-  Ellipse(cr, ax, ay + 2.9, 3.0, 1.2);
-  SetRgba(cr, Hex(0xffffff, 0.22));
+  Ellipse(cr, ax + side * 0.5 - 0.8, ay + 2.8, 3.0, 1.2);
+  SetRgba(cr, Hex(0xffffff, 0.24));
   cairo_fill(cr);
+}
+
+// A boot's shaft up the shin from the ankle, over the leg, with a lighter band at its top.
+void BootShaft(cairo_t* cr, const Look& l, double ax, double ay, double kx, double ky, double w, bool far) {
+  if (!l.boots) return;
+  double dx = kx - ax, dy = ky - ay, d = std::max(1e-6, std::hypot(dx, dy));
+  const double ux = dx / d, uy = dy / d, nx = -uy, ny = ux;
+  const double len = std::min(10.0, d * 0.45), h = w / 2 + 0.8;
+  Rgba c = far ? Shade(l.shoes, -0.15) : l.shoes;
+  auto quad = [&](double from, double to, double half) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, ax + ux * from + nx * half, ay + uy * from + ny * half);
+    cairo_line_to(cr, ax + ux * to + nx * half, ay + uy * to + ny * half);
+    cairo_line_to(cr, ax + ux * to - nx * half, ay + uy * to - ny * half);
+    cairo_line_to(cr, ax + ux * from - nx * half, ay + uy * from - ny * half);
+    cairo_close_path(cr);
+  };
+  quad(-1, len, h);
+  FillOutlined(cr, c, 1.0);
+  quad(len - 2.2, len, h + 0.4);
+  FillOutlined(cr, Shade(c, 0.2), 0.8);
+}
+
+// The knee of a folded leg: of the two places, the one further forward (knees bend forward).
+void HighKnee(double hx, double hy, double ax, double ay, double l1, double l2, double& kx, double& ky) {
+  double dx = ax - hx, dy = ay - hy, d = std::max(1e-6, std::hypot(dx, dy));
+  double reach = std::min(d, l1 + l2 - 0.3);
+  double c = std::clamp((l1 * l1 + reach * reach - l2 * l2) / (2 * l1 * reach), -1.0, 1.0), a = std::acos(c);
+  double ux = dx / d, uy = dy / d;
+  double r1x = ux * std::cos(a) - uy * std::sin(a), r1y = ux * std::sin(a) + uy * std::cos(a);
+  double r2x = ux * std::cos(-a) - uy * std::sin(-a), r2y = ux * std::sin(-a) + uy * std::cos(-a);
+  bool first = r1x > r2x;
+  kx = hx + l1 * (first ? r1x : r2x);
+  ky = hy + l1 * (first ? r1y : r2y);
+}
+
+void PlacedLegs(cairo_t* cr, const Look& l, const Pose& p, double w) {
+  Rgba legc = LegColour(l);
+  const double hx = p.hipX, hy = p.hipY;
+  // the far leg first, darker
+  {
+    Rgba c = Shade(legc, -0.12), shoes = Shade(l.shoes, -0.15);
+    if (p.farKneel) {
+      const double kx = p.farKneeX, ky = 159.5;
+      const double ax = kx - 27, ay = 158.5;
+      Limb2(cr, hx, hy, kx, ky, ax, ay, w, c);
+      BootShaft(cr, l, ax, ay, kx, ky, w, true);
+      // the toes on the ground behind, the sole turned up
+      Shoe(cr, ax - 1.5, ay + 2.5, shoes, true, 2.35);
+    } else {
+      const double ax = p.farFootX, ay = p.farFootY - 2.5 * p.farHeel;
+      double kx, ky;
+      HighKnee(hx, hy, ax, ay, 33, 31, kx, ky);
+      Limb2(cr, hx, hy, kx, ky, ax, ay, w, c);
+      BootShaft(cr, l, ax, ay, kx, ky, w, true);
+      Shoe(cr, ax + 1, ay + 2, shoes, true, 0.55 * p.farHeel);
+    }
+  }
+  const double ax = p.nearFootX, ay = p.nearFootY;
+  double kx, ky;
+  HighKnee(hx, hy, ax, ay, 33, 31, kx, ky);
+  Limb2(cr, hx, hy, kx, ky, ax, ay, w, legc);
+  BootShaft(cr, l, ax, ay, kx, ky, w, false);
+  Shoe(cr, ax + 1, ay + 2, l.shoes, true);
 }
 
 void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f, const Gait& g) {
   Rgba legc = LegColour(l);
   if (legc.a <= 0.01) return;  // a puppet's skirt piece: its legs are separate pictures
   double w = LongLegwear(l) ? f.legW + 1.5 : f.legW - 1;
+  if (p.view == View::Side && p.placed) {
+    PlacedLegs(cr, l, p, w);
+    return;
+  }
   if (p.view == View::Side) {
     // stride: each leg swings about the hip
     double s = p.stride ? std::sin(2 * kPi * p.phase) : 0;
@@ -617,10 +848,10 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
     } else if (p.sitting) {
       // the skirt spreads over the lap and drapes over the knees, dipping between them
       cairo_move_to(cr, kCx - f.waist, 84);
-      cairo_curve_to(cr, kCx - f.hip - 3, 94, kCx - f.hip - 6, 104, kCx - f.hip - 5, 113);
-      cairo_curve_to(cr, kCx - 13, 118.5, kCx - 4, 118, kCx, 115.5);
-      cairo_curve_to(cr, kCx + 4, 118, kCx + 13, 118.5, kCx + f.hip + 5, 113);
-      cairo_curve_to(cr, kCx + f.hip + 6, 104, kCx + f.hip + 3, 94, kCx + f.waist, 84);
+      cairo_curve_to(cr, kCx - f.hip - 4, 89, kCx - f.hip - 8, 97, kCx - f.hip - 7.5, 108);
+      cairo_curve_to(cr, kCx - 16, 113, kCx - 5, 112.5, kCx, 110);
+      cairo_curve_to(cr, kCx + 5, 112.5, kCx + 16, 113, kCx + f.hip + 7.5, 108);
+      cairo_curve_to(cr, kCx + f.hip + 8, 97, kCx + f.hip + 4, 89, kCx + f.waist, 84);
     } else {
       cairo_move_to(cr, kCx - f.waist, 84);
       cairo_line_to(cr, kCx - f.hip - 6, 124);
@@ -629,6 +860,19 @@ void Torso(cairo_t* cr, const Look& l, const Pose& p, const Frame& f) {
     }
     cairo_close_path(cr);
     FillOutlined(cr, c);
+    if (p.sitting && p.view == View::Front) {
+      // the lap: light on the skirt over the thighs, folds pulled in between the knees
+      Ellipse(cr, kCx - 1.5, 99, f.hip + 4, 5.5);
+      SetRgba(cr, Hex(0xffffff, 0.17));
+      cairo_fill(cr);
+      SetRgba(cr, WithAlpha(Outline(c), 0.5));
+      cairo_set_line_width(cr, 0.9);
+      for (int side : {-1, 1}) {
+        cairo_move_to(cr, kCx + side * 1.5, 110);
+        cairo_curve_to(cr, kCx + side * 2.5, 105, kCx + side * 4, 101, kCx + side * 6.5, 98);
+      }
+      cairo_stroke(cr);
+    }
   } else {
     // trousers: a hip block joining the legs
     cairo_new_path(cr);
@@ -860,7 +1104,8 @@ ArmPts ArmFor(const Pose& p, const Frame& f, int side, const Gait& g) {
       a = {sx, sy, kCx + side * (sw + 1), 76, kCx + side * 2.5, 95};
       break;
     case Arms::Lap:
-      a = {sx, sy, kCx + side * (sw + 2.5), 77, kCx + side * 9.5, 106.5};  // hands on the knees
+      // sitting: the elbows bent out at the waist, the hands resting together on the lap
+      a = {sx, sy, kCx + side * (sw + 6), 75, kCx + side * 10, 101.5};
       break;
     case Arms::Tray:
       a = {sx, sy, kCx + side * (sw + 1), 72, kCx + side * 11, 76};
@@ -893,6 +1138,8 @@ ArmPts ArmFor(const Pose& p, const Frame& f, int side, const Gait& g) {
     case Arms::Stubs:
       a = {sx, sy, sx + side * 2, 60, sx + side * 2, 60};
       break;
+    case Arms::Placed:  // a side view's arms; seen from the front they hang
+      break;
     case Arms::TrayHigh:
       if (side > 0)
         a = {sx, sy, kCx + sw + 6, 50, kCx + sw + 2, 36};
@@ -916,7 +1163,26 @@ void SideArm(cairo_t* cr, const Look& l, const Pose& p, bool far, const Gait& g)
   Rgba c = far ? Shade(l.top, -0.15) : l.top;
   double sx = kCx + 1, sy = 52;
   double ex, ey, hx, hy;
-  if (p.arms == Arms::HoldFront && !far) {
+  if (p.arms == Arms::Placed) {
+    // the hand's place in the leaning body's units; the elbow bends back and down
+    double tx = far ? p.farHandX : p.nearHandX, ty = far ? p.farHandY : p.nearHandY;
+    double dx = tx - p.hipX, dy = ty - p.hipY;
+    hx = kCx + dx * std::cos(p.lean) + dy * std::sin(p.lean);
+    hy = 98 - dx * std::sin(p.lean) + dy * std::cos(p.lean);
+    double d = std::max(1e-6, std::hypot(hx - sx, hy - sy));
+    if (d > 44) {  // out of reach: the arm straight toward it
+      hx = sx + (hx - sx) / d * 44;
+      hy = sy + (hy - sy) / d * 44;
+      d = 44;
+    }
+    double c2 = std::clamp((22.0 * 22 + d * d - 22.0 * 22) / (2 * 22 * d), -1.0, 1.0), a = std::acos(c2);
+    double ux = (hx - sx) / d, uy = (hy - sy) / d;
+    // turn the shoulder-to-hand line toward the back (+a is clockwise with y down)
+    double rx = ux * std::cos(a) - uy * std::sin(a), ry = ux * std::sin(a) + uy * std::cos(a);
+    double qx = ux * std::cos(-a) - uy * std::sin(-a), qy = ux * std::sin(-a) + uy * std::cos(-a);
+    if (qy > ry || (std::abs(qy - ry) < 1e-9 && qx < rx)) rx = qx, ry = qy;  // the elbow lower
+    ex = sx + 22 * rx, ey = sy + 22 * ry;
+  } else if (p.arms == Arms::HoldFront && !far) {
     ex = kCx + 4, ey = 76, hx = kCx + 15, hy = 84;
   } else if (p.arms == Arms::Tray && !far) {
     ex = kCx + 6, ey = 74, hx = kCx + 18, hy = 72;
@@ -924,13 +1190,22 @@ void SideArm(cairo_t* cr, const Look& l, const Pose& p, bool far, const Gait& g)
     ex = kCx + 5, ey = 76, hx = kCx + 16, hy = 96;
   } else {
     double a = (far ? s : -s) * (g.on ? 0.42 : 0.5);
+    // the free arm of someone carrying with the other swings wider, so it shows past the body
+    if (far && g.on && p.arms == Arms::HoldFront) a *= 1.6;
     ex = sx + 22 * std::sin(a), ey = sy + 22 * std::cos(a);
     // the elbow bends more on the forward swing
     double a2 = a + 0.25 + (far ? 0 : 0.1) + (g.on ? 0.35 * std::max(0.0, a) : 0);
     hx = ex + 21 * std::sin(a2), hy = ey + 21 * std::cos(a2);
   }
   Limb2(cr, sx, sy, ex, ey, hx, hy, 6.5, c);
-  Blob(cr, hx, hy, 3, 3, far ? Shade(l.skin, -0.1) : l.skin, 1.0);
+  Rgba hand = l.gloves.a > 0 ? l.gloves : l.skin;
+  if (l.gloves.a > 0) {
+    // the glove's cuff over the sleeve's end
+    double dx = hx - ex, dy = hy - ey, d = std::max(1e-6, std::hypot(dx, dy));
+    Limb(cr, hx - dx / d * 4.5, hy - dy / d * 4.5, hx - dx / d * 2, hy - dy / d * 2, 7.2,
+         far ? Shade(hand, -0.1) : hand);
+  }
+  Blob(cr, hx, hy, l.gloves.a > 0 ? 3.5 : 3, l.gloves.a > 0 ? 3.3 : 3, far ? Shade(hand, -0.1) : hand, 1.0);
 }
 
 void Head(cairo_t* cr, const Look& l, View v) {
@@ -943,12 +1218,19 @@ void Head(cairo_t* cr, const Look& l, View v) {
   if (v == View::Front) {
     Blob(cr, cx - 13, 29, 2.6, 3.6, l.skin, 1.0);
     Blob(cr, cx + 13, 29, 2.6, 3.6, l.skin, 1.0);
-  } else if (v == View::Side) {
-    Blob(cr, cx - 3, 29, 2.8, 3.8, l.skin, 1.0);
   }
   cairo_new_path(cr);
   Ellipse(cr, cx, kHeadY, kHeadRx, kHeadRy);
   FillOutlined(cr, l.skin);
+  if (v == View::Side) {
+    // the ear on the side of the head, in front of the hairline, with its inner curl
+    Blob(cr, cx - 3, 29, 2.8, 3.8, l.skin, 1.0);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx - 3.2, 29, 1.4, -1.2, 1.9);
+    SetRgba(cr, WithAlpha(Outline(l.skin), 0.6));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+  }
   if (v == View::Side) {
     // a small nose on the profile
     cairo_new_path(cr);
@@ -1019,10 +1301,19 @@ void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
     SetRgba(cr, ink);
     switch (mood) {
       case Mood::Happy:
-        cairo_set_line_width(cr, 1.5);
-        cairo_move_to(cr, x - 2.6, y + 0.8);
-        cairo_curve_to(cr, x - 1.2, y - 2.2, x + 1.2, y - 2.2, x + 2.6, y + 0.8);
+        // eyes shut in a smile: bold arcs that read at floor size
+        cairo_set_line_width(cr, 1.8);
+        cairo_move_to(cr, x - 2.9, y + 1.0);
+        cairo_curve_to(cr, x - 1.4, y - 2.6, x + 1.4, y - 2.6, x + 2.9, y + 1.0);
         cairo_stroke(cr);
+        break;
+      case Mood::Worried:
+        // wide eyes with a catch-light, looking up at the worry
+        Ellipse(cr, x, y + 0.3, 2.1, 2.7);
+        cairo_fill(cr);
+        SetRgba(cr, Hex(0xffffff, 0.95));
+        Ellipse(cr, x + 0.7, y - 0.6, 0.8, 0.8);
+        cairo_fill(cr);
         break;
       case Mood::Blink:
         cairo_set_line_width(cr, 1.4);
@@ -1051,22 +1342,32 @@ void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
     cairo_set_line_width(cr, 1.2);
     double inner = (v == View::Side) ? -1 : (i == 0 ? 1 : -1);
     if (mood == Mood::Worried) {
-      cairo_move_to(cr, x - inner * 2.8, y - 3.6);
-      cairo_line_to(cr, x + inner * 2.4, y - 5.6);
+      // brows raised steeply at the middle
+      cairo_set_line_width(cr, 1.5);
+      cairo_move_to(cr, x - inner * 3.0, y - 3.8);
+      cairo_line_to(cr, x + inner * 2.4, y - 6.6);
     } else {
       cairo_move_to(cr, x - 2.6, y - 4.6);
       cairo_curve_to(cr, x - 1, y - 5.6, x + 1, y - 5.6, x + 2.6, y - 4.6);
     }
     cairo_stroke(cr);
   }
-  // mouth
+  // mouth (in profile only its front half shows, narrower, inside the cheek)
+  cairo_save(cr);
+  if (v == View::Side) {
+    mx -= 1.6;
+    my -= 0.7;
+    cairo_translate(cr, mx, 0);
+    cairo_scale(cr, 0.62, 1);
+    cairo_translate(cr, -mx, 0);
+  }
   SetRgba(cr, Hex(0x8c2f39));
   cairo_set_line_width(cr, 1.3);
   switch (mood) {
     case Mood::Happy:
       cairo_new_path(cr);
-      cairo_move_to(cr, mx - 4, my - 1);
-      cairo_curve_to(cr, mx - 3, my + 4.5, mx + 3, my + 4.5, mx + 4, my - 1);
+      cairo_move_to(cr, mx - 4.8, my - 1.2);
+      cairo_curve_to(cr, mx - 3.6, my + 5.4, mx + 3.6, my + 5.4, mx + 4.8, my - 1.2);
       cairo_close_path(cr);
       SetRgba(cr, Hex(0x9c2b3a));
       cairo_fill_preserve(cr);
@@ -1077,16 +1378,22 @@ void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
       Ellipse(cr, mx, my + 2, 2, 1);
       cairo_fill(cr);
       break;
-    case Mood::Worried:
-      cairo_move_to(cr, mx - 3, my + 1.5);
-      cairo_curve_to(cr, mx - 1.5, my - 0.8, mx + 1.5, my - 0.8, mx + 3, my + 1.5);
+    case Mood::Worried: {
+      // a wobbly, down-turned mouth
+      cairo_set_line_width(cr, 1.5);
+      cairo_move_to(cr, mx - 3.8, my + 2);
+      cairo_curve_to(cr, mx - 2.6, my - 0.6, mx - 1.2, my - 0.6, mx, my + 0.4);
+      cairo_curve_to(cr, mx + 1.2, my - 0.6, mx + 2.6, my - 0.6, mx + 3.8, my + 2);
       cairo_stroke(cr);
-      // a drop of sweat
-      if (v == View::Front) {
+      cairo_restore(cr);
+      cairo_save(cr);
+      // a drop of sweat on the temple
+      {
+        const double dx = v == View::Front ? kCx + 11 : kCx + 5, dy = v == View::Front ? 18 : 19;
         cairo_new_path(cr);
-        cairo_move_to(cr, kCx + 11, 18);
-        cairo_curve_to(cr, kCx + 13.5, 22, kCx + 13.5, 24, kCx + 11, 24);
-        cairo_curve_to(cr, kCx + 8.5, 24, kCx + 8.5, 22, kCx + 11, 18);
+        cairo_move_to(cr, dx, dy);
+        cairo_curve_to(cr, dx + 3, dy + 4.5, dx + 3, dy + 7, dx, dy + 7);
+        cairo_curve_to(cr, dx - 3, dy + 7, dx - 3, dy + 4.5, dx, dy);
         SetRgba(cr, Hex(0x7fd4ff, 0.95));
         cairo_fill_preserve(cr);
         SetRgba(cr, Hex(0x2d7fb0));
@@ -1094,12 +1401,14 @@ void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
         cairo_stroke(cr);
       }
       break;
+    }
     default:
       cairo_move_to(cr, mx - 2.6, my);
       cairo_curve_to(cr, mx - 1, my + 1.8, mx + 1, my + 1.8, mx + 2.6, my);
       cairo_stroke(cr);
       break;
   }
+  cairo_restore(cr);
   if (l.glasses) {
     SetRgba(cr, Hex(0x3a2a20));
     cairo_set_line_width(cr, 1.1);
@@ -1162,23 +1471,37 @@ double WalkBob(double phase) {
 // the weight moves over the standing leg: leg 0 (the viewer's left) stands first
 double WalkSway(double phase) { return -1.3 * std::sin(2 * kPi * phase); }
 
+namespace {
+// Everything above the hips rides the walk's bob and sway and turns about the hips.
+void BodyShift(cairo_t* cr, const Gait& g, double pivotY) {
+  cairo_translate(cr, g.sway, g.bob);
+  cairo_translate(cr, kCx, pivotY);
+  cairo_rotate(cr, g.tilt);
+  cairo_translate(cr, -kCx, -pivotY);
+}
+}  // namespace
+
+void DrawSideArm(cairo_t* cr, const Look& l, const Pose& p, bool far) {
+  const Gait g = GaitFor(p);
+  cairo_save(cr);
+  BodyShift(cr, g, 98);
+  SideArm(cr, l, p, far, g);
+  cairo_restore(cr);
+}
+
+void UpperBodyTransform(cairo_t* cr, const Pose& p) { BodyShift(cr, GaitFor(p), p.view == View::Side ? 98 : 96); }
+
 void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
   Frame f = BodyFrame(l);
   const Gait g = GaitFor(p);
-  // everything above the hips rides the walk's bob and sway and turns about the hips
-  auto body = [&](double pivotY) {
-    cairo_translate(cr, g.sway, g.bob);
-    cairo_translate(cr, kCx, pivotY);
-    cairo_rotate(cr, g.tilt);
-    cairo_translate(cr, -kCx, -pivotY);
-  };
+  auto body = [&](double pivotY) { BodyShift(cr, g, pivotY); };
   cairo_save(cr);
   cairo_new_path(cr);
   if (p.view == View::Side) {
     cairo_save(cr);
     body(98);
     HairBack(cr, l, p.view);
-    SideArm(cr, l, p, true, g);  // behind the legs and the body
+    if (!p.placed || p.farArm) SideArm(cr, l, p, true, g);  // behind the legs and the body
     cairo_restore(cr);
     Legs(cr, l, p, f, g);
     cairo_save(cr);
@@ -1187,7 +1510,7 @@ void DrawFigure(cairo_t* cr, const Look& l, const Pose& p) {
     Head(cr, l, p.view);
     if (p.face) DrawFaceFeatures(cr, l, p.view, Mood::Neutral);
     HairFront(cr, l, p.view);
-    if (p.arms != Arms::Stubs) SideArm(cr, l, p, false, g);
+    if (p.arms != Arms::Stubs && (!p.placed || p.nearArm)) SideArm(cr, l, p, false, g);
     cairo_restore(cr);
     cairo_restore(cr);
     return;

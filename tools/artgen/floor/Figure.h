@@ -49,6 +49,9 @@ struct Look {
   Rgba vest{0, 0, 0, 0};
   bool bowTie = false;
   bool badge = false;
+  // Outdoor work: gloves over the hands and boots over the ankles (alpha 0: none).
+  Rgba gloves{0, 0, 0, 0};
+  bool boots = false;
 };
 
 enum class View { Front, Back, Side };  // Side faces to the right
@@ -65,7 +68,8 @@ enum class Arms {
   Clasp,      // hands clasped in front (idle)
   Hips,       // hands on hips
   Cheer,      // both arms up
-  Stubs       // short sleeves only; separate hand pictures supply the arms
+  Stubs,      // short sleeves only; separate hand pictures supply the arms
+  Placed      // side view: the hands at Pose::nearHand / farHand (see Pose::placed)
 };
 
 struct Pose {
@@ -81,6 +85,20 @@ struct Pose {
   double sway = 0;         // a sideways shift of the body over the feet (front and back views)
   bool face = true;        // draw the neutral face (front and side views)
   bool kneel = false;      // side view: kneeling on one knee (with sitting)
+  // Side view posed by hand, for getting up and down and working the ground: the hips at
+  // `hip`, the upper body leaning forward about them by `lean` (radians), the feet planted
+  // with their ankles at `nearFoot` / `farFoot`, the knees following; with `farKneel` the far
+  // knee rests on the ground at `farKneeX` and its shin lies back along it. With Arms::Placed
+  // the hands reach for `nearHand` / `farHand` (all in figure units of the picture), the
+  // elbows bending back; `nearArm` / `farArm` false leave an arm out.
+  bool placed = false;
+  double hipX = 35, hipY = 98, lean = 0;
+  double nearFootX = 35, nearFootY = 160.5, farFootX = 35, farFootY = 160.5;
+  double farHeel = 0;  // the far heel raised (0..1) over its planted toe
+  bool farKneel = false;
+  double farKneeX = 60;
+  double nearHandX = 50, nearHandY = 96, farHandX = 50, farHandY = 96;
+  bool nearArm = true, farArm = true;
 };
 
 // Draws the figure with the current cairo matrix (figure units, see above).
@@ -93,6 +111,14 @@ struct Pose {
 // and falls over them, sways toward the standing leg (front and back) or leans into the
 // walk (side), and the arms swing against the legs.
 void DrawFigure(cairo_t* cr, const Look& look, const Pose& pose);
+
+// Applies the walk's (or the work's) bob, sway and lean of the upper body for `pose` to the
+// cairo matrix, so a face or a prop drawn after it lands where the figure drew its head.
+void UpperBodyTransform(cairo_t* cr, const Pose& pose);
+
+// One arm of a side-view figure alone, where DrawFigure puts it for `pose` (a separate piece
+// the game turns about the shoulder).
+void DrawSideArm(cairo_t* cr, const Look& look, const Pose& pose, bool far);
 
 // The drop of the body over the feet in the walk cycle at `phase`, in figure units (down
 // positive), so carried things can move with the hands.

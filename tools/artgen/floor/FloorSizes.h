@@ -11,7 +11,7 @@
 //                 Standing feet on y 166 (the depth line ModelBodyHeight_Stand 163 is 3 px
 //                 above the soles), sitting feet on y 142, seat at y ~100.
 //                 The head is in the same place in every frame: centre (35, 27), face
-//                 centre (35, 31); frame 3's face is at (44, 30).
+//                 centre (35, 31); frame 3's face is at (48, 30), leaning into the stride.
 //   CustHead<k>   4 x 1 of 70 x 175, the same frame as the body, so every kind's
 //                 expression offset is (0, 0) for every frame, mirrored or not.
 //                 Frame 0 worried, 1 happy (front), 2 worried, 3 happy (side view).
@@ -85,6 +85,17 @@ struct LargePortraitOffsets {
 constexpr LargePortraitOffsets kLargePortrait[18] = {
     {0, 0},   {35, 60}, {19, 78}, {31, 76}, {27, 67}, {31, 52}, {25, 75}, {34, 77}, {20, 61},
     {29, 47}, {43, 65}, {20, 71}, {42, 64}, {34, 57}, {38, 66}, {23, 70}, {34, 63}, {38, 63}};
+
+// Where the game draws the raised hands (CustHandsLargeB frames 0 and 1) by kind, from the
+// portrait's top-left (the mini-games' portrait layout): the arms are drawn from her shoulders.
+struct LargeHandsOffsets {
+  int x0, y0, x1, y1;
+};
+constexpr LargeHandsOffsets kLargeHandsB[18] = {
+    {0, 0, 0, 0},       {-45, 34, 102, 34},  {-60, 62, 92, 61},  {-44, 87, 117, 86}, {-61, 54, 115, 55},
+    {-52, 30, 99, 31},  {-56, 61, 105, 63},  {-35, 56, 105, 56}, {-59, 39, 89, 39},  {-55, 47, 103, 47},
+    {-32, 47, 119, 49}, {-57, 60, 114, 61},  {-38, 63, 126, 64}, {-50, 42, 114, 42}, {-41, 55, 121, 57},
+    {-50, 61, 103, 63}, {-44, 48, 115, 48},  {-37, 53, 119, 53}};
 
 // The cut-scene puppet of kind k is named after the kind (karvo::kCustomerKindNames).
 inline std::string PuppetName(int kind) { return std::string(karvo::CustomerKindName(kind)); }

@@ -247,14 +247,17 @@ void Shears(cairo_t* cr, double x, double y, int frame) {
   }
 }
 
+// The gardener works outdoors: a straw hat, a red shirt, green overalls, gloves and boots.
 Look GardenerLook() {
   Look l;
   l.skin = Hex(0xe8b48f);
   l.hair = Hex(0x6d4c41);
   l.top = Hex(0xd9534f);
-  l.accent = Hex(0xf2d16b);  // the straw hat
+  l.accent = Hex(0xf2d16b);
   l.bottom = Hex(0x5b8c3a);
-  l.shoes = Hex(0x5d4037);
+  l.shoes = Hex(0x6a4a3a);
+  l.gloves = Hex(0x8bc34a);
+  l.boots = true;
   l.hair_style = Hair::ShortMale;
   l.legwear = Legwear::Overalls;
   l.male = true;
@@ -263,36 +266,129 @@ Look GardenerLook() {
 
 constexpr double kS = kGardenerScale100 / 100.0;
 
-void StrawHat(cairo_t* cr, double cx, double cy) {
-  Blob(cr, cx, cy + 2, 17 * kS, 4.5 * kS, Hex(0xf2d16b), 1.2);
-  Blob(cr, cx, cy - 4 * kS, 10 * kS, 8 * kS, Hex(0xf2d16b), 1.2);
-  cairo_rectangle(cr, cx - 10 * kS, cy - 2 * kS, 20 * kS, 3 * kS);
-  Src(cr, Hex(0xd9534f));
+// The straw hat on the profile's head, in the figure's units (over the leaning body).
+void StrawHat(cairo_t* cr) {
+  const Rgba straw = Hex(0xf2d16b);
+  cairo_save(cr);
+  cairo_translate(cr, 38, 16);
+  cairo_rotate(cr, -0.06);
+  Blob(cr, 0, 0, 19.5, 4.4, straw, 1.2);
+  // the weave of the brim
+  cairo_set_source_rgba(cr, 0.62, 0.45, 0.16, 0.45);
+  cairo_set_line_width(cr, 0.6);
+  for (double r : {0.55, 0.8}) {
+    cairo_save(cr);
+    cairo_scale(cr, 19.5 * r, 4.4 * r);
+    cairo_arc(cr, 0, 0, 1, 0.15, 3.0);
+    cairo_restore(cr);
+    cairo_stroke(cr);
+  }
+  // the crown, its red band and a light on its top
+  cairo_new_path(cr);
+  cairo_move_to(cr, -10.5, 0.5);
+  cairo_curve_to(cr, -11.5, -13, 10.5, -13.5, 10, 0.5);
+  cairo_curve_to(cr, 4, 2, -4, 2, -10.5, 0.5);
+  cairo_close_path(cr);
+  Rgba o = Outline(straw);
+  cairo_set_source_rgba(cr, straw.r, straw.g, straw.b, 1);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgba(cr, o.r, o.g, o.b, o.a);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -10.8, -2.2);
+  cairo_curve_to(cr, -4, -0.8, 4, -0.8, 10.3, -2.2);
+  cairo_line_to(cr, 10.1, 0.4);
+  cairo_curve_to(cr, 4, 1.8, -4, 1.8, -10.6, 0.4);
+  cairo_close_path(cr);
+  cairo_set_source_rgba(cr, 0.85, 0.33, 0.31, 1);
   cairo_fill(cr);
+  Blob(cr, -4, -7.5, 3.6, 2, Hex(0xffffff, 0.45), 0);
+  cairo_restore(cr);
 }
 
-// The gardener standing (crouch 0) to crouching (crouch 1), side view facing right,
-// feet on (28, 155) of the 83 x 158 frame. `arm` false leaves out the near arm.
-void GardenerStanding(Canvas& c, double crouch, bool arm, bool face = true) {
-  cairo_t* cr = c.cr();
-  FloorShadow(cr, 36, 155, 22, 4, 0.25);
-  cairo_save(cr);
-  cairo_translate(cr, 28 + 1 * crouch, 155);
-  cairo_scale(cr, kS, kS);
-  cairo_translate(cr, -35, crouch > 0.4 ? -136 : -166);
-  // lean forward over the bed, less and less as he straightens up
-  cairo_translate(cr, 35, 98);
-  cairo_rotate(cr, 0.55 * crouch);
-  cairo_translate(cr, -35, -98);
+// The gardener's poses, from kneeling at the bed (0) to his working stance (6), his near foot
+// planted at the bed's edge all the while. Each frame its own step of getting up: leaning
+// in, pushing on the knee, the far knee lifting, the far foot stepping back, straightening.
+Pose GardenerPose(int step) {
+  struct Key {
+    double hipX, hipY, lean;
+    bool kneel;
+    double kneeX, farX, farY, heel;
+    double nearHandX, nearHandY, farHandX, farHandY;
+  };
+  static constexpr Key kKeys[7] = {
+      {35, 150, 0.25, true, 66, 0, 0, 0, 62, 127, 80, 130},       // kneeling, one hand in the soil
+      {35, 146.5, 0.42, true, 65.5, 0, 0, 0, 61, 126, 62, 124},   // leaning in, both hands on the knee
+      {34, 140, 0.42, false, 0, 38, 159, 1.0, 58, 124, 60, 122},  // pushing up, the far knee off
+      {31, 130, 0.38, false, 0, 27, 151, 0.7, 53, 122, 50, 121},  // rising, the far foot stepping back
+      {28.5, 121, 0.32, false, 0, 18, 158, 0.4, 55, 114, 45, 119},
+      {27, 114, 0.2, false, 0, 15, 160.5, 0.3, 58, 105, 40, 115},
+      {26, 110.4, 0.12, false, 0, 15, 160.5, 0.3, 59.2, 100.4, 38, 112},  // the working stance
+  };
+  const Key& k = kKeys[step];
   Pose p;
   p.view = View::Side;
-  p.sitting = crouch > 0.4;
-  p.kneel = true;
-  p.arms = arm ? Arms::HoldFront : Arms::Stubs;
-  p.face = face;
+  p.placed = true;
+  p.arms = Arms::Placed;
+  p.hipX = k.hipX, p.hipY = k.hipY, p.lean = k.lean;
+  p.nearFootX = 59, p.nearFootY = 160.5;
+  p.farKneel = k.kneel, p.farKneeX = k.kneeX;
+  p.farFootX = k.farX, p.farFootY = k.farY, p.farHeel = k.heel;
+  p.nearHandX = k.nearHandX, p.nearHandY = k.nearHandY;
+  p.farHandX = k.farHandX, p.farHandY = k.farHandY;
+  return p;
+}
+
+// The figure's units in the standing-up frames (83 x 158): the ground (y 166) on row 156, and
+// the kneeling figure's neck where the idle head piece turns (the idle pieces sit 91 rows lower
+// and 2 columns further right). Its working shoulder lands on the arm piece's pivot (29, 65).
+void PlaceGardener(cairo_t* cr, double x0, double ground) {
+  cairo_translate(cr, x0, ground);
+  cairo_scale(cr, kS, kS);
+  cairo_translate(cr, -35, -166);
+}
+constexpr double kStandX = 31.2, kStandGround = 156;
+constexpr double kIdleX = kStandX + 2, kIdleGround = kStandGround - 91;
+
+void GardenerFigure(cairo_t* cr, const Pose& p) {
   DrawFigure(cr, GardenerLook(), p);
-  StrawHat(cr, 37, 15);
+  cairo_save(cr);
+  UpperBodyTransform(cr, p);
+  StrawHat(cr);
   cairo_restore(cr);
+}
+
+void GardenerShadow(cairo_t* cr, double x0, double ground) {
+  FloorShadow(cr, x0 + 8, ground + 0.5, 24, 4, 0.25);
+}
+
+// The standing-up frames 0..6, 7 the working body without its near arm, 8 that arm alone.
+void GardenerStandFrame(Canvas& c, int f) {
+  cairo_t* cr = c.cr();
+  if (f < 8) GardenerShadow(cr, kStandX, kStandGround);
+  cairo_save(cr);
+  PlaceGardener(cr, kStandX, kStandGround);
+  Pose p = GardenerPose(std::min(f, 6));
+  if (f == 7) p.nearArm = false;
+  if (f == 8)
+    DrawSideArm(cr, GardenerLook(), p, false);
+  else
+    GardenerFigure(cr, p);
+  cairo_restore(cr);
+}
+
+// The idle pieces: the body kneeling without its head and its far arm, the head turning about
+// the neck, the far arm (the hand in the soil) turning about the shoulder.
+constexpr double kHeadPivotX = 10, kHeadPivotY = 47;    // in the head piece; at + (37, -43)
+constexpr double kHandPivotX = 9, kHandPivotY = 5;      // in the hand piece; at + (33, 2)
+constexpr double kHandRest = 15 * 3.14159265358979323846 / 180;  // the hand's rest angle
+
+void GardenerHeadTransform(cairo_t* cr) {
+  cairo_translate(cr, kHeadPivotX, kHeadPivotY);
+  cairo_rotate(cr, GardenerPose(0).lean);
+  cairo_scale(cr, kS, kS);
+  cairo_translate(cr, -37, -44);
 }
 
 }  // namespace
@@ -344,25 +440,21 @@ void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   });
 
   const std::string g = "Assistants/Gardener";
-  // Idle: crouching at the bed; the head (turning about the neck at (10, 47)) and the
-  // hand (about the shoulder at (9, 5)) are separate pieces at + (37, -43) and + (33, 2).
+  // Idle: kneeling at the bed; the head (turning about the neck at (10, 47)) and the hand
+  // (about the shoulder at (9, 5)) are separate pieces at + (37, -43) and + (33, 2).
   AddSheet(jobs, out, g, "GardenerBody", 1, 1, 90, 88, [](Canvas& c, int) {
     cairo_t* cr = c.cr();
-    FloorShadow(cr, 46, 82, 30, 5, 0.25);
+    GardenerShadow(cr, kIdleX, kIdleGround);
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 8, 90, 80);  // the head is its own piece
+    PlaceGardener(cr, kIdleX, kIdleGround);
+    Pose p = GardenerPose(0);
+    p.farArm = false;
+    // everything below the neck: the head is its own piece
+    cairo_save(cr);
+    UpperBodyTransform(cr, p);
+    cairo_rectangle(cr, -100, 44.5, 300, 300);
+    cairo_restore(cr);
     cairo_clip(cr);
-    cairo_translate(cr, 47, 4);
-    cairo_scale(cr, kS, kS);
-    cairo_translate(cr, -37, -46);
-    cairo_translate(cr, 35, 98);
-    cairo_rotate(cr, 0.12);
-    cairo_translate(cr, -35, -98);
-    Pose p;
-    p.view = View::Side;
-    p.sitting = true;
-    p.kneel = true;
-    p.arms = Arms::Stubs;
     p.face = false;
     DrawFigure(cr, GardenerLook(), p);
     cairo_restore(cr);
@@ -370,20 +462,17 @@ void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddSheet(jobs, out, g, "GardenerHead", 3, 1, 38, 65, [](Canvas& c, int f) {
     cairo_t* cr = c.cr();
     Look l = GardenerLook();
-    cairo_translate(cr, 10, 47);
-    cairo_rotate(cr, 0.35);
-    cairo_scale(cr, kS, kS);
-    cairo_translate(cr, -37, -44);
+    GardenerHeadTransform(cr);
     if (f == 0) {
       cairo_save(cr);
-      cairo_rectangle(cr, 0, -10, 70, 54);
+      cairo_rectangle(cr, 0, -10, 70, 54.5);
       cairo_clip(cr);
       Pose p;
       p.view = View::Side;
       p.arms = Arms::Stubs;
       DrawFigure(cr, l, p);
       cairo_restore(cr);
-      StrawHat(cr, 37, 15);
+      StrawHat(cr);
     } else {
       // blink frames drawn over the head: the eye half shut and shut
       cairo_rectangle(cr, 38, 22, 12, 9);
@@ -393,58 +482,56 @@ void AddGardenJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     }
   });
   AddSheet(jobs, out, g, "GardenerHand", 1, 1, 53, 22, [](Canvas& c, int) {
+    // the kneeling figure's far arm, turned back by the rest angle the game turns it by
     cairo_t* cr = c.cr();
-    Look l = GardenerLook();
-    Limb(cr, 9, 5, 28, 10, 6.5 * kS, l.top);
-    Limb(cr, 28, 10, 44, 13, 5.5 * kS, l.top);
-    Blob(cr, 46, 14, 3.6, 3.4, l.skin, 1.0);
+    cairo_translate(cr, kHandPivotX, kHandPivotY);
+    cairo_rotate(cr, -kHandRest);
+    cairo_translate(cr, -(33 + kHandPivotX), -(2 + kHandPivotY));
+    PlaceGardener(cr, kIdleX, kIdleGround);
+    DrawSideArm(cr, GardenerLook(), GardenerPose(0), true);
   });
-  AddSheet(jobs, out, g, "GardenerStandUp", 9, 1, 83, 158, [](Canvas& c, int f) {
-    if (f <= 6) {
-      // each frame its own lean: down on one knee, rising, then straightening up
-      const double crouch[7] = {1.0, 0.82, 0.64, 0.46, 0.36, 0.18, 0.0};
-      GardenerStanding(c, crouch[f], true);
-    } else if (f == 7) {
-      GardenerStanding(c, 0, false);
-    } else {
-      // the working arm alone, turning about the shoulder at (29, 65)
-      Look l = GardenerLook();
-      Limb(c.cr(), 29, 65, 42, 82, 6.5 * kS, l.top);
-      Limb(c.cr(), 42, 82, 58, 92, 5.5 * kS, l.top);
-      Blob(c.cr(), 60, 93, 3.6, 3.4, l.skin, 1.0);
-    }
-  });
+  AddSheet(jobs, out, g, "GardenerStandUp", 9, 1, 83, 158,
+           [](Canvas& c, int f) { GardenerStandFrame(c, f); });
   AddSheet(jobs, out, g, "GardenerToolSeed", 3, 1, 40, 34,
            [](Canvas& c, int f) { SeedBag(c.cr(), 20, 15, 0.75, f); });
   AddSheet(jobs, out, g, "GardenerToolWater", 3, 1, 60, 40,
            [](Canvas& c, int f) { WateringCan(c.cr(), 22, 22, 0.9, f, false); });
-  // The upgrade shop's picture: 0 hired, 1 not hired, 2 highlighted.
+  // The upgrade shop's picture: 0 hired, 1 not hired, 2 highlighted; he stands upright,
+  // feet on (28, 155).
   AddSheet(jobs, out, g, "Gardener_Shop", 3, 1, 83, 158, [](Canvas& c, int f) {
     cairo_t* cr = c.cr();
     cairo_push_group(cr);
-    GardenerStanding(c, 0, true);
-    cairo_pattern_t* p = cairo_pop_group(cr);
-    cairo_set_source(cr, p);
+    FloorShadow(cr, 34, 155, 20, 4, 0.25);
+    cairo_save(cr);
+    PlaceGardener(cr, 28, 155);
+    Pose p;
+    p.view = View::Side;
+    p.placed = true;
+    p.arms = Arms::Placed;
+    p.nearFootX = 41, p.farFootX = 30;
+    p.nearHandX = 46, p.nearHandY = 95, p.farHandX = 29, p.farHandY = 96;
+    GardenerFigure(cr, p);
+    cairo_restore(cr);
+    cairo_pattern_t* pat = cairo_pop_group(cr);
+    cairo_set_source(cr, pat);
     cairo_paint(cr);
     if (f == 1) {
       cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
       cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, 1);
-      cairo_mask(cr, p);
+      cairo_mask(cr, pat);
     } else if (f == 2) {
       cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
       cairo_set_source_rgba(cr, 0.17, 0.15, 0.05, 1);
-      cairo_mask(cr, p);
+      cairo_mask(cr, pat);
     }
-    cairo_pattern_destroy(p);
+    cairo_pattern_destroy(pat);
   });
   // Eyes over the shop picture at + (18, 26): the profile's one eye open, half, shut.
   AddSheet(jobs, out, g, "Gardener_Eyes", 1, 3, kMgrEyesW, kMgrEyesH, [](Canvas& c, int f) {
     cairo_t* cr = c.cr();
     Look l = GardenerLook();
     cairo_translate(cr, -18, -26);
-    cairo_translate(cr, 28, 155);
-    cairo_scale(cr, kS, kS);
-    cairo_translate(cr, -35, -166);
+    PlaceGardener(cr, 28, 155);
     Blob(cr, 44, 27.5, 3.4, 3.2, l.skin, 0);
     cairo_save(cr);
     cairo_rectangle(cr, 38, 22, 12, 9);

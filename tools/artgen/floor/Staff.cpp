@@ -7,6 +7,7 @@
 
 #include "floor/FloorCommon.h"
 #include "floor/FloorSizes.h"
+#include "VectorIcons.h"
 
 namespace artgen::floor {
 namespace {
@@ -398,7 +399,7 @@ Look StaffLook(int who) {
       l.badge = false;
       break;
     case 1:  // vase assistant: cornflower blue, like the glass she shapes
-      l.skin = Hex(0xdca57a), l.hair = Hex(0x1c1c1c), l.accent = Hex(0x3f7fd1);
+      l.skin = Hex(0xdca57a), l.hair = Hex(0x33261f), l.accent = Hex(0x3f7fd1);
       l.bottom = Hex(0x37474f), l.hair_style = Hair::Quiff, l.legwear = Legwear::Trousers, l.male = true;
       l.apron = true;
       break;
@@ -679,7 +680,7 @@ void AddOfficeBoy(const OutputDirs& out, std::vector<ArtJob>& jobs) {
     cairo_stroke(cr);
     for (int i = 0; i < 2; ++i)
       Blob(cr, 8 - i * 4, 32 - i * 2, 2.5 - i * 0.8, 2.5 - i * 0.8, Hex(0xffffff), 1.0);
-    c.Emoji("🥤", artgen::Box{10, 6, 20, 20});
+    icons::DrawIcon(c, icons::Icon::Drink, artgen::Box{10, 5, 20, 22});
     Src(cr, Hex(0xe53935));
     cairo_set_line_width(cr, 2.4);
     cairo_move_to(cr, 10, 26);
