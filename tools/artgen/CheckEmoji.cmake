@@ -1,19 +1,11 @@
 # Colour emoji are not part of the house style (STYLE.md, "Icons"): pictures are drawn with
-# vector shapes. This check holds the line while the last emoji are redrawn: it counts the
-# calls of Canvas::Emoji in every generator source below ROOT and fails when a file not
-# listed here calls it, or a listed file calls it more often than it does today. Lower a
-# number (or drop the line) when a file's emoji are redrawn; never raise one.
+# vector shapes. This check counts the calls of Canvas::Emoji in every generator source below
+# ROOT and fails when a file calls it more often than the list allows. The list is empty now
+# that every emoji has been redrawn; a picture that really needs one drawn over into the house
+# style gets a line "file=count" here, with its reason.
 #
 #   cmake -DROOT=<tools/artgen> -P CheckEmoji.cmake
-set(_allowed
-    "Boosts.cpp=2"
-    "Field.cpp=1"
-    "Logos.cpp=1"
-    "Menu.cpp=11"
-    "Story.cpp=23"
-    "Victory.cpp=3"
-    "floor/Cities.cpp=1"
-    "floor/Effects.cpp=1")
+set(_allowed)  # every emoji has been redrawn in vector: none may come back
 
 file(GLOB_RECURSE _sources RELATIVE "${ROOT}" "${ROOT}/*.cpp" "${ROOT}/*.h")
 set(_faults "")
