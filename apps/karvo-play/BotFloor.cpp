@@ -4,7 +4,8 @@
 // after that every waiting customer is seated as soon as a place of the kind in her balloon is
 // free, and the manager's order is topped up a few tasks ahead. Whoever shows the fewest hearts
 // is served first; among equals the bot keeps to the station kind it sent the manager to last,
-// so services of one kind run in a row for the combo, and then to who has waited longest.
+// so services of one kind run in a row for the combo, and then to who has waited longest. A
+// customer at an empty flower rack waits for it to be filled again and is not clicked.
 //
 // Drinks and magazines: for a customer on a chair who wants one, the bot clicks the table and
 // then her in one gesture, so the manager fetches the item on her way; while the manager carries
@@ -14,7 +15,8 @@
 //
 // Hired staff: a station an assistant works is the first choice for a customer of its kind (she
 // is served there without a click and the manager stays free), and the bot never clicks it; a
-// customer on a chair the office boy serves is left to him, and a fully trained office boy
+// customer on a chair the office boy serves is left to him (unless he has let her wait for her
+// item for over half a minute: then the manager fetches it), and a fully trained office boy
 // refills the dispenser himself.
 // Boosts: one at a time, when the floor is crowded: the radio, then the spray, then the rain
 // once two customers have lost a heart, then the cage once someone walks to the till; the cage
@@ -107,6 +109,11 @@ void TBot::Remember(const TMainGameScene& floor, int64_t tick) {
       Seen_[i] = true;
       FirstSeen_[i] = tick;
     }
+    const bool wants = m.IsActive() && (m.WantsDrink() || m.WantsMagazine());
+    if (!wants)
+      WantSince_[i] = -1;
+    else if (WantSince_[i] < 0)
+      WantSince_[i] = tick;
   }
 }
 
@@ -146,6 +153,16 @@ bool TBot::TryDrag(const TMainGameScene& floor, int64_t tick) {
     target = place;
   }
   if (pick == nullptr) return false;
+  if (Misread()) {
+    // Her balloon misread: a station of another kind, where she will not go; she bounces back.
+    for (TSpotKind other : {skVase, skFlower, skAccessories}) {
+      const TSpot* wrong = other == pick->WantedKind() ? nullptr : FreePlace(floor, other);
+      if (wrong != nullptr) {
+        target = wrong;
+        break;
+      }
+    }
+  }
   const TPoint from = PressPoint(floor, *pick);
   const TPoint to = Centre(target->Clickable);
   PlanDrag(tick, from.X, from.Y, to.X, to.Y);
@@ -166,13 +183,22 @@ bool TBot::TryService(const TMainGameScene& floor, int64_t tick, int maxQueued) 
   const bool trayBusy = TrayBusy(floor);
   TAccompanyItem fetch = aiNone;  // the table to click first for the picked customer
   for (const TModel& m : floor.Models) {
-    if (!m.Visible || m.AtAssistedSpot) continue;
+    if (!m.Visible) continue;
     const TSpotKind place = floor.PlaceKindOf(m.Tag);
+    // Left to the staff, unless the office boy has let her wait for her item far too long.
+    if (m.AtAssistedSpot) {
+      const int64_t since = WantSince_[static_cast<size_t>(m.Tag - 1)];
+      if (place != skChair || since < 0 || tick - since < kOfficeBoyWaitTicks) continue;
+    }
     const bool atStation = m.IsWaitingService() && IsStationKind(place) && !trayBusy;
     const bool atChair = (m.WantsDrink() || m.WantsMagazine()) && place == skChair;
     if (!atStation && !atChair) continue;
     if (Tasked(order, m.Tag, place)) continue;
     if (const TSpot* s = floor.Spots.Find(place, floor.PlaceTagOf(m.Tag)); s == nullptr || s->Processing())
+      continue;
+    // An empty flower rack has nothing to serve her with until it is filled again.
+    if (const TSpot* s = floor.Spots.Find(place, floor.PlaceTagOf(m.Tag));
+        place == skFlower && s->FlowersEmpty())
       continue;
     TAccompanyItem need = aiNone;
     if (atChair) {

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "Bot.h"
+#include "CampaignRun.h"
 #include "common/Log.h"
 #include "common/Random.h"
 #include "common/records/LevelRec.h"
@@ -29,6 +30,7 @@
 #include "shell/FlowerMiniGameScene.h"
 #include "shell/FormMain.h"
 #include "shell/LevelEndScenes.h"
+#include "shell/ProfileScenes.h"
 #include "shell/UpgradeShopScene.h"
 #include "shell/VaseMiniGameScene.h"
 
@@ -41,6 +43,7 @@ const char* const kHarnessUsage =
     "usage: karvo-play [--game-dir DIR] [--save-dir DIR] [--seed N] [--level CITY:LEVEL] [--days N]\n"
     "                  [--script FILE] [--bot] [--cheats] [--skip-shop] [--ticks N] [--tables D,M,S]\n"
     "                  [--staff V,F,A,O] [--boosts S,R,B,C] [--field F,G]\n"
+    "                  [--campaign] [--pace human|fast] [--idle-days N]\n"
     "                  [--out DIR] [--render shots|all] [--window] [--realtime]\n";
 
 namespace {
@@ -190,8 +193,18 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
         throw std::invalid_argument("--level wants CITY:LEVEL, not \"" + v + "\"");
       o.City = static_cast<int>(ParseCount("--level's city", v.substr(0, colon), 1, 6));
       o.Level = static_cast<int>(ParseCount("--level's level", v.substr(colon + 1), 1, 10));
-    } else if (a == "--days")
+    } else if (a == "--days") {
       o.Days = static_cast<int>(ParseCount(a, value(), 1, 10'000));
+      o.DaysGiven = true;
+    } else if (a == "--campaign")
+      o.Campaign = true;
+    else if (a == "--pace") {
+      const std::string& v = value();
+      if (v != "human" && v != "fast")
+        throw std::invalid_argument("--pace is human or fast, not \"" + v + "\"");
+      o.HumanPace = v == "human";
+    } else if (a == "--idle-days")
+      o.IdleDays = static_cast<int>(ParseCount(a, value(), 0, 10'000));
     else if (a == "--script")
       o.Script = fs::path(value());
     else if (a == "--ticks") {
@@ -261,6 +274,11 @@ THarnessOptions ParseHarnessArgs(const std::vector<std::string>& args) {
     else
       throw std::invalid_argument("unknown option \"" + a + "\"");
   }
+  if (o.Campaign && !o.Bot) throw std::invalid_argument("--campaign needs --bot");
+  if (o.Campaign && o.City != 0)
+    throw std::invalid_argument("--campaign starts at the start screen; it takes no --level");
+  if (o.HumanPace && !o.Bot) throw std::invalid_argument("--pace needs --bot");
+  if (o.IdleDays > 0 && !o.Campaign) throw std::invalid_argument("--idle-days needs --campaign");
   // The bot plays on from a first day reached through the front end; otherwise --level gives it.
   if (o.Days > 1 && o.City == 0 && !o.Bot)
     throw std::invalid_argument("--days needs --level (or --bot) for its first day");
@@ -285,6 +303,10 @@ int RunHarness(const THarnessOptions& o) {
   fs::create_directories(o.Out, ec);
 
   TTempFolder temp;
+  if (o.Campaign && o.SaveDir) {
+    // A new campaign's folder may not exist yet; one holding a profile goes on with it.
+    fs::create_directories(*o.SaveDir, ec);
+  }
   TStartupOptions startupOptions;
   startupOptions.GameDir = o.GameDir;
   startupOptions.SaveDir = o.SaveDir ? *o.SaveDir : temp.Make();
@@ -366,9 +388,42 @@ int RunHarness(const THarnessOptions& o) {
   if (o.Cheats && form.Floor()) form.Floor()->Day.CheatMode = true;
 
   std::optional<TBot> bot;
-  // A fresh bot for every day: what it remembers of a floor belongs to that day.
+  // A fresh bot for every day: what it remembers of a floor belongs to that day. The campaign's
+  // one bot forgets the floor at every day's start instead.
   auto newBot = [&](uint64_t seed) {
     bot.emplace(seed);
+    if (o.HumanPace) bot->SetPace(TBotPace::Human);
+    bot->Campaign = o.Campaign;
+    // A widget the last frame drew, as `click NAME` finds it, once the scene takes clicks.
+    bot->OnWidget = [&form](std::string_view name, TRect& rect) {
+      if (form.Transition().Running()) return false;
+      const TDrawnWidgets& drawn = form.Widgets();
+      for (int i = 0; i < drawn.Count(); ++i) {
+        const TDrawnWidget& w = drawn.At(i);
+        if (w.Name() != name || !w.Visible || !w.Enabled) continue;
+        rect = w.Rect;
+        return true;
+      }
+      return false;
+    };
+    bot->OnNameEntryView = [&form](TBotNameEntryView& view) {
+      const TProfileScenes* profiles = form.ProfileScenes();
+      if (form.Scene() != gsAddInitialPlayer || !profiles ||
+          profiles->NameWindow.State() != TMenuWindowState::Shown || form.Transition().Running())
+        return false;
+      const std::string& text = profiles->Input.Text();
+      view.Length = static_cast<int>(std::min(text.size(), view.Text.size() - 1));
+      std::copy_n(text.begin(), view.Length, view.Text.begin());
+      const TDrawnWidgets& drawn = form.Widgets();
+      for (int i = 0; i < drawn.Count(); ++i) {
+        const TDrawnWidget& w = drawn.At(i);
+        if (w.Name() != "WindowOKButton" || !w.Visible) continue;
+        view.Ok = w.Rect;
+        view.OkEnabled = w.Enabled;
+        return true;
+      }
+      return false;
+    };
     // The bot sees the windows over the floor as the player does: what they show, no more.
     bot->OnFlowerView = [&form](TFlowerMiniGameView& view) {
       if (form.Scene() != gsFlowerMiniGame || !form.FlowerScene()) return false;
@@ -421,6 +476,20 @@ int RunHarness(const THarnessOptions& o) {
       }
       if (dot != 10) return false;
       view.SelectedDot = map->Dots.SelDotIdx();
+      // What the dots' medals, the banner and the boutiques show.
+      view.City = map->City();
+      for (size_t d = 0; d < view.Medals.size() && d < map->Dots.Dots().size(); ++d) {
+        const TLevelDot& ld = map->Dots.Dots()[d];
+        view.Medals[d] = ld.Completed ? static_cast<int>(ld.Medal) : -1;
+      }
+      for (int i = 0; i < drawn.Count(); ++i) {
+        const TDrawnWidget& w = drawn.At(i);
+        if (w.Name() != "CityToMapButton") continue;
+        view.ToMap = w.Rect;
+        view.ToMapEnabled = w.Visible && w.Enabled;
+      }
+      view.CityWon = map->Objectives.IsCityWon() || map->WinText.Active();
+      view.BusinessRunning = map->Sales.SalesRunningOrBuilding();
       return true;
     };
     // The shop as the last frame drew it: the items that take the pointer (with the kind their
@@ -451,7 +520,7 @@ int RunHarness(const THarnessOptions& o) {
           if (item < 1 || item > kUpgradeItemCount) continue;
           const TUpgradeItemView v = shop->Shop.ItemView(item);
           view.Items[static_cast<size_t>(view.ItemCount++)] = {w.Rect, static_cast<int>(v.Kind),
-                                                              static_cast<int>(v.NextPrice)};
+                                                               static_cast<int>(v.NextPrice), v.NextLevel};
         }
       }
       return scene == gsUpgradeShopBuyWindow ? view.BuyWindowResting : view.FinishedEnabled;
@@ -459,12 +528,26 @@ int RunHarness(const THarnessOptions& o) {
   };
   if (o.Bot) newBot(o.Seed);
 
+  // The campaign's record of its days, and why it ended.
+  std::optional<TCampaignRun> campaign;
+  if (o.Campaign) {
+    campaign.emplace(o.Out / "days.jsonl", o.Seed);
+    if (!campaign->Good()) {
+      std::fprintf(stderr, "karvo-play: cannot write %s\n", (o.Out / "days.jsonl").string().c_str());
+      return 2;
+    }
+  }
+  // Game time without a day starting or ending, after which a campaign is taken as stuck.
+  constexpr int64_t kCampaignStallTicks = 40'000;
+  int64_t campaignProgressTick = 0, campaignStopTick = -1;
+  bool campaignFinished = false, campaignStalled = false;
+
   // Multi-day runs: each day's result once it is known, and where the game stands then.
   ordered_json dayResults = ordered_json::array();
   int day = 1, dayCity = o.City, dayLevel = o.Level;
   bool dayRecorded = false;
   int64_t lastAnswerTick = -1000;
-  const int64_t tickLimit = o.TicksGiven ? o.Ticks : o.Ticks * o.Days;
+  const int64_t tickLimit = o.TicksGiven ? o.Ticks : o.Campaign ? kMaxScriptTick : o.Ticks * o.Days;
 
   size_t next = 0;
   int64_t tick = 0;
@@ -500,7 +583,36 @@ int RunHarness(const THarnessOptions& o) {
     }
     if (quit) break;
     if (bot) bot->BeforeTick(form, tick);
-    const bool dayDone = LevelResultShown(form) && (!bot || bot->FinishedLevel() || LevelLeft(form));
+    if (campaign) {
+      switch (campaign->Observe(form, tick)) {
+        case TCampaignRun::ceDayStarted:
+          bot->BeginDay();
+          bot->IdleFloor = campaign->DaysStarted() <= o.IdleDays;
+          campaignProgressTick = tick;
+          break;
+        case TCampaignRun::ceDayRecorded:
+          campaignProgressTick = tick;
+          if (o.DaysGiven && campaign->DaysRecorded() >= o.Days) campaignStopTick = tick;
+          break;
+        case TCampaignRun::ceNone:
+          break;
+      }
+      const TGameSceneValue scene = form.Scene();
+      const bool settled = !form.Transition().Running() && scene != gsLevelWin && scene != gsConfirmWindow;
+      // The last day's result answered (or a while after it), the final ending, or nothing left.
+      if (campaignStopTick >= 0 && (settled || tick - campaignStopTick > 600)) break;
+      if (scene == gsFinalEnding && !form.Transition().Running()) {
+        campaignFinished = true;
+        break;
+      }
+      if (bot->GaveUp()) break;
+      if (tick - campaignProgressTick > kCampaignStallTicks) {
+        campaignStalled = true;
+        break;
+      }
+    }
+    const bool dayDone =
+        !o.Campaign && LevelResultShown(form) && (!bot || bot->FinishedLevel() || LevelLeft(form));
     if (o.Days > 1 && dayDone && !dayRecorded) {
       const ordered_json now = RunSummaryJson(form, tick);
       const TMemoryUse memory = ReadMemoryUse();
@@ -518,7 +630,7 @@ int RunHarness(const THarnessOptions& o) {
       dayLevel = now["level"].get<int>();
     }
     if (!o.TicksGiven && dayDone && day >= o.Days) break;
-    if (o.Days > 1 && dayRecorded && day < o.Days) {
+    if (!o.Campaign && o.Days > 1 && dayRecorded && day < o.Days) {
       if (bot && form.Scene() == gsMainGame && form.Floor() && form.Floor()->Day.Outcome() == loNone &&
           !form.Transition().Running()) {
         // The bot has started the next day from the city map.
@@ -602,6 +714,20 @@ int RunHarness(const THarnessOptions& o) {
   }
 
   ordered_json summary = RunSummaryJson(form, tick);
+  if (campaign) {
+    summary["campaign"] = {{"days", campaign->DaysRecorded()},
+                           {"finished", campaignFinished},
+                           {"gaveUp", bot->GaveUp()},
+                           {"stalled", campaignStalled}};
+    std::cout << summary.dump() << std::endl;
+    if (campaignStalled) {
+      std::fprintf(stderr, "karvo-play: the campaign has not moved on for %lld ticks in %s\n",
+                   static_cast<long long>(kCampaignStallTicks),
+                   std::string(GameSceneName(form.Scene())).c_str());
+      return 1;
+    }
+    return form.ExitCode();
+  }
   if (o.Days > 1) {
     summary["days"] = dayResults.size();
     summary["dayResults"] = std::move(dayResults);

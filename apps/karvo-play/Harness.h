@@ -35,6 +35,18 @@ struct THarnessOptions {
   // day (the harness answers No to the replay question), the next level starts directly,
   // wrapping to the next city after level 10 and back to city 1 after city 6.
   int Days = 1;
+  bool DaysGiven = false;
+  // --campaign (with --bot): the whole game from the start screen, as a player plays it: the
+  // name entry, the menu, the story, the maps, the shop before every day, every city's ten
+  // levels in order, a lost day played again, each won city's victory, until the final ending
+  // (or --days N finished days). Every finished day appends a line to OUT/days.jsonl. A save
+  // folder that already holds a profile goes on with that profile's campaign.
+  bool Campaign = false;
+  // --pace human|fast: the bot's pace (fast, the default, is the quick one).
+  bool HumanPace = false;
+  // --idle-days N (with --campaign; for tests): the bot leaves the floor alone on its first N
+  // days, which are lost.
+  int IdleDays = 0;
   // --tables D,M,S: every day's floor has the drink dispenser, the magazine table and the
   // souvenir table at these upgrade levels (0: not there), over what the shop gives.
   bool TablesGiven = false;
