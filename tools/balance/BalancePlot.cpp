@@ -1,9 +1,10 @@
 // balance-plot: the campaign's difficulty curve as a picture. Reads the plot data of
 // tools/balance/report.py (one line per level: index, city, level, expert ÷ normal goal, then
 // the median money ÷ normal goal of the human-pace campaign, the fast-pace campaign and the
-// starting-items-only days, "-" where a run kind did not play the level) and draws the three
-// curves over the 60 levels, with the normal goal at 1.0, each level's expert goal, the band
-// the human pace is tuned into and the six cities as bands.
+// starting-items-only days, then the same runs' median seconds the day runs on after the clock,
+// "-" where a run kind did not play the level) and draws the three curves over the 60 levels,
+// with the normal goal at 1.0, each level's expert goal, the band the human pace is tuned into
+// and the six cities as bands; under them, the seconds after the clock with the 30 s mark.
 //
 // usage: balance-plot DATA OUT.png
 #include <cairo.h>
@@ -19,14 +20,16 @@
 
 namespace {
 
-constexpr int kWidth = 1200, kHeight = 600;
-constexpr double kLeft = 70, kRight = 30, kTop = 60, kBottom = 70;
-constexpr double kBandLow = 1.1, kBandHigh = 1.4;
+constexpr int kWidth = 1200, kHeight = 820;
+constexpr double kLeft = 70, kRight = 30, kTop = 60;
+constexpr double kRatioH = 440, kGap = 58, kAfterH = 190;  // the two panels' heights
+constexpr double kBandLow = 1.1, kBandHigh = 1.4, kAfterMark = 30;
 
 struct TLevelPoint {
   int Index = 0, City = 0, Level = 0;
   double ExpertRatio = 0;
   double Series[3] = {NAN, NAN, NAN};  // human, fast, items
+  double After[3] = {NAN, NAN, NAN};   // seconds after the clock, the same runs
 };
 
 struct TSeriesStyle {
@@ -51,10 +54,10 @@ bool ReadData(const char* path, std::vector<TLevelPoint>& out) {
     std::istringstream words(line);
     TLevelPoint p;
     words >> p.Index >> p.City >> p.Level >> p.ExpertRatio;
-    for (double& v : p.Series) {
+    for (double* v : {&p.Series[0], &p.Series[1], &p.Series[2], &p.After[0], &p.After[1], &p.After[2]}) {
       std::string w;
       words >> w;
-      v = (w.empty() || w == "-") ? NAN : std::atof(w.c_str());
+      *v = (w.empty() || w == "-") ? NAN : std::atof(w.c_str());
     }
     if (words.fail() && !words.eof()) return false;
     out.push_back(p);
@@ -104,9 +107,17 @@ int main(int argc, char** argv) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
 
-  const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
+  double afterTop = 60;
+  for (const TLevelPoint& p : points)
+    for (double v : p.After)
+      if (!std::isnan(v)) afterTop = std::max(afterTop, v + 10);
+  afterTop = std::ceil(afterTop / 30) * 30;
+
+  const double plotW = kWidth - kLeft - kRight, plotH = kRatioH;
+  const double afterY0 = kTop + kRatioH + kGap;  // top of the lower panel
   auto X = [&](double index) { return kLeft + (index - 0.5) / count * plotW; };
   auto Y = [&](double ratio) { return kTop + plotH - ratio / top * plotH; };
+  auto YA = [&](double s) { return afterY0 + kAfterH - std::min(s, afterTop) / afterTop * kAfterH; };
 
   // The cities as alternating bands, named under the axis.
   for (int i = 0; i < count;) {
@@ -116,11 +127,12 @@ int main(int argc, char** argv) {
     if (points[static_cast<size_t>(i)].City % 2 == 0) {
       cairo_set_source_rgb(cr, 0.95, 0.95, 0.97);
       cairo_rectangle(cr, x0, kTop, x1 - x0, plotH);
+      cairo_rectangle(cr, x0, afterY0, x1 - x0, kAfterH);
       cairo_fill(cr);
     }
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
-    Text(cr, "City " + std::to_string(points[static_cast<size_t>(i)].City), (x0 + x1) / 2, kTop + plotH + 26, 14,
-         true, 0.5);
+    Text(cr, "City " + std::to_string(points[static_cast<size_t>(i)].City), (x0 + x1) / 2,
+         afterY0 + kAfterH + 26, 14, true, 0.5);
     i = j;
   }
 
@@ -145,6 +157,7 @@ int main(int argc, char** argv) {
     if (p.Level != 1 && p.Level != 5 && p.Level != 10) continue;
     cairo_set_source_rgb(cr, 0.4, 0.4, 0.4);
     Text(cr, std::to_string(p.Level), X(p.Index), kTop + plotH + 6, 10, false, 0.5);
+    Text(cr, std::to_string(p.Level), X(p.Index), afterY0 + kAfterH + 6, 10, false, 0.5);
   }
   cairo_save(cr);
   cairo_translate(cr, 18, kTop + plotH / 2);
@@ -200,6 +213,49 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The lower panel: how long the day runs on after the clock.
+  cairo_set_line_width(cr, 1);
+  for (double v = 0; v <= afterTop + 1e-9; v += 30) {
+    cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+    cairo_move_to(cr, kLeft, YA(v));
+    cairo_line_to(cr, kLeft + plotW, YA(v));
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+    Text(cr, std::to_string(static_cast<int>(v)), kLeft - 8, YA(v), 12, false, 1.0, 0.5);
+  }
+  cairo_set_source_rgb(cr, 0.75, 0.15, 0.15);
+  cairo_set_line_width(cr, 1.5);
+  cairo_move_to(cr, kLeft, YA(kAfterMark));
+  cairo_line_to(cr, kLeft + plotW, YA(kAfterMark));
+  cairo_stroke(cr);
+  for (int s = 2; s >= 0; --s) {
+    const TSeriesStyle& st = kSeries[s];
+    cairo_set_source_rgb(cr, st.R, st.G, st.B);
+    cairo_set_line_width(cr, st.Width);
+    const double dash[] = {6, 4};
+    cairo_set_dash(cr, dash, st.Dashed ? 2 : 0, 0);
+    bool open = false;
+    for (const TLevelPoint& p : points) {
+      if (std::isnan(p.After[s])) {
+        open = false;
+        continue;
+      }
+      if (open)
+        cairo_line_to(cr, X(p.Index), YA(p.After[s]));
+      else
+        cairo_move_to(cr, X(p.Index), YA(p.After[s]));
+      open = true;
+    }
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+  cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, kLeft, afterY0, plotW, kAfterH);
+  cairo_stroke(cr);
+  cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+  Text(cr, "median seconds the day runs on after the clock (30 s marked)", kLeft, afterY0 - 22, 14, true);
+
   // Frame, title and legend.
   cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
   cairo_set_line_width(cr, 1);
@@ -208,7 +264,8 @@ int main(int argc, char** argv) {
   cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
   Text(cr, "Karvo! balance: median money ÷ normal goal, level by level", kLeft, 14, 18, true);
 
-  double lx = kLeft + 10, ly = kTop + 8;
+  // The legend in the plot's lower left, where the curves run only when a level is far short.
+  double lx = kLeft + 10, ly = kTop + plotH - 18 * 6 - 10;
   auto legend = [&](const char* name, double r, double g, double b, double width, bool dashed, bool band) {
     if (band) {
       cairo_set_source_rgba(cr, 0.13, 0.40, 0.80, 0.18);

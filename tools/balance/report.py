@@ -225,7 +225,41 @@ def owned_at_city_end(runs):
     return result
 
 
-def check_targets(stats, items_stats, levels):
+# The campaign bot's shopping in tiers (what it wants first): room (stations and chairs not
+# owned), throughput (first levels of the staff, boosts and the manager's training, stations'
+# second level, the tables' second level), then the rest. The levels a new profile owns or is
+# given are not bought.
+TIER1 = {"chair3:1", "chair4:1", "vaseStation2:1", "vaseStation3:1", "flowerStation3:1", "accessoriesStation2:1"}
+TIER2 = ({"manager:1", "officeBoy:1", "vaseAssistant:1", "flowerAssistant:1", "accessoriesAssistant:1",
+          "souvenirTable:1", "fragranceSpray:1", "jazzRadio:1", "bouquetRain:1", "butterflyCage:1",
+          "drinkDispenser:2", "magazineTable:2", "gardener:1"} |
+         {f"vaseStation{n}:2" for n in (1, 2, 3)} | {f"flowerStation{n}:2" for n in (1, 2, 3)} |
+         {f"accessoriesStation{n}:2" for n in (1, 2)})
+ALL_UPGRADES = 62  # every level the shop sells, the television aside
+# By the end of which city each tier should be owned: room once the second city offers every
+# station, throughput once the third offers every assistant, the rest by the last.
+TIER_DUE = {"room": 2, "throughput": 3, "everything": 6}
+
+
+def tiers_done(runs):
+    """{tier: [the (city, level) of the day each seed first owned the whole tier, or None]}."""
+    done = {t: [] for t in TIER_DUE}
+    for days in runs.values():
+        owned = set()
+        first = dict.fromkeys(TIER_DUE)
+        for d in days:
+            owned.update(d.get("bought", []))
+            key = (d["city"], d["level"])
+            for tier, ok in (("room", TIER1 <= owned), ("throughput", TIER2 <= owned),
+                             ("everything", len(owned) >= ALL_UPGRADES)):
+                if ok and first[tier] is None:
+                    first[tier] = key
+        for tier in TIER_DUE:
+            done[tier].append(first[tier])
+    return done
+
+
+def check_targets(stats, items_stats, levels, human_runs=None):
     """[(target, met, detail)] for the human pace with its shop and for the starting items."""
     checks = []
     played = {k: s for k, s in stats.get("human", {}).items() if s}
@@ -265,6 +299,18 @@ def check_targets(stats, items_stats, levels):
             checks.append((f"human pace: days end within about {OVERTIME_S} s after the clock (median)", not bad,
                            ("over on " + ", ".join(bad) + "; " if bad else "") +
                            f"longest median {max(o for _, o in over):.0f} s"))
+    if human_runs:
+        parts, met = [], True
+        for tier, firsts in tiers_done(human_runs).items():
+            due = TIER_DUE[tier]
+            late = [f for f in firsts if f is None or f[0] > due]
+            met &= not late
+            reached = sorted(f for f in firsts if f is not None)
+            median_at = reached[len(firsts) // 2] if len(reached) > len(firsts) // 2 else None
+            parts.append(f"{tier} by the end of city {due}: {len(firsts) - len(late)} of {len(firsts)} seeds"
+                         + (f" (median seed at {median_at[0]}:{median_at[1]})" if median_at else ""))
+        checks.append(("human pace: the tokens buy what the bot's shopping wants by the city it needs it", met,
+                       "; ".join(parts)))
     items = {k: s for k, s in items_stats.items() if s}
     if items:
         c1 = [(k, s) for k, s in sorted(items.items()) if k[0] == 1]
@@ -284,14 +330,18 @@ def check_targets(stats, items_stats, levels):
 
 
 def write_plot_data(path, stats, items_stats, levels):
-    """One line per level: index, city, level, then the median ratio of each run (or -)."""
+    """One line per level: index, city, level, expert ÷ normal, then the median money ÷ normal
+    goal of the human-pace, fast-pace and starting-items runs, then their median seconds after
+    the clock, in the same order ("-" where a run did not play the level)."""
     with open(path, "w") as f:
-        f.write("# index city level expert/normal human fast items\n")
+        f.write("# index city level expert/normal human fast items human-after fast-after items-after\n")
         for i, (c, l) in enumerate(sorted(levels)):
             rec = levels[(c, l)]
             cols = [str(i + 1), str(c), str(l), f"{rec['ExpertGoal'] / rec['NormalGoal']:.4f}"]
-            for s in (stats.get("human", {}).get((c, l)), stats.get("fast", {}).get((c, l)), items_stats.get((c, l))):
-                cols.append("-" if s is None else f"{s['ratio']:.4f}")
+            runs = (stats.get("human", {}).get((c, l)), stats.get("fast", {}).get((c, l)), items_stats.get((c, l)))
+            for key in ("ratio", "overtime"):
+                for s in runs:
+                    cols.append("-" if s is None or s[key] is None else f"{s[key]:.4f}")
             f.write(" ".join(cols) + "\n")
 
 
@@ -335,8 +385,13 @@ def main():
         "'After clock' is how long the day runs on after the clock has run out (the customers still inside "
         "are served); 'upgrades owned' counts the levels bought in the shop so far.", "",
         "![Median money ÷ normal goal over the 60 levels](balance.png)", "",
+        "How a day earns: every customer who comes in is served, also after the clock has run out, "
+        "and pays by her hearts (the bot keeps them near full), so a day's money is about its "
+        "customers × what one pays. Upgrades change how fast the floor serves, which shows as how long "
+        "the day runs on after the clock, and change the money only when customers come faster than the "
+        "floor serves them, so that new ones find no free entry place.", "",
         "## Targets", ""]
-    for target, met, detail in check_targets(stats, items_stats, levels):
+    for target, met, detail in check_targets(stats, items_stats, levels, runs_by_pace.get("human")):
         lines.append(f"- {'met' if met else '**missed**'}: {target} — {detail}")
     lines.append("")
 
