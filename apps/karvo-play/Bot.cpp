@@ -20,8 +20,8 @@ TBot::TBot(uint64_t seed) : State_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6C
 void TBot::SetPace(TBotPace::TKind pace) {
   Pace = pace;
   if (pace == TBotPace::Human) {
-    MinThinkTicks = 20;
-    MaxThinkTicks = 40;
+    MinThinkTicks = 15;
+    MaxThinkTicks = 30;
   }
 }
 
@@ -166,12 +166,28 @@ void TBot::Send(TFormMain& form, const TBotEvent& e) const {
 }
 
 void TBot::BeforeTick(TFormMain& form, int64_t tick) {
+  if (Pace == TBotPace::Human && EventNext_ < EventCount_ && form.Scene() != GestureScene_) {
+    // Something came over the screen mid-gesture (a window dropped in): the hand stops, and a
+    // pressed button is let go where the pointer is.
+    bool pressed = false;
+    TBotEvent last{};
+    for (int i = 0; i < EventNext_; ++i) {
+      const TBotEvent& e = Events_[static_cast<size_t>(i)];
+      if (e.Kind == TBotEvent::Down) pressed = true;
+      if (e.Kind == TBotEvent::Up) pressed = false;
+      if (e.Kind <= TBotEvent::Up) last = e;
+    }
+    if (pressed) Send(form, {tick, TBotEvent::Up, last.X, last.Y});
+    Pointer_ = {last.X, last.Y};
+    EventNext_ = EventCount_;
+  }
   while (EventNext_ < EventCount_ && Events_[static_cast<size_t>(EventNext_)].Tick <= tick)
     Send(form, Events_[static_cast<size_t>(EventNext_++)]);
   if (EventNext_ < EventCount_) return;  // the hand is still busy
   EventCount_ = EventNext_ = 0;
   if (tick < NextDecision_) return;
   Decide(form, tick);
+  GestureScene_ = form.Scene();
   if (Pace == TBotPace::Human) {
     // A person reacts once the gesture is done; keys follow each other at typing speed.
     const bool typing = EventCount_ > 0 && Events_[0].Kind >= TBotEvent::Key;
@@ -183,8 +199,9 @@ void TBot::BeforeTick(TFormMain& form, int64_t tick) {
 }
 
 void TBot::Decide(TFormMain& form, int64_t tick) {
-  if (form.Transition().IsBlockingInput()) return;
   const TGameSceneValue scene = form.Scene();
+  if (scene != gsVaseMiniGame) VaseWindowSeen_ = false;
+  if (form.Transition().IsBlockingInput()) return;
   if (Campaign) {
     if (scene != gsCityMap) MapSeenTick_ = -1;
     switch (scene) {
@@ -195,7 +212,8 @@ void TBot::Decide(TFormMain& form, int64_t tick) {
         DecideWidget(tick, "PlayButton");
         return;
       case gsOpeningStory:
-        DecideWidget(tick, "SkipLink");
+        // A first-time player watches the story; the quick bot skips it.
+        if (Pace != TBotPace::Human) DecideWidget(tick, "SkipLink");
         return;
       case gsWorldMap:
         DecideWidget(tick, "MapGoButton");
@@ -459,14 +477,19 @@ bool TBot::DecideVase(int64_t tick) {
   int x = 0, y = 0;
   bool click = false;
   if (Pace == TBotPace::Human) {
+    // A person remembers which vases made her frown in this window (a new window shows other
+    // vases, or comes after the floor) and tries the others, now and then glancing at one out
+    // of turn.
+    uint32_t vases = 0;
+    for (const TVaseSlotView& v : view.Slots) vases = vases * 31 + v.VaseId + 1;
+    if (!VaseWindowSeen_ || vases != VaseIds_ || !view.Resting) VaseFrowns_ = 0;
+    VaseWindowSeen_ = true;
+    VaseIds_ = vases;
     if (!view.AcceptsClicks || !view.Resting) return false;
-    // A person remembers which vases made her frown and tries the others, now and then
-    // glancing at one out of turn.
     const int lit = view.HighlightedSlot;
     const int slots = static_cast<int>(view.Slots.size());
     int next = 0;
     if (lit < 1 || lit > slots) {
-      VaseFrowns_ = 0;
       next = 1;
     } else if (view.Face == peHappy) {
       MiddleOf(view.Slots[static_cast<size_t>(lit - 1)].HitBox, x, y);
@@ -611,14 +634,27 @@ bool TBot::DecideCampaignCityMap(int64_t tick) {
   if (!OnCityMapView || !OnCityMapView(view) || view.SelectedDot < 1 || view.SelectedDot > 10) return false;
   if (MapSeenTick_ < 0) MapSeenTick_ = tick;
   // A won city's banner runs, and its portrait follows by itself.
-  if (view.CityWon) return false;
+  if (view.BannerActive) return false;
+  const int city = std::clamp(view.City, 1, 6);
+  if (view.CityWon) {
+    // Won on an earlier day: on to the next city, or the campaign is over.
+    if (!view.ToMapEnabled) return false;
+    if (city >= 6) {
+      GaveUp_ = true;
+      return false;
+    }
+    const TPoint at = Middle(view.ToMap);
+    PlanClick(tick, at.X, at.Y);
+    return true;
+  }
   bool allWon = true;
   for (int m : view.Medals) allWon &= m >= 0;
   if (!allWon) return DecideCityMap(tick);
-  // Every level is won but the rival is still ahead (or the boutiques are still selling, after
-  // which the map judges the city): give it a moment, then play the weakest level again.
-  if (view.BusinessRunning || tick - MapSeenTick_ < 60) return false;
-  const int city = std::clamp(view.City, 1, 6);
+  // Every level is won but the rival is still ahead (or the boutiques are still selling and the
+  // bars counting, after which the map judges the city): watch them settle, then play the
+  // weakest level again.
+  if (view.BusinessRunning || view.BarsCounting) MapSeenTick_ = tick;
+  if (tick - MapSeenTick_ < 60) return false;
   if (CityReplays_[static_cast<size_t>(city)] < kMaxCityReplays) {
     int weakest = 1;
     for (int level = 2; level <= 10; ++level)

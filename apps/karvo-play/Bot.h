@@ -17,24 +17,27 @@
 // never touched.
 //
 // Paces. Fast (the default) is the above: a decision every 8..15 ticks and the pointer jumping
-// to its target. Human is a person at the screen: 0.6..1.2 s of reaction after the last
-// gesture is done, the pointer travelling to every target over several ticks (BotPace.h), and
-// now and then (one decision in twenty-five) a misread that a person then corrects: a customer
-// dropped on a place of the wrong kind (she bounces back and is taken again), a wrong flower
-// slot (it only costs time), a wrong accessories box, a glance at a wrong vase first, a typo in
-// the name (rubbed out again).
+// to its target. Human is a person at the screen: 0.45..0.9 s of reaction after the last
+// gesture is done (with the pointer's travel about 1.1..2.4 s from one gesture to the next),
+// the pointer travelling to every target over several ticks (BotPace.h), and now and then (one
+// decision in twenty-five) a misread that a person then corrects: a customer dropped on a
+// place of the wrong kind (she bounces back and is taken again), a wrong flower slot (it only
+// costs time), a wrong accessories box, a glance at a wrong vase first, a typo in the name
+// (rubbed out again). A window dropping over the screen mid-gesture stops the hand (a pressed
+// button is let go); in the vase window she remembers which vases made the customer frown.
 //
 // The campaign (Campaign set) plays the whole game from the start screen: it types its name
 // into the first start's entry (rubbing out "PLAYER" first) and presses OK, presses Play on the
-// menu, skips the opening story, presses Go on the world map (the newest open city is
-// selected), plays the city map's next dot after Start, shops before every day by the campaign
-// policy (ChooseCampaignShopItem), answers the new customer's window and the result, says Yes
-// to the replay question of a lost day, and after a won city's banner follows the portrait's
-// Next link to the world map and the next city. A city whose ten levels are all won but whose
-// rival is still ahead is played again at its weakest dot (lowest medal, the first of them),
-// at most kMaxCityReplays times; then the bot goes on to the next city through the world map
-// (an open city does not need the rival beaten), and in the last city it gives up. A level lost
-// kMaxLevelLosses times in a row is given up too, and with it the campaign.
+// menu, skips the opening story (at the human pace it watches it to the end), presses Go on the world map
+// (the newest open city is selected), plays the city map's next dot after Start, shops before every day by
+// the campaign policy (ChooseCampaignShopItem), answers the new customer's window and the result, says Yes to
+// the replay question of a lost day, and after a won city's banner follows the portrait's Next link to the
+// world map and the next city. A city whose ten levels are all won but whose rival is still ahead is played
+// again at its weakest dot (lowest medal, the first of them), at most kMaxCityReplays times; then the bot
+// goes on to the next city through the world map (an open city does not need the rival beaten), and in the
+// last city it gives up. A level lost kMaxLevelLosses times in a row is given up too, and with it the
+// campaign. A city won earlier (a profile that goes on) is left for the world map; with the last one won
+// there is nothing left to play.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -43,6 +46,7 @@
 #include "BotPace.h"
 #include "common/FloorTypes.h"
 #include "render/OmegaScreen.h"
+#include "shell/GameScene.h"
 #include "ui/MouseButton.h"
 
 namespace karvo {
@@ -89,7 +93,9 @@ struct TBotCityMapView {
   std::array<int, 10> Medals{};
   TRect ToMap{};
   bool ToMapEnabled = false;
-  bool CityWon = false;          // the banner runs or the city shows as won
+  bool CityWon = false;          // the city shows as won
+  bool BannerActive = false;     // its victory banner writes itself across the map
+  bool BarsCounting = false;     // the rivalry bars still count up to their money
   bool BusinessRunning = false;  // boutique sales or building still going on
 };
 
@@ -199,7 +205,8 @@ class TBot {
 
   // A new day is on the floor: what the bot remembers of the last one's floor and result goes.
   void BeginDay();
-  // The campaign has nothing left to play: a level lost too often, or the last city not won.
+  // The campaign has nothing left to play: a level lost too often, the last city not won, or a
+  // profile whose last city is won already.
   bool GaveUp() const { return GaveUp_; }
 
   // Before tick `tick`: sends the events due now and, when it is time, decides the next gesture.
@@ -284,8 +291,10 @@ class TBot {
   int ShopBuys_ = 0;
   // Kinds (bit per kind) the bot backed out of this visit.
   uint32_t ShopSkipped_ = 0;
-  // Where the pointer was last sent (the human hand travels from there).
+  // Where the pointer was last sent (the human hand travels from there), and the scene the
+  // gesture under way was planned in.
   TPoint Pointer_{512, 384};
+  TGameSceneValue GestureScene_ = gsCompanyLogos;
   // The campaign: replays of an all-won city whose rival is ahead, per city; the city map's
   // ticks of waiting for its business to end; given up.
   std::array<int, 7> CityReplays_{};
@@ -294,6 +303,9 @@ class TBot {
   bool GaveUp_ = false;
   // The human pace's vase window: the vases (bit per slot) she frowned at.
   uint32_t VaseFrowns_ = 0;
+  // The vases of the window it was learnt in, and whether the last decision saw that window.
+  uint32_t VaseIds_ = 0;
+  bool VaseWindowSeen_ = false;
 };
 
 }  // namespace karvo

@@ -488,7 +488,9 @@ int RunHarness(const THarnessOptions& o) {
         view.ToMap = w.Rect;
         view.ToMapEnabled = w.Visible && w.Enabled;
       }
-      view.CityWon = map->Objectives.IsCityWon() || map->WinText.Active();
+      view.CityWon = map->Objectives.IsCityWon();
+      view.BannerActive = map->WinText.Active();
+      view.BarsCounting = !map->Bars.IsSynced();
       view.BusinessRunning = map->Sales.SalesRunningOrBuilding();
       return true;
     };
@@ -718,7 +720,8 @@ int RunHarness(const THarnessOptions& o) {
     summary["campaign"] = {{"days", campaign->DaysRecorded()},
                            {"finished", campaignFinished},
                            {"gaveUp", bot->GaveUp()},
-                           {"stalled", campaignStalled}};
+                           {"stalled", campaignStalled},
+                           {"actions", bot->ActionsTaken()}};
     std::cout << summary.dump() << std::endl;
     if (campaignStalled) {
       std::fprintf(stderr, "karvo-play: the campaign has not moved on for %lld ticks in %s\n",

@@ -3,6 +3,9 @@
 // day played again, and a won city's victory on to the next city.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -158,6 +161,53 @@ TEST_F(CampaignPlay, WinningTheLastLevelOfACityGoesOnThroughTheVictoryToTheNextC
   const TProgressRec saved = Saved(save, "ANNA");
   EXPECT_TRUE(saved.CityWon[0]);
   EXPECT_GT(saved.BestEarnings[1][0], 0);
+}
+
+TEST_F(CampaignPlay, ACityWhoseRivalStaysAheadIsReplayedAtItsWeakestLevelsThenLeftForTheNext) {
+  TLevelManager levels;
+  levels.SetTable(
+      ReadLevelTable(ReadWholeFile((fs::path(KARVO_GAME_DIR) / "Data" / TLevelManager::kFileName).string())));
+  TProgressRec rec = NewProfileRec();
+  rec.OpeningStoryTold = true;
+  // Levels 1..9 won at their normal goal; the rival's boutiques far ahead whatever the days bring.
+  for (int level = 1; level <= 9; ++level)
+    rec.BestEarnings[0][static_cast<size_t>(level - 1)] = levels.Level(1, level).NormalGoal;
+  rec.RivalSales[0] = 10'000'000;
+  const fs::path save = SeedSaveFolder(Dir / "save", {"ANNA"}, "ANNA", rec);
+  const json summary = Run("rival", {"--seed", "3", "--days", "5", "--save-dir", save.string()});
+  const std::vector<json> days = Days("rival");
+  ASSERT_EQ(days.size(), 5u) << summary.dump();
+  // Level 10, then three replays, each of the weakest medal on the map (the earliest among
+  // equals; a day's medal replaces the dot's), then on to the next city.
+  std::array<int, 10> medals;
+  medals.fill(1);
+  std::vector<std::pair<int, int>> played, expected = {{1, 10}};
+  for (const json& day : days) {
+    played.emplace_back(day["city"], day["level"]);
+    ASSERT_EQ(day["result"], "won") << day.dump();
+    if (day["city"] == 1) medals[day["level"].get<size_t>() - 1] = day["medal"] == "expert" ? 2 : 1;
+    if (expected.size() < 4) {
+      const auto weakest = std::min_element(medals.begin(), medals.end());
+      expected.emplace_back(1, static_cast<int>(weakest - medals.begin()) + 1);
+    }
+  }
+  expected.emplace_back(2, 1);
+  EXPECT_EQ(played, expected);
+  EXPECT_FALSE(Saved(save, "ANNA").CityWon[0]);
+}
+
+TEST_F(CampaignPlay, AProfileThatHasWonEveryCityHasNothingLeftToPlay) {
+  TProgressRec rec = NewProfileRec();
+  rec.OpeningStoryTold = true;
+  for (auto& city : rec.BestEarnings) city.fill(100'000);
+  rec.CityWon.fill(true);
+  const fs::path save = SeedSaveFolder(Dir / "save", {"ANNA"}, "ANNA", rec);
+  const json summary = Run("done", {"--seed", "3", "--save-dir", save.string()});
+  ASSERT_TRUE(summary.contains("campaign")) << Err;
+  EXPECT_EQ(summary["campaign"]["days"], 0);
+  EXPECT_TRUE(summary["campaign"]["gaveUp"].get<bool>()) << summary.dump();
+  EXPECT_EQ(summary["scene"], "gsCityMap");
+  EXPECT_EQ(summary["campaign"]["stalled"], false);
 }
 
 TEST_F(CampaignPlay, AtTheHumanPaceASeedReplaysExactly) {
