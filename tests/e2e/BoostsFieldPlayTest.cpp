@@ -26,8 +26,11 @@ TEST_F(BoostsFieldPlay, TheBotUsesEveryBoostOnceAndHarvestsWithNothingMissing) {
     std::ofstream lines(script);
     for (int tick = 100; tick <= 14000; tick += 100) lines << tick << " state s" << tick << "\n";
   }
+  // A crowded day, so that every boost is called for.
+  const fs::path game = BusyGame(Dir);
   TChild child(GameProgram("karvo-play"),
-               {"--level", "2:5", "--bot", "--seed", "7", "--tables", "3,3,3", "--boosts", "2,2,2,2",
+               {"--game-dir", game.string(), "--level", "2:5", "--bot", "--seed", "7", "--tables", "3,3,3",
+                "--boosts", "2,2,2,2",
                 "--field", "1,2", "--script", script.string(), "--out", out.string()},
                Dir, "play");
   ASSERT_EQ(child.Wait(std::chrono::seconds(90)), 0) << child.Err();
@@ -67,7 +70,8 @@ TEST_F(BoostsFieldPlay, TheBotUsesEveryBoostOnceAndHarvestsWithNothingMissing) {
 // A profile that has bought every item at its best, its progress file prepared: the shop puts all
 // of it that the city offers on the floor of city 2 level 10, where the bot uses every boost, works the field and lets
 // the staff serve, with nothing missing, and earns clearly more than a new profile's floor on the
-// same seeds.
+// same seeds. The day is a crowded one: upgrades earn more only when customers come faster than
+// the start floor serves them.
 TEST_F(BoostsFieldPlay, EverythingBoughtAtItsBestServesAndEarnsMoreThanTheStartFloor) {
   TProgressRec best = NewProfileRec();
   for (int item = 1; item <= kShopItemCount; ++item)
@@ -77,11 +81,12 @@ TEST_F(BoostsFieldPlay, EverythingBoughtAtItsBestServesAndEarnsMoreThanTheStartF
     std::ofstream lines(script);
     for (int tick = 200; tick <= 30000; tick += 200) lines << tick << " state s" << tick << "\n";
   }
+  const fs::path game = BusyGame(Dir);
   auto play = [&](const std::string& name, const TProgressRec& rec, uint64_t seed) {
     const fs::path save = SeedSaveFolder(Dir / ("save-" + name), {"PLAYER"}, "PLAYER", rec);
     const fs::path out = Dir / ("out-" + name);
     TChild child(GameProgram("karvo-play"),
-                 {"--level", "2:10", "--skip-shop", "--bot", "--seed", std::to_string(seed), "--save-dir",
+                 {"--game-dir", game.string(), "--level", "2:10", "--skip-shop", "--bot", "--seed", std::to_string(seed), "--save-dir",
                   save.string(), "--script", script.string(), "--out", out.string()},
                  Dir, name);
     EXPECT_EQ(child.Wait(std::chrono::seconds(90)), 0) << child.Err();

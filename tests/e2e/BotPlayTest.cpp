@@ -75,6 +75,8 @@ TEST_F(BotPlay, OnADayWithTablesItFetchesDrinksAndMagazinesAndGivesKeychains) {
                           {"--tables", "2,3,2"},
                           {"skTableDrink", "skTableMagazine", "skTableSouvenir"},
                           4}};
+  // A crowded day, so that customers wait on the chairs.
+  const fs::path game = BusyGame(Dir);
   const fs::path script = Dir / "tables.script";
   {
     std::ofstream out(script);
@@ -84,7 +86,7 @@ TEST_F(BotPlay, OnADayWithTablesItFetchesDrinksAndMagazinesAndGivesKeychains) {
     SCOPED_TRACE(c.What);
     const fs::path out = Dir / "out" / std::to_string(c.Tables.size());
     fs::create_directories(out);
-    std::vector<std::string> args = {"--level",  "1:3",           "--bot", "--seed",    "7",
+    std::vector<std::string> args = {"--game-dir", game.string(), "--level", "1:3", "--bot", "--seed", "7",
                                      "--script", script.string(), "--out", out.string()};
     args.insert(args.end(), c.Tables.begin(), c.Tables.end());
     auto run = Start(std::string("tables") + std::to_string(c.Tables.size()), args);
@@ -123,9 +125,12 @@ TEST_F(BotPlay, WithEveryHandHiredTheStaffServeAndTheDayEarnsMore) {
   }
   const fs::path out = Dir / "staff";
   fs::create_directories(out);
-  auto hired = Start("staff", {"--level", "2:1", "--bot", "--seed", "7", "--staff", "3,3,3,3", "--script",
-                               script.string(), "--out", out.string()});
-  auto alone = Start("alone", {"--level", "2:1", "--bot", "--seed", "7"});
+  // A crowded day: the staff earn more only when customers come faster than the manager alone
+  // serves them.
+  const fs::path game = BusyGame(Dir);
+  auto hired = Start("staff", {"--game-dir", game.string(), "--level", "2:1", "--bot", "--seed", "7", "--staff",
+                               "3,3,3,3", "--script", script.string(), "--out", out.string()});
+  auto alone = Start("alone", {"--game-dir", game.string(), "--level", "2:1", "--bot", "--seed", "7"});
   const json s = Summary(*hired);
   const json without = Summary(*alone);
   EXPECT_EQ(s["result"], "won");

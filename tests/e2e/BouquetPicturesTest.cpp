@@ -22,32 +22,15 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class BouquetPictures : public TPlayTest {
- protected:
-  // The built program folder, linked, with a level table of our own.
-  fs::path GameWith(const TLevelTable& table) {
-    const fs::path game(KARVO_GAME_DIR), copy = Dir / "game";
-    fs::create_directories(copy / "Data");
-    for (const fs::directory_entry& e : fs::directory_iterator(game))
-      if (e.path().filename() != "Data") fs::create_symlink(e.path(), copy / e.path().filename());
-    for (const fs::directory_entry& e : fs::directory_iterator(game / "Data"))
-      if (e.path().filename() != TLevelManager::kFileName)
-        fs::create_symlink(e.path(), copy / "Data" / e.path().filename());
-    const std::vector<uint8_t> bytes = WriteLevelTable(table);
-    std::ofstream(copy / "Data" / TLevelManager::kFileName, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return copy;
-  }
-};
+class BouquetPictures : public TPlayTest {};
 
 TEST_F(BouquetPictures, AfterALostDayTheNextLevelDrawsEveryBouquet) {
-  const fs::path shipped = fs::path(KARVO_GAME_DIR) / "Data" / TLevelManager::kFileName;
-  TLevelTable table = ReadLevelTable(ReadWholeFile(shipped.string()));
+  TLevelTable table = ShippedLevels();
   // The bot plays the first day, with bouquets of its own sets, and cannot win it.
   TLevelRec& first = table[LevelRecIndex(1, 1)];
   first.NormalGoal = first.ExpertGoal = kMaxGoal;
   first.DayLength = kMinDayLength;
-  const fs::path game = GameWith(table);
+  const fs::path game = GameWithLevels(Dir, table);
 
   std::ostringstream script;
   for (int t = 100; t <= 30000; t += 100) script << t << " state s" << t << "\n";

@@ -212,15 +212,17 @@ TEST_F(CampaignPlay, AProfileThatHasWonEveryCityHasNothingLeftToPlay) {
 
 TEST_F(CampaignPlay, AtTheHumanPaceASeedReplaysExactly) {
   const fs::path a = Dir / "save-a", b = Dir / "save-b";
-  Run("human-a", {"--seed", "9", "--days", "1", "--pace", "human", "--save-dir", a.string()});
+  const json humanRun = Run("human-a", {"--seed", "9", "--days", "1", "--pace", "human", "--save-dir", a.string()});
   Run("human-b", {"--seed", "9", "--days", "1", "--pace", "human", "--save-dir", b.string()});
-  Run("fast", {"--seed", "9", "--days", "1"});
+  const json fastRun = Run("fast", {"--seed", "9", "--days", "1"});
   const std::vector<json> human = Days("human-a"), again = Days("human-b"), fast = Days("fast");
   ASSERT_EQ(human.size(), 1u);
   ExpectWellFormed(human[0], 9);
   EXPECT_EQ(human, again);
   ASSERT_EQ(fast.size(), 1u);
-  EXPECT_NE(human[0]["ticks"], fast[0]["ticks"]) << "the human hand is not the fast one";
+  // A quiet first day may end with the clock at either pace; the way there through the name,
+  // the menus and the story may not.
+  EXPECT_NE(humanRun["ticks"], fastRun["ticks"]) << "the human hand is not the fast one";
 }
 
 TEST_F(CampaignPlay, AWrongCommandLineIsRefused) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "PlayFixture.h"
 #include "Process.h"
 
 namespace karvo::e2e {
@@ -29,13 +30,16 @@ TEST(CityFloors, EveryCityDrawsItsBusyFloorWithNoMissingPicture) {
     for (int t = kDayStep; t <= kDayEnd; t += kDayStep) script << t << " state day" << t << "\n";
   }
 
+  // Crowded days, so the floor is busy early.
+  const fs::path game = BusyGame(dir);
   std::vector<std::unique_ptr<TChild>> runs;
   for (int city = 1; city <= 6; ++city) {
     const fs::path out = dir / ("city" + std::to_string(city));
     fs::create_directories(out);
     runs.push_back(std::make_unique<TChild>(
         GameProgram("karvo-play"),
-        std::vector<std::string>{"--level", std::to_string(city) + ":3", "--bot", "--script",
+        std::vector<std::string>{"--game-dir", game.string(), "--level", std::to_string(city) + ":3", "--bot",
+                                 "--script",
                                  (dir / "script").string(), "--out", out.string()},
         dir, "city" + std::to_string(city)));
   }

@@ -213,7 +213,8 @@ TEST_F(CityMapPlay, TheFirstCityFromAnEmptySaveFolderThroughMapAndShop) {
   const TProgressRec saved = SavedProgress(save);
   const int64_t lastWin = days.back()["tick"];
   const auto onFloor = std::find_if(states.rbegin(), states.rend(), [&](const json& st) {
-    return st["scene"] == "gsMainGame" && st["tick"].get<int64_t>() < lastWin && st["city"] == 2;
+    return st["scene"] == "gsMainGame" && st["tick"].get<int64_t>() < lastWin && st["city"] == 2 &&
+           st["result"] == "none";
   });
   ASSERT_NE(onFloor, states.rend()) << "no state on the last day's floor";
   for (int item = 1; item <= kShopItemCount; ++item)
@@ -307,7 +308,8 @@ TEST_F(LastDayOfTheCity, OneMoneyAheadWinsTheCityAndEvenIsNotEnough) {
 
 TEST_F(LastDayOfTheCity, TheBannerHandsOverToThePortraitOverTheMap) {
   const json* map = nullptr;
-  const std::vector<json>& states = Play("won", Record(1), map, "2500 click NextLink\n", 2700);
+  // Far enough ahead that the boutiques' sales after the day cannot turn the city.
+  const std::vector<json>& states = Play("won", Record(1000), map, "2500 click NextLink\n", 2700);
   ASSERT_NE(map, nullptr) << "never back on the city map";
   ASSERT_EQ((*map)["cityMap"]["bannerActive"], true);
   // Eight seconds (267 frames) of banner, then the portrait with the map still underneath.

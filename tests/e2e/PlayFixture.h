@@ -5,8 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
+
+#include "common/BinaryIO.h"
+#include "common/records/LevelRec.h"
+#include "rules/LevelManager.h"
 
 namespace karvo::e2e {
 
@@ -26,6 +32,34 @@ class TPlayTest : public ::testing::Test {
 
   std::filesystem::path Dir;
 };
+
+// The built program folder, linked into `dir`/game, with a level table of the test's own.
+inline std::filesystem::path GameWithLevels(const std::filesystem::path& dir, const TLevelTable& table) {
+  namespace fs = std::filesystem;
+  const fs::path game(KARVO_GAME_DIR), copy = dir / "game";
+  fs::create_directories(copy / "Data");
+  for (const fs::directory_entry& e : fs::directory_iterator(game))
+    if (e.path().filename() != "Data") fs::create_symlink(e.path(), copy / e.path().filename());
+  for (const fs::directory_entry& e : fs::directory_iterator(game / "Data"))
+    if (e.path().filename() != TLevelManager::kFileName)
+      fs::create_symlink(e.path(), copy / "Data" / e.path().filename());
+  const std::vector<uint8_t> bytes = WriteLevelTable(table);
+  std::ofstream(copy / "Data" / TLevelManager::kFileName, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return copy;
+}
+
+inline TLevelTable ShippedLevels() {
+  return ReadLevelTable(ReadWholeFile((std::filesystem::path(KARVO_GAME_DIR) / "Data" / TLevelManager::kFileName).string()));
+}
+
+// The shipped game with crowded days: a customer every 8 s, so chairs, tables, boosts and
+// staff all have work early in every day, whatever pace the shipped table sets.
+inline std::filesystem::path BusyGame(const std::filesystem::path& dir) {
+  TLevelTable table = ShippedLevels();
+  for (TLevelRec& r : table) r.ArrivalInterval = 8000;
+  return GameWithLevels(dir, table);
+}
 
 struct TXY {
   int X = 0, Y = 0;

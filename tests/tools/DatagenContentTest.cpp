@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "BouquetNames.h"
 #include "Datagen.h"
 #include "FlowerSetsJson.h"
 #include "LevelsJson.h"
+#include "common/records/PoolDraws.h"
 
 namespace datagen {
 namespace {
@@ -184,6 +186,51 @@ TEST_F(ShippedContent, CampaignRisesInDifficulty) {
   };
   EXPECT_GT(patientShare(levels_[0]), 2 * patientShare(levels_[kLevelRecCount - 1]));
   EXPECT_GT(levels_[kLevelRecCount - 1].NormalGoal, 4 * levels_[0].NormalGoal);
+}
+
+// Every level plays as the game expects: goals the day can earn, a schedule that brings
+// customers and lets the last one finish, draw tables that draw, pools of playable sizes.
+TEST_F(ShippedContent, EveryLevelIsInRange) {
+  for (int i = 0; i < kLevelRecCount; ++i) {
+    const TLevelRec& r = levels_[i];
+    SCOPED_TRACE("city " + std::to_string(i / kLevelsPerCity + 1) + " level " +
+                 std::to_string(i % kLevelsPerCity + 1));
+    EXPECT_GT(r.NormalGoal, 0);
+    EXPECT_LE(r.ExpertGoal, 2 * r.NormalGoal) << "an expert goal out of reach";
+    EXPECT_GE(r.DayLength, 60);
+    EXPECT_LE(r.DayLength, 600);
+    EXPECT_GE(r.ArrivalInterval, 1000);
+    // At least two customers a day, and nobody arrives in the last 15 s of it: whoever came
+    // last is served soon after the clock.
+    const int dayMs = r.DayLength * 1000, firstMs = 500;
+    ASSERT_LT(firstMs + r.ArrivalInterval, dayMs);
+    const int lastMs = firstMs + (dayMs - 1 - firstMs) / r.ArrivalInterval * r.ArrivalInterval;
+    EXPECT_GE(dayMs - lastMs, 15000) << "a customer arrives " << (dayMs - lastMs) / 1000 << " s before the clock";
+    EXPECT_GT(r.RivalFactor, 0.0);
+    EXPECT_LE(r.RivalFactor, 1.0) << "winning the level would put the rival further ahead";
+    EXPECT_GT(r.RivalryScale, 0);
+    EXPECT_LE(r.FlowerConcept, 1);
+    EXPECT_LE(r.NewModelKind, kModelKindCount);
+    auto total = [](const auto& weights) {
+      int sum = 0;
+      for (auto w : weights) sum += w;
+      return sum;
+    };
+    // An empty table always draws index 1; a table over 255 loses its last entries.
+    EXPECT_GT(total(r.ModelKindWeights), 0);
+    EXPECT_LE(total(r.ModelKindWeights), 255);
+    EXPECT_GT(total(r.PatienceWeights), 0);
+    EXPECT_LE(total(r.PatienceWeights), 255);
+    for (const auto& [pool, lo, hi] : {std::tuple{&r.FlowerClickPool, kMinFlowerClicks, kMaxFlowerClicks},
+                                       std::tuple{&r.AccessoryCountPool, kMinAccessoryCount, kMaxAccessoryCount}}) {
+      ASSERT_TRUE(pool->LengthValid());
+      EXPECT_FALSE(pool->Text().empty());
+      for (char c : pool->Text()) {
+        EXPECT_GE(c - '0', lo);
+        EXPECT_LE(c - '0', hi);
+      }
+    }
+  }
 }
 
 }  // namespace

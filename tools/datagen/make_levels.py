@@ -4,12 +4,14 @@
 The campaign is designed by the curves below rather than by hand-typing 60 records, so
 its difficulty rises evenly and a change of one curve reaches every level. Run it from
 the repository root after changing a curve:  python3 tools/datagen/make_levels.py
+(--check only compares: a test runs it so the table never drifts from its curves).
 
 Difficulty index p runs 0 (city 1 level 1) to 59 (city 6 level 10); t = p / 59.
 """
 import json
 import math
 import os
+import sys
 
 CITIES = 6
 LEVELS = 10
@@ -38,19 +40,83 @@ def round50(v):
     return int(50 * math.floor(v / 50 + 0.5))
 
 
-def level(city, lvl, kinds_known):
+def round10(v):
+    return int(10 * math.floor(v / 10 + 0.5))
+
+
+def curve(anchors, p):
+    """Piecewise-linear through (p, value) anchors."""
+    for (p0, v0), (p1, v1) in zip(anchors, anchors[1:]):
+        if p <= p1:
+            return v0 + (v1 - v0) * (p - p0) / (p1 - p0)
+    return anchors[-1][1]
+
+
+# The goal model, from what tools/balance/run.sh measures. Every customer who comes in is
+# served, also after the clock, and pays by her hearts, so a day earns about its customers x
+# what one pays. The campaign bot at a human's pace, with what its shopping has bought by then,
+# serves a customer in about 37 s in city 1, 30 s in city 2 and 22-24 s from city 3 on (the
+# staff serve without the order windows); a day that brings them faster than that runs on long
+# after the clock. So the arrival interval follows that pace, a little slower, and nobody comes
+# in the last stretch of the day.
+INTERVAL_MS = [(0, 38000), (9, 35000), (10, 38000), (16, 36000), (19, 31000), (20, 28500), (29, 26000),
+               (59, 24500)]
+# Day length, seconds: how many customers a day holds; the day is then cut to end just before
+# the next arrival would come. A city's days grow level by level.
+DAY_S = [(0, 130), (9, 170), (10, 175), (19, 230), (20, 220), (59, 295)]
+# The last customer comes almost an interval before the clock runs out: the day ends this long
+# before the next arrival would come, so whoever came last is served soon after the clock.
+NEXT_ARRIVAL_MARGIN_MS = 2000
+# What a served customer pays on average at that point (stars by her hearts, combos, the
+# butterfly cage), measured.
+PAY = [(0, 180), (10, 188), (20, 195), (30, 205), (59, 215)]
+# The normal goal is this share of the money all of a day's customers would pay; the expert
+# goal is a fixed step above it; level 10 of a city asks a deliberate small step more for the
+# normal goal (its expert goal is already the city's hardest).
+SHARE = 0.8
+EXPERT_STEP = 1.25
+FINALE_STEP = 1.03
+FIRST_ARRIVAL_MS = 500  # the arrival trigger's first interval
+
+
+def arrivals(day_s, interval_ms):
+    """Customers the arrival trigger brings in a day the floor keeps up with: the first after
+    half a second, then one every interval until the clock runs out."""
+    return (day_s * 1000 - FIRST_ARRIVAL_MS - 1) // interval_ms + 1
+
+
+def schedule(p, before):
+    """The level's arrival interval, customers and day length. `before` is the city's previous
+    level's (interval, customers) or None. The customers are as many as the day curve holds at
+    the interval the curve gives, with the lead after the last of them, and the day is cut to
+    that lead. Within a
+    city the customers never fall, the interval only shortens when a customer is added, and
+    then no further than keeps the day from getting shorter."""
+    interval = int(round(curve(INTERVAL_MS, p) / 50.0)) * 50
+    lead = interval - NEXT_ARRIVAL_MARGIN_MS
+    customers = arrivals(int(curve(DAY_S, p)) - lead // 1000, interval)
+    if before is not None:
+        last_interval, last_customers = before
+        if customers <= last_customers:
+            customers, interval = last_customers, last_interval
+        else:
+            step = (last_customers - 1) * last_interval / (customers - 1)
+            interval = min(last_interval, max(interval, int(math.ceil(step / 50.0)) * 50))
+        lead = interval - NEXT_ARRIVAL_MARGIN_MS
+    day = int(math.ceil((FIRST_ARRIVAL_MS + (customers - 1) * interval + lead) / 1000.0))
+    assert arrivals(day, interval) == customers
+    return interval, customers, day
+
+
+def level(city, lvl, kinds_known, before):
     p = (city - 1) * LEVELS + (lvl - 1)
     t = p / (CITIES * LEVELS - 1)
     finale = lvl == LEVELS
-    day = 120 + 15 * (city - 1) + 3 * (lvl - 1) + (6 if finale else 0)
-    interval = int(round((12000 - 110 * p - (400 if finale else 0)) / 50.0)) * 50
-    # Money: customers a day times what a customer pays on average, times the share a
-    # good player serves (upgrades and assistants raise it through the campaign).
-    customers = day * 1000.0 / interval
-    pay = 125 + 50 * t
-    share = 0.5 + 0.08 * t
-    normal = round50(customers * pay * share)
-    expert = round50(normal * (1.3 + 0.1 * t))
+    interval, customers, day = schedule(p, before)
+    pay = curve(PAY, p)
+    # The finale's step is the normal goal's: its expert goal stays where the model puts it.
+    normal = round10(customers * pay * SHARE * (FINALE_STEP if finale else 1.0))
+    expert = round10(customers * pay * SHARE * EXPERT_STEP)
     rival = round(0.78 + 0.02 * (city - 1) + 0.015 * (lvl - 1) - (0.04 if (city, lvl) in ROSE_LEVELS else 0), 3)
 
     patience = [int(round(a * (1 - t) + b * t)) for a, b in zip(PATIENCE_START, PATIENCE_END)]
@@ -86,7 +152,7 @@ def level(city, lvl, kinds_known):
         "ArrivalInterval": interval,
         "PatienceWeights": patience, "ModelKindWeights": weights, "NewModelKind": new_kind,
         "FlowerClickPool": flower_pool, "AccessoryCountPool": accss_pool,
-        "RivalryScale": 0,
+        "RivalryScale": 0, "_customers": customers,
     }
 
 
@@ -94,12 +160,16 @@ def main():
     kinds = [1, 2, 3]
     levels = []
     for city in range(1, CITIES + 1):
-        city_levels = [level(city, lvl, kinds) for lvl in range(1, LEVELS + 1)]
+        city_levels = []
+        for lvl in range(1, LEVELS + 1):
+            before = (city_levels[-1]["ArrivalInterval"], city_levels[-1]["_customers"]) if city_levels else None
+            city_levels.append(level(city, lvl, kinds, before))
         # A city's rivalry bars are full a little past what a player earns with every
         # expert goal of the city; only level 1's value is read, the rest repeat it.
         scale = int(math.ceil(sum(l["ExpertGoal"] for l in city_levels) * 1.25 / 1000.0)) * 1000
         for l in city_levels:
             l["RivalryScale"] = scale
+            del l["_customers"]
         levels += city_levels
 
     lines = ["{",
@@ -120,8 +190,16 @@ def main():
         lines.append("    {" + body + "}" + ("," if i + 1 < len(levels) else ""))
     lines += ["  ]", "}", ""]
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    with open(os.path.join(root, "content", "levels.json"), "w") as f:
-        f.write("\n".join(lines))
+    path = os.path.join(root, "content", "levels.json")
+    text = "\n".join(lines)
+    if "--check" in sys.argv[1:]:
+        # The table must be what the curves give: a hand edit is lost at the next run.
+        with open(path) as f:
+            if f.read() != text:
+                sys.exit("content/levels.json differs from what tools/datagen/make_levels.py writes; rerun it")
+        return
+    with open(path, "w") as f:
+        f.write(text)
 
 
 if __name__ == "__main__":
