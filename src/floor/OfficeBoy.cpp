@@ -144,6 +144,11 @@ void TOfficeBoy::GoTo(TPoint point, TSpotKind tableKind, TOfficeBoyPhase phase, 
   } else {
     Pose_ = front ? obWalkFront : obWalkBack;
   }
+  // The step comes from where he is drawn, so an errand given on his way home can find him a
+  // fraction of a pixel off the destination's line on one axis, with no step along it: he
+  // would never stand on it. He is drawn on that line already; put him there.
+  if (dx == 0) Pos_.X = Dest_.X;
+  if (dy == 0) Pos_.Y = Dest_.Y;
 }
 
 void TOfficeBoy::FreeCurrent() {

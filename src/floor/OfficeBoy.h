@@ -14,7 +14,8 @@
 //   a balloon at home while a drink errand waits for the empty dispenser.
 // - He walks straight at 4 / 6 / 7 px per frame (levels 1, 2, 3; 4 otherwise) on the larger
 //   axis, with a tray while he carries something; at a table he waits until it gives him the
-//   item; with nothing left to do he waits IdleTimeBeforeReturning and walks home.
+//   item; with nothing left to do he waits IdleTimeBeforeReturning and walks home. Every walk
+//   ends on its destination, also one begun off the pixel grid on his way home.
 // - Paused stops his walk and his walk animation; his eyes and timers keep going.
 // Like every floor component he advances when drawn on his depth line, once per frame.
 #include <array>

@@ -168,6 +168,9 @@ void TCityMapScene::ApplyProgress() {
 }
 
 bool TCityMapScene::CheckCityWon() {
+  // The player has already left (the iris is closing on another scene): the banner could not
+  // show. The bars report again, every frame, when the map is next shown; the city is won then.
+  if (LeavingMap()) return false;
   const TCityMapActivity activity{Bars.IsSynced(), Sales.AnyBuilding(), Sales.SalesRunningOrBuilding()};
   if (!CityWinsNow(Form.CurrentProgress, Form.MainGame->Levels, City(), activity)) return false;
   Objectives.TrySetRivalObjective(true);
@@ -208,6 +211,10 @@ void TCityMapScene::EnterFloor() {
 
 void TCityMapScene::UpdateBackgroundName() {
   std::snprintf(BgName_.data(), BgName_.size(), "CityMapBG%d-%d", City(), Season.SeasonNumber());
+}
+
+bool TCityMapScene::LeavingMap() const {
+  return Form.SceneTransition.Running() && Form.SceneTransition.TargetScene() != gsCityMap;
 }
 
 void TCityMapScene::SetButtonsEnabled(bool enabled) { ToMapButton.Enabled = StartButton.Enabled = enabled; }

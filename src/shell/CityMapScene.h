@@ -12,7 +12,9 @@
 // - The city is won at the first moment the map is still (both bars counted, nothing building
 //   or selling), all ten levels are completed and the player's money is strictly ahead; the
 //   check runs whenever a bar reports it shows its total and before either button acts. Then
-//   both buttons stay disabled and the banner runs; its end hands over to the portrait.
+//   both buttons stay disabled and the banner runs; its end hands over to the portrait. Once a
+//   button has taken the player away (the iris closing on another scene) the map wins nothing:
+//   the check succeeds on the next visit instead.
 // - Every city-dependent part follows the city chosen on the world map (SetCity).
 #include <array>
 
@@ -80,6 +82,8 @@ class TCityMapScene {
   void RefreshObjectives();
   void ToMapClick();
   void StartClick();
+  // A scene transition to another scene is under way.
+  bool LeavingMap() const;
   bool ButtonsEnabled() const { return ToMapButton.Enabled && StartButton.Enabled; }
   void SetButtonsEnabled(bool enabled);
   void UpdateBackgroundName();

@@ -331,5 +331,66 @@ TEST_F(LastDayOfTheCity, TheBannerHandsOverToThePortraitOverTheMap) {
   EXPECT_EQ(last["progress"]["cityWon"][0], true);
 }
 
+// Start pressed while the bars still count towards a won city: the map has been left, so the
+// city is not won behind the iris; it is won, with its banner and portrait, when the map is
+// next shown, after the day.
+TEST_F(LastDayOfTheCity, StartWhileTheBarsCountWinsTheCityOnTheNextVisitWithItsBanner) {
+  const TProgressRec rec = Record(1000);
+  const std::string win = "200 key F2\n600 click WindowOKButton\n";
+  auto run = [&](const std::string& name, const std::string& script, int ticks) {
+    const fs::path save = SeedSaveFolder(Dir / ("save-" + name), {"PLAYER"}, "PLAYER", rec);
+    Run(name,
+        {"--level", "1:10", "--skip-shop", "--cheats", "--seed", "3", "--save-dir", save.string(), "--ticks",
+         std::to_string(ticks + 1)},
+        1, ticks, script);
+    return States(name, 1, ticks);
+  };
+  // Nobody presses Start: the first frame on the map whose business is over but whose bars
+  // still count.
+  const std::vector<json> still = run("still", win, 1600);
+  int click = 0;
+  for (const json& s : still) {
+    const json& m = s["cityMap"];
+    if (s["scene"] == "gsCityMap" && !s["transition"]["running"] && !m["businessRunning"] &&
+        m["jasmineShown"] != m["jasmineTotal"]) {
+      click = s["tick"].get<int>() + 1;
+      break;
+    }
+  }
+  ASSERT_NE(click, 0) << "the bars never counted after the sales";
+  ASSERT_FALSE(still[static_cast<size_t>(click - 1)]["cityMap"]["cityWon"]);
+
+  // Start, the day won at once, its result answered.
+  const int f2 = click + 300, ok = f2 + 400, ticks = ok + 600;
+  const std::vector<json> states =
+      run("start",
+          win + std::to_string(click) + " click CityStartButton\n" + std::to_string(f2) + " key F2\n" +
+              std::to_string(ok) + " click WindowOKButton\n",
+          ticks);
+  ASSERT_EQ(states.size(), static_cast<size_t>(ticks));
+  const auto at = [&](int tick) -> const json& { return states[static_cast<size_t>(tick - 1)]; };
+  // The iris closes on the floor while the bars finish counting; behind it nothing is won.
+  int floor = 0, wonAt = 0;
+  for (int t = click; t < f2 && floor == 0; ++t) {
+    if (wonAt == 0 && at(t)["cityMap"]["cityWon"]) wonAt = t;
+    if (at(t)["scene"] == "gsMainGame") floor = t;
+  }
+  ASSERT_NE(floor, 0) << "Start did not lead to the day";
+  EXPECT_EQ(wonAt, 0) << "won behind the iris, on its way to the day";
+  EXPECT_EQ(at(floor)["progress"]["cityWon"][0], false);
+  EXPECT_EQ(at(floor - 1)["cityMap"]["jasmineShown"], at(floor - 1)["cityMap"]["jasmineTotal"])
+      << "the bars were meant to finish counting behind the iris";
+  // Back on the map after the day: the city is won there, the banner runs and hands over to
+  // the portrait.
+  int back = 0;
+  for (int t = ok; t <= ticks && back == 0; ++t)
+    if (at(t)["scene"] == "gsCityMap" && at(t)["cityMap"]["cityWon"]) back = t;
+  ASSERT_NE(back, 0) << "the city was not won on the next visit";
+  EXPECT_TRUE(at(back)["cityMap"]["bannerActive"]);
+  EXPECT_FALSE(WidgetEnabled(at(back), "CityStartButton"));
+  EXPECT_EQ(at(back)["progress"]["cityWon"][0], true);
+  EXPECT_EQ(states.back()["scene"], "gsCityVictoryPortrait");
+}
+
 }  // namespace
 }  // namespace karvo::e2e

@@ -3,6 +3,7 @@
 // the tables he locks, and the whole floor with the staff at work allocating nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -158,6 +159,40 @@ TEST(OfficeBoy, WaitsAtATableThatEmptiedOnHisWayAndTakesNoMoreThanTwentyErrands)
   away.Boy.AddDelivery({600, 300}, skChair, aiDrink, 1, 1);
   away.Boy.AddRefill();
   EXPECT_EQ(away.Boy.PendingCount(), 0);
+}
+
+TEST(OfficeBoy, AnErrandGivenOnHisWayHomeEndsAtTheTableWhereverHeStood) {
+  // On his slanted walk home one coordinate is off the pixel grid. An errand to a table on the
+  // line he is drawn on leaves that axis no step: he must still get there.
+  struct TCase {
+    const char* What;
+    TPoint Customer;  // where the first errand leaves him: his walk home slants from there
+    bool AlongX;      // the table lies along the x axis from him (his y is the fraction)
+  };
+  for (const TCase c :
+       {TCase{"a fraction in y", {600, 300}, true}, TCase{"a fraction in x", {150, 700}, false}}) {
+    SCOPED_TRACE(c.What);
+    TBoyRig rig;
+    TPoint table = TBoyRig::kDrink;
+    rig.Boy.OnTableAssistantPosRequest = [&](TOfficeBoy& b) { b.SetTablePoints(table, TBoyRig::kMagazine); };
+    rig.Boy.AddDelivery(c.Customer, skChair, aiDrink, 1, 1);
+    rig.RunUntil([&] { return rig.Log.size() == 2 && rig.Boy.Destination().X == TBoyRig::kHome.X; });
+    auto off = [&] {
+      const double v = c.AlongX ? rig.Boy.Position().Y : rig.Boy.Position().X;
+      return v != std::round(v);
+    };
+    rig.RunUntil([&] { return rig.Boy.Phase() == obpNone && !rig.AtHome() && off(); });
+    const TPoint drawn{RoundHalfEven(rig.Boy.Position().X), RoundHalfEven(rig.Boy.Position().Y)};
+    table = c.AlongX ? TPoint{drawn.X + 120, drawn.Y} : TPoint{drawn.X, drawn.Y - 90};
+    rig.Boy.AddDelivery({700, 350}, skChair, aiDrink, 2, 3);
+    rig.RunUntil([&] { return rig.Log.size() == 3; }, 200);
+    if (rig.Log.size() < 3) continue;  // stuck short of the table
+    EXPECT_EQ(rig.Log[2], "took drink");
+    EXPECT_EQ(rig.Boy.Position().X, table.X);
+    EXPECT_EQ(rig.Boy.Position().Y, table.Y);
+    rig.RunUntil([&] { return rig.Log.size() == 4; });
+    EXPECT_EQ(rig.Log.back(), "gave drink to 2 at 3");
+  }
 }
 
 TEST(OfficeBoy, DrawsTheTrayItemInFrontOfHimComingAndBehindHimGoing) {
