@@ -60,6 +60,10 @@ TEST(SaveKill, AKilledSaveLeavesTheOldOrTheNewRecord) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) SaveForever(f.Folder);
+    // A loaded machine may take longer to start the child than the kill's random delay, so the
+    // delay starts once its first save of this round is on the disk (or after two seconds).
+    for (int waited = 0; waited < 2000 && CounterOf(f.ReadFile(f.Folder / "ANNA.sav")) <= last; ++waited)
+      ::usleep(1000);
     ::usleep(static_cast<useconds_t>(gen() % 12000));
     ::kill(child, SIGKILL);
     int status = 0;
