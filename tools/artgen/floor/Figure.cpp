@@ -755,10 +755,11 @@ void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f, const Gait&
       continue;
     }
     // the feet stay put while the hips shift or dip over them
-    const double fx = hx + side * p.stance;
-    Limb2(cr, hx + g.sway, hy + g.bob, fx + side * 0.5 - side * p.stance * 0.5 + g.sway * 0.5, 130 + g.bob * 0.6,
-          fx, 160, w, legc);
-    Shoe(cr, fx, 163.5, l.shoes, false);
+    const double fx = hx + side * p.stance, up = p.footLift[side < 0 ? 0 : 1];
+    Limb2(cr, hx + g.sway, hy + g.bob,
+          fx + side * 0.5 - side * p.stance * 0.5 + g.sway * 0.5 + side * up * 0.3, 130 + g.bob * 0.6 - up * 0.25,
+          fx, 160 - up, w, legc);
+    Shoe(cr, fx, 163.5 - up, l.shoes, false);
   }
 }
 

@@ -504,7 +504,7 @@ Intro IntroFor(int kind) {
       in.pose.turn = 0.06;
       L = {22, 75, 28, 88, HandKind::Hidden, 0, true};
       R = {52, 74, 56, 90, HandKind::Fist, 0.3};
-      in.eyes = Eyes::Smile;
+      in.eyes = Eyes::Open;
       in.mouth = Mouth::Smile;
       break;
     case 9:  // Billy: a single rose for her, shy, a hand at the back of his head
@@ -517,6 +517,7 @@ Intro IntroFor(int kind) {
       break;
     case 10:  // Sarah: the bride-to-be, veiled, her little posy held to her heart
       in.pose.turn = 0.045;
+      in.pose.footLift[0] = 8;
       L = {22, 75, 32, 66, HandKind::Fist, 1.2};
       R = {48, 75, 38, 66, HandKind::Fist, -1.2};
       in.eyes = Eyes::Smile;
@@ -541,14 +542,17 @@ Intro IntroFor(int kind) {
       break;
     case 13:  // Dave: a hop of joy, his balloon in one hand, a fist in the air
       in.lift = 9;
+      in.pose.footLift[0] = 5;
+      in.pose.footLift[1] = 7;
       in.pose.stance = 1.5;
       L = {14, 44, 17, 25, HandKind::Fist, -0.1};
       R = {58, 50, 58, 32, HandKind::Fist, 0.1};
       in.eyes = Eyes::Smile;
       in.mouth = Mouth::Grin;
       break;
-    case 14:  // Mary: a kiss blown from her hand, the other on her hip
+    case 14:  // Mary: a kiss blown from her hand, the other on her hip, a foot popped up
       in.pose.sway = -2.5;
+      in.pose.footLift[1] = 11;
       in.pose.turn = 0.03;
       L = {12, 71, 22, 87, HandKind::Fist, -2.0};
       R = {52, 56, 43, 37, HandKind::Open, 0.9};
@@ -742,7 +746,7 @@ void PropUnderHands(cairo_t* cr, const Look& l, int kind, const Intro& in) {
       break;
     }
     case 13:
-      Balloon(cr, L.hx, L.hy - 2, 10, 4);
+      Balloon(cr, L.hx, L.hy - 2, 10, 7);
       break;
     case 15: {  // the take-away cup, its lid and its sleeve, steaming
       const double x = R.hx, y = R.hy - 2;
