@@ -256,6 +256,28 @@ TEST_F(ArtFloorPictures, AnimationFramesDiffer) {
   }
 }
 
+// The new-customer window introduces each kind in a pose of her own. Kinds that share a hair
+// style and a dress (1 and 14, 5 and 12) would stand out as one outline in one common pose, so
+// every two pictures' outlines must differ by a good part of what they cover together.
+TEST_F(ArtFloorPictures, EveryNewCustomerStandsInAPoseOfHerOwn) {
+  std::vector<karvo::TPicture> pics;
+  for (int k = 1; k <= 17; ++k) pics.push_back(Load("NewCustomers", "NewCustomer" + std::to_string(k)));
+  for (size_t a = 0; a < pics.size(); ++a)
+    for (size_t b = a + 1; b < pics.size(); ++b) {
+      const karvo::TPicture &p = pics[a], &q = pics[b];
+      ASSERT_EQ(p.Width, q.Width);
+      ASSERT_EQ(p.Height, q.Height);
+      int differ = 0, either = 0;
+      for (int y = 0; y < p.Height; ++y)
+        for (int x = 0; x < p.Width; ++x) {
+          bool u = p.AlphaAt(x, y) > 128, v = q.AlphaAt(x, y) > 128;
+          differ += u != v;
+          either += u || v;
+        }
+      EXPECT_GT(differ, either / 10) << "NewCustomer" << a + 1 << " and NewCustomer" << b + 1;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "floor/FloorCommon.h"
 #include "floor/FloorSizes.h"
+#include "floor/NewCustomers.h"
 
 namespace artgen::floor {
 namespace {
@@ -332,16 +333,10 @@ void AddKind(const OutputDirs& out, std::vector<ArtJob>& jobs, int kind) {
   AddSheet(jobs, out, folder, "CustHandsLargeB" + k, 2, 1, kHandsBW, kHandsBH,
            [look, kind](Canvas& c, int f) { RaisedArm(c.cr(), look, kind, f == 0 ? -1 : 1); });
 
-  // The new-customer window shows her large, standing.
-  jobs.push_back({"NewCustomers/NewCustomer" + k, [out, look, k]() {
+  // The new-customer window shows her large, standing in a pose of her own.
+  jobs.push_back({"NewCustomers/NewCustomer" + k, [out, look, k, kind]() {
                     Canvas c(kNewCustW, kNewCustH);
-                    cairo_t* cr = c.cr();
-                    FloorShadow(cr, kNewCustW / 2.0, kNewCustH - 12, 60, 10, 0.25);
-                    PlaceFeet(cr, kNewCustW / 2.0, kNewCustH - 12, 2.2);
-                    Pose p;
-                    p.arms = Arms::Clasp;
-                    DrawFigure(cr, look, p);
-                    DrawFaceOverlay(cr, look, View::Front, Mood::Happy);
+                    DrawNewCustomer(c, look, kind);
                     c.SavePng(PicturePath(out.images, "NewCustomers", "NewCustomer" + k));
                   }});
 }

@@ -112,10 +112,10 @@ Gait GaitFor(const Pose& p) {
   }
   if (!p.stride || p.sitting) {
     // standing at work: the body may still shift and dip over the planted feet
-    if (!p.sitting && p.view != View::Side && (p.bob != 0 || p.sway != 0)) {
+    if (!p.sitting && p.view != View::Side && (p.bob != 0 || p.sway != 0 || p.turn != 0)) {
       g.bob = p.bob;
       g.sway = p.sway;
-      g.tilt = p.sway * 0.012;
+      g.tilt = p.sway * 0.012 + p.turn;
     }
     return g;
   }
@@ -755,8 +755,11 @@ void Legs(cairo_t* cr, const Look& l, const Pose& p, const Frame& f, const Gait&
       continue;
     }
     // the feet stay put while the hips shift or dip over them
-    Limb2(cr, hx + g.sway, hy + g.bob, hx + side * 0.5 + g.sway * 0.5, 130 + g.bob * 0.6, hx, 160, w, legc);
-    Shoe(cr, hx, 163.5, l.shoes, false);
+    const double fx = hx + side * p.stance, up = p.footLift[side < 0 ? 0 : 1];
+    Limb2(cr, hx + g.sway, hy + g.bob,
+          fx + side * 0.5 - side * p.stance * 0.5 + g.sway * 0.5 + side * up * 0.3, 130 + g.bob * 0.6 - up * 0.25,
+          fx, 160 - up, w, legc);
+    Shoe(cr, fx, 163.5 - up, l.shoes, false);
   }
 }
 

@@ -84,6 +84,11 @@ struct Pose {
   double bob = 0;          // an extra drop of the body over the feet, figure units (down +)
   double sway = 0;         // a sideways shift of the body over the feet (front and back views)
   bool face = true;        // draw the neutral face (front and side views)
+  double stance = 0;       // front and back views standing: each foot this far out from its usual place
+  double turn = 0;         // front and back views standing: an extra turn of the upper body about the
+                           // hips (radians, clockwise +), as in a lean on a cane or a tilt of curiosity
+  double footLift[2] = {0, 0};  // front and back views standing: each foot (the viewer's left first)
+                                // lifted this far off the floor, its knee bending (a hop, a foot popped)
   bool kneel = false;      // side view: kneeling on one knee (with sitting)
   // Side view posed by hand, for getting up and down and working the ground: the hips at
   // `hip`, the upper body leaning forward about them by `lean` (radians), the feet planted
