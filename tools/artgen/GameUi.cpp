@@ -269,7 +269,7 @@ void Face(const Canvas& c) {
     cairo_curve_to(cr, ex - kEyeRx, ey - kEyeRy - 2, ex + kEyeRx, ey - kEyeRy - 2, ex + kEyeRx + 0.8, ey - 1);
     c.Stroke(kFaceInk, 2.6);
     cairo_move_to(cr, ex + side * (kEyeRx - 0.5), ey - 4.5);
-    cairo_line_to(cr, ex + side * (kEyeRx + 4), ey - 8);
+    cairo_line_to(cr, ex + side * (kEyeRx + 2.4), ey - 6.6);
     c.Stroke(kFaceInk, 2);
     // The brow, arched a little, in a dark shade of her hair.
     cairo_move_to(cr, ex - 9, ey - 17 + (side < 0 ? 1.5 : 0));
@@ -633,15 +633,17 @@ void DrawManagerBlink(const Canvas& c, int f) {
   cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_ROUND);
   for (int side : {-1, 1}) {
     const double ex = side < 0 ? kEyeL : kEyeR, ey = kEyeMidY;
-    const double rx = kEyeRx + 2.2, ry = kEyeRy + 3, top = ey - ry, h = 2 * ry * shut[f];
+    // The lid covers the eye, its lash line and the outer lash, lit like the face.
+    const double rx = kEyeRx + 6, ry = kEyeRy + 4.2, cy = ey - 0.8, top = cy - ry, h = 2 * ry * shut[f];
     c.Save();
-    c.PathEllipse(ex, ey, rx, ry);
+    c.PathEllipse(ex, cy, rx, ry);
     cairo_clip(c.cr());
     cairo_rectangle(c.cr(), ex - rx, top, 2 * rx, h);
-    c.FillVertical(top, top + h, {{0, Shade(kSkin, 0.2)}, {1, Shade(kSkin, -0.06)}});
+    c.FillRadial(kHeadX - 16 - kEyesX, kHeadY - 16 - kEyesY, 6, 64, {{0, Shade(kSkin, 0.3)}, {1, kSkin}});
     c.Restore();
-    const double ly = top + h - (f == 2 ? ry : 0);
-    const double half = f == 2 ? kEyeRx + 0.8 : rx * std::sqrt(std::max(0.05, 1 - std::pow((ly - ey) / ry, 2)));
+    const double ly = f == 2 ? ey + 1 : top + h;
+    const double half = f == 2 ? kEyeRx + 0.8
+                               : (kEyeRx + 1.2) * std::sqrt(std::max(0.05, 1 - std::pow((ly - ey) / (kEyeRy + 1.5), 2)));
     const double sag = f == 2 ? 5 : 2;
     cairo_move_to(c.cr(), ex - half, ly);
     cairo_curve_to(c.cr(), ex - half / 2, ly + sag, ex + half / 2, ly + sag, ex + half, ly);
