@@ -13,6 +13,8 @@
 //   CreditsTitle      222 x 50: the credits' title on its ribbon
 //   BlackRect         1024 x 768: the darkener draws it scaled by 2, which covers the screen
 //                     whatever the pivot
+#include <cmath>
+
 #include "UiJobs.h"
 #include "UiStyle.h"
 
@@ -67,7 +69,38 @@ void AddWindowJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddPicture(jobs, out, "", "NewUnlockWindow", 418, 480, [](Canvas& c) {
     DrawPanel(c, "", {});
     // No title ribbon of its own: the credits bring theirs with their title, and the new
-    // customer's window is titled by her plate, with her head rising over the window's top.
+    // customer's window is titled by her plate. Across the top a shop awning, so the new
+    // customer reads as standing at the shop front, her head rising over it.
+    {
+      const double x0 = 22, x1 = 396, y0 = 16, y1 = 54, r = 11;
+      const int n = 17;
+      const double w = (x1 - x0) / n;
+      auto awning = [&]() {
+        cairo_new_path(c.cr());
+        cairo_move_to(c.cr(), x0, y0);
+        cairo_line_to(c.cr(), x1, y0);
+        cairo_line_to(c.cr(), x1, y1);
+        for (int i = n - 1; i >= 0; --i)
+          cairo_arc(c.cr(), x0 + (i + 0.5) * w, y1, w / 2, 0, M_PI);
+        cairo_close_path(c.cr());
+      };
+      c.Save();
+      awning();
+      cairo_clip(c.cr());
+      for (int i = 0; i < n; ++i) {
+        cairo_rectangle(c.cr(), x0 + i * w, y0, w, y1 - y0 + r + 2);
+        c.FillVertical(y0, y1 + r, i % 2 ? Stops{{0, Hex(0xffffff)}, {1, kCreamDark}}
+                                         : Stops{{0, kRoseLight}, {1, kRose}});
+      }
+      cairo_rectangle(c.cr(), x0, y0, x1 - x0, 8);
+      c.Fill(Hex(0xffffff, 0.3));
+      c.Restore();
+      awning();
+      c.Stroke(kPlum, 2.5);
+      c.PathRoundedRect(x0 - 6, y0 - 5, x1 - x0 + 12, 9, 4.5);
+      c.FillVertical(y0 - 5, y0 + 4, {{0, kWood}, {1, Shade(kWood, -0.2)}}, true);
+      c.Stroke(kWoodDark, 2);
+    }
     DrawInset(c, {38, 74, 342, 306}, 18, kTextArea);
   });
   AddPicture(jobs, out, "", "CreditsTitle", 222, 50, [](Canvas& c) { Ribbon(c, {22, 2, 178, 44}, "Credits", 28); });
