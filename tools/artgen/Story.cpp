@@ -1231,6 +1231,59 @@ void Masks(Canvas& c) {
 
 // ---- the final ending ----------------------------------------------------------------
 
+// New Zealand as its city map shows it: green hills rolling down to the harbour, the tall
+// city tower on the shore, a small sail on the water.
+void NewZealandHills(Canvas& c, double cx, double base, double s) {
+  cairo_t* cr = c.cr();
+  auto hill = [&](double x0, double x1, double peak, Rgba col) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, base);
+    cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, base - peak, x0 + (x1 - x0) * 0.6, base - peak, x1, base);
+    cairo_close_path(cr);
+    c.FillVertical(base - peak, base, {{0, Shade(col, 0.25)}, {1, col}}, true);
+    c.Stroke(Shade(col, -0.55), 2.5);
+  };
+  hill(cx - 96 * s, cx + 40 * s, 96 * s, Hex(0x3f9a52));
+  // the tower between the hills, on the shore
+  const double tx = cx + 30 * s;
+  const Rgba concrete = Hex(0xe6e2da), ink = Shade(concrete, -0.55);
+  c.PathPolygon({{tx - 7 * s, base}, {tx - 4 * s, base - 150 * s}, {tx + 4 * s, base - 150 * s}, {tx + 7 * s, base}});
+  c.FillLinear(tx - 7 * s, 0, tx + 7 * s, 0, {{0, Hex(0xffffff)}, {1, concrete}}, true);
+  c.Stroke(ink, 2.2);
+  c.PathRoundedRect(tx - 15 * s, base - 162 * s, 30 * s, 14 * s, 6 * s);
+  c.FillVertical(base - 162 * s, base - 148 * s, {{0, Hex(0xffffff)}, {1, Hex(0xc8d4dc)}}, true);
+  c.Stroke(ink, 2.2);
+  cairo_rectangle(cr, tx - 13 * s, base - 157 * s, 26 * s, 4 * s);
+  c.Fill(Hex(0x49a8e8));
+  c.PathRoundedRect(tx - 9 * s, base - 172 * s, 18 * s, 10 * s, 4 * s);
+  c.Fill(Hex(0xf4f2ee), true);
+  c.Stroke(ink, 2);
+  cairo_move_to(cr, tx, base - 172 * s);
+  cairo_line_to(cr, tx, base - 204 * s);
+  c.Stroke(ink, 3);
+  cairo_move_to(cr, tx, base - 172 * s);
+  cairo_line_to(cr, tx, base - 204 * s);
+  c.Stroke(concrete, 1.2);
+  hill(cx - 40 * s, cx + 100 * s, 56 * s, Hex(0x5bb55a));
+  hill(cx - 120 * s, cx - 10 * s, 44 * s, Hex(0x6fc25a));
+  // the harbour in front, its ripples and a sail
+  c.PathEllipse(cx + 50 * s, base + 2, 62 * s, 7 * s);
+  c.FillVertical(base - 5, base + 9, {{0, Hex(0x9fdcff)}, {1, Hex(0x49a8e8)}}, true);
+  c.Stroke(Shade(Hex(0x49a8e8), -0.55), 1.6);
+  for (double dx : {-24.0, 2.0, 30.0}) {
+    cairo_move_to(cr, cx + (50 + dx) * s - 6, base + 1);
+    cairo_line_to(cr, cx + (50 + dx) * s + 6, base + 1);
+  }
+  c.Stroke(Hex(0xffffff, 0.85), 1.4);
+  const double bx = cx + 78 * s;
+  c.PathPolygon({{bx, base - 2}, {bx, base - 30 * s}, {bx + 14 * s, base - 4}});
+  c.Fill(Hex(0xffffff), true);
+  c.Stroke(Hex(0x3a1434), 1.4);
+  c.PathPolygon({{bx - 9 * s, base - 2}, {bx + 16 * s, base - 2}, {bx + 12 * s, base + 3}, {bx - 6 * s, base + 3}});
+  c.Fill(Hex(0xe8743b), true);
+  c.Stroke(Hex(0x3a1434), 1.4);
+}
+
 void FinalEnding(Canvas& c) {
   Stage st{1024, 768, 520};
   // a golden evening sky with rays
@@ -1243,15 +1296,44 @@ void FinalEnding(Canvas& c) {
   }
   DrawCloud(c, 120, 170, 1.2, 0.7);
   DrawCloud(c, 800, 130, 1.0, 0.7);
-  // the six cities' landmarks on a ring of hills behind her
+  // Far hills in the haze, then the level meadow whose horizon all six landmarks stand on.
   cairo_move_to(c.cr(), 0, 470);
-  cairo_curve_to(c.cr(), 250, 380, 770, 380, 1024, 470);
-  cairo_line_to(c.cr(), 1024, 768);
-  cairo_line_to(c.cr(), 0, 768);
+  for (int i = 0; i < 6; ++i) {
+    double x0 = i * 1024 / 6.0, x1 = (i + 1) * 1024 / 6.0, top = 392 + (i % 2) * 22;
+    cairo_curve_to(c.cr(), x0 + 40, top, x1 - 40, top, x1, 440);
+  }
+  cairo_line_to(c.cr(), 1024, 470);
   cairo_close_path(c.cr());
-  c.FillVertical(400, 768, {{0, Hex(0xb8e68a)}, {1, Hex(0x6fc25a)}});
-  const double lx[6] = {85, 245, 385, 640, 780, 940}, lb[6] = {455, 425, 408, 408, 425, 455};
-  for (int i = 0; i < 6; ++i) DrawCityLandmark(c, i, lx[i], lb[i], 0.95);
+  c.Fill(Hex(0xc9e8b0, 0.85));
+  constexpr double kHorizon = 456;
+  c.PathPolygon({{0, kHorizon}, {1024, kHorizon}, {1024, 768}, {0, 768}});
+  c.FillVertical(kHorizon, 768, {{0, Hex(0xb8e68a)}, {1, Hex(0x6fc25a)}});
+  cairo_move_to(c.cr(), 0, kHorizon);
+  cairo_line_to(c.cr(), 1024, kHorizon);
+  c.Stroke(Hex(0x7fbf5a), 2);
+  const double lx[6] = {90, 245, 385, 640, 782, 930};
+  for (int i = 0; i < 6; ++i) {
+    // a soft contact shadow falling right, away from the light, and a patch of grass under it
+    for (int k = 0; k < 3; ++k) {
+      c.PathEllipse(lx[i] + 12, kHorizon + 3, 76 - k * 16, 10 - k * 2.5);
+      c.Fill(Hex(0x1a3a10, 0.13));
+    }
+    if (i == 5) {
+      NewZealandHills(c, lx[i], kHorizon, 0.95);
+    } else {
+      DrawCityLandmark(c, i, lx[i], kHorizon, 0.95);
+    }
+    // tufts over the foot, so it stands in the grass rather than on a line
+    for (int t = -3; t <= 3; ++t) {
+      double tx = lx[i] + t * 18 + (t % 2) * 5, ty = kHorizon + 3 + std::abs(t % 2) * 2;
+      cairo_move_to(c.cr(), tx - 7, ty);
+      cairo_curve_to(c.cr(), tx - 4, ty - 7, tx - 2, ty - 9, tx, ty - 11);
+      cairo_curve_to(c.cr(), tx + 1, ty - 7, tx + 3, ty - 6, tx + 7, ty);
+      cairo_close_path(c.cr());
+      c.Fill(Hex(0x8fd46a), true);
+      c.Stroke(Hex(0x4f9a3a), 1.2);
+    }
+  }
   // a meadow of flowers in front
   c.PathPolygon({{0, 560}, {1024, 560}, {1024, 768}, {0, 768}});
   c.FillVertical(560, 768, {{0, Hex(0x8fd86a)}, {1, Hex(0x4fa848)}});
@@ -1269,14 +1351,41 @@ void FinalEnding(Canvas& c) {
       DrawStemFlower(c, kinds[(i + row) % 5], x, y + 30 * s, 34 * s, 12 * s, Hex(cols[(i * 3 + row) % 6]),
                      rng.Uniform(-0.12, 0.12));
     }
-  // a podium with a rose ribbon
-  c.PathRoundedRect(392, 608, 240, 70, 10);
-  c.FillVertical(608, 678, {{0, Hex(0xfff6e8)}, {1, Hex(0xf5dcc0)}}, true);
-  c.Stroke(kPlum, 3);
-  c.PathPolygon({{392, 624}, {632, 624}, {632, 646}, {392, 646}});
-  c.Fill(kRose);
-  DrawStemFlower(c, Bloom::Rose, 420, 612, 10, 14, Hex(0xd6336c));
-  DrawStemFlower(c, Bloom::Rose, 604, 612, 10, 14, Hex(0xd6336c));
+  // The winner's podium: three blocks with their top faces in the light, numbers on the
+  // fronts, the middle one hers; a soft shadow on the meadow under it.
+  for (int k = 0; k < 3; ++k) {
+    c.PathEllipse(514, 690, 200 - k * 30, 16 - k * 4);
+    c.Fill(Hex(0x1a3a10, 0.12));
+  }
+  struct Block {
+    double x, w, top;
+    Rgba face;
+    const char* number;
+  };
+  const Block blocks[] = {{338, 108, 640, Hex(0xb58aff), "2"},
+                          {578, 108, 652, Hex(0x49a8e8), "3"},
+                          {440, 144, 612, kRose, "1"}};
+  const double bottom = 690, depth = 14;
+  for (const Block& b : blocks) {
+    // top face, seen a little from above
+    c.PathPolygon({{b.x, b.top}, {b.x + 10, b.top - depth}, {b.x + b.w - 10, b.top - depth}, {b.x + b.w, b.top}});
+    c.FillVertical(b.top - depth, b.top, {{0, Hex(0xffffff)}, {1, Hex(0xfff6e8)}}, true);
+    c.Stroke(kPlum, 3);
+    // the front with a gold rim at the top and a darker foot
+    c.PathPolygon({{b.x, b.top}, {b.x + b.w, b.top}, {b.x + b.w, bottom}, {b.x, bottom}});
+    c.FillLinear(b.x, 0, b.x + b.w, 0, {{0, Shade(b.face, 0.25)}, {0.6, b.face}, {1, Shade(b.face, -0.15)}}, true);
+    c.Stroke(kPlum, 3);
+    cairo_rectangle(c.cr(), b.x + 1.5, b.top + 1.5, b.w - 3, 8);
+    c.Fill(Hex(0xffd36b));
+    cairo_rectangle(c.cr(), b.x + 1.5, bottom - 10, b.w - 3, 8.5);
+    c.Fill(WithAlpha(Shade(b.face, -0.55), 0.35));
+    const bool first = b.number[0] == '1';
+    TextStyle t = TitleText(first ? 44 : 28);
+    t.outlineColor = Shade(b.face, -0.55);
+    c.Text(b.number, {b.x, b.top + 10, b.w, first ? 62.0 : 30.0}, t);
+  }
+  DrawStemFlower(c, Bloom::Rose, 452, 606, 10, 14, Hex(0xd6336c));
+  DrawStemFlower(c, Bloom::Rose, 572, 606, 10, 14, Hex(0xd6336c));
   // Jasmine raises the trophy, a bouquet in her other arm, in a pool of light
   DrawGlow(c, 512, 400, 330, Hex(0xfff6c8), 0.75);
   Person j = Jasmine();

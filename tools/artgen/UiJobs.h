@@ -40,7 +40,7 @@ void AddPicture(std::vector<ArtJob>& jobs, const OutputDirs& out, const std::str
 void DrawCityLandmark(const Canvas& c, int city, double cx, double base, double s);
 
 // The manager's framed portrait as the result window shows it (window coordinates: frame
-// from (372, 84), eyes in the 110 x 40 box at (417, 127)), and the blink frame 0..2 drawn
+// from (372, 78), eyes in the 110 x 40 box at (417, 127)), and the blink frame 0..2 drawn
 // into that eyes box at the origin. GameUi.cpp.
 void DrawManagerPortrait(const Canvas& c, bool wavingArm);
 // Her right arm raised from the shoulder of that portrait: a green sleeve bent at the elbow

@@ -59,11 +59,16 @@ void Portrait(Canvas& c) {
   c.Save();
   cairo_translate(c.cr(), kTx, kTy);
   cairo_scale(c.cr(), kScale, kScale);
-  c.PathRoundedRect(372, 84, 250, 276, 24);
+  c.PathRoundedRect(372, 78, 250, 282, 24);
   cairo_clip(c.cr());
-  DrawManagerRaisedArm(c, 588, 250, (443 - kTx) / kScale, (193 - kTy) / kScale, 0.72);
+  DrawManagerRaisedArm(c, 598, 262, (443 - kTx) / kScale, (193 - kTy) / kScale, 0.62);
   c.Restore();
-  story::DrawCrown(c, 164 + 100, 50, 1.05);
+  // The crown set a little askew on her hair, in front of the bow.
+  c.Save();
+  cairo_translate(c.cr(), 232, 34);
+  cairo_rotate(c.cr(), -0.14);
+  story::DrawCrown(c, 0, 0, 0.72);
+  c.Restore();
 }
 
 void Eyes(Canvas& c) {
@@ -77,44 +82,45 @@ void Eyes(Canvas& c) {
 
 // Her hand closed round the bouquet's paper cone, seen from its back: the knuckles of four
 // curled fingers round the cone, the thumb over it, the wrist at the bottom where her
-// sleeve ends in the portrait; the game turns it about (31, 61).
+// sleeve ends in the portrait; the game turns it about (31, 61). Drawn as large as the
+// picture allows, so it suits the portrait's arm, outlined like her (a 55 % darker skin).
 void Hand(Canvas& c) {
-  story::DrawBouquet(c, 80, 27, 0.5, 1.0);
-  const Rgba skin = Hex(0xfcd9bf), line = Shade(skin, -0.5);
+  story::DrawBouquet(c, 84, 25, 0.52, 1.0);
+  const Rgba skin = Hex(0xfcd9bf), line = Shade(skin, -0.55);
   cairo_t* cr = c.cr();
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   // The wrist.
   for (int pass = 0; pass < 2; ++pass) {
-    cairo_move_to(cr, 44, 69);
-    cairo_line_to(cr, 42, 54);
-    c.Stroke(pass ? skin : line, pass ? 18 : 21);
+    cairo_move_to(cr, 43, 72);
+    cairo_line_to(cr, 41, 52);
+    c.Stroke(pass ? skin : line, pass ? 23 : 28);
   }
   // The back of the hand.
-  c.PathEllipse(45, 44, 17.5, 16);
-  c.FillRadial(40, 38, 1, 18, {{0, Shade(skin, 0.35)}, {1, skin}}, true);
-  c.Stroke(line, 1.8);
+  c.PathEllipse(44, 40, 20, 18.5);
+  c.FillRadial(38, 33, 1, 21, {{0, Shade(skin, 0.35)}, {1, skin}}, true);
+  c.Stroke(line, 2.6);
   // Four fingers curled round the cone, one above the other.
   for (int i = 0; i < 4; ++i) {
-    double fx = 58 - i * 0.6, fy = 33 + i * 6.4;
-    c.PathEllipse(fx, fy, 6.8, 3.9 - i * 0.25);
-    c.FillRadial(fx - 2, fy - 1.5, 0.5, 7, {{0, Shade(skin, 0.25)}, {1, skin}}, true);
-    c.Stroke(line, 1.4);
+    double fx = 61 - i * 0.8, fy = 27 + i * 7.6;
+    c.PathEllipse(fx, fy, 8.2, 4.6 - i * 0.25);
+    c.FillRadial(fx - 2.5, fy - 1.8, 0.5, 8.5, {{0, Shade(skin, 0.25)}, {1, skin}}, true);
+    c.Stroke(line, 2.2);
   }
   // The thumb over the cone's front, its tip on the paper.
   c.Save();
-  cairo_translate(cr, 45, 32);
+  cairo_translate(cr, 45, 26);
   cairo_rotate(cr, 1.05);
-  c.PathRoundedRect(-4.2, -15, 8.4, 18, 4.2);
+  c.PathRoundedRect(-5, -17, 10, 21, 5);
   c.Fill(Shade(skin, 0.12), true);
-  c.Stroke(line, 1.4);
+  c.Stroke(line, 2.2);
   c.Restore();
   // The knuckles' creases and one shine.
-  for (double y : {37.0, 45.0}) {
-    cairo_move_to(cr, 49, y);
-    cairo_curve_to(cr, 51, y + 1, 51, y + 3, 50, y + 5);
+  for (double y : {33.0, 42.0}) {
+    cairo_move_to(cr, 50, y);
+    cairo_curve_to(cr, 52, y + 1, 52, y + 3, 51, y + 5.5);
   }
-  c.Stroke(WithAlpha(line, 0.45), 1);
-  c.PathEllipse(38, 38, 5, 3);
+  c.Stroke(WithAlpha(line, 0.45), 1.3);
+  c.PathEllipse(36, 34, 6, 3.5);
   c.Fill(Hex(0xffffff, 0.45));
 }
 
