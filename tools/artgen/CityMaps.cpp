@@ -629,14 +629,7 @@ void Streets(const Scene& s, const std::vector<std::function<void()>>& waterPath
   // The middle line of two-way streets: dashes half a lane to the side of oncoming traffic.
   bool left = s.city >= 4;
   // The lines stop short of the junctions and the zebra crossings.
-  c.Save();
-  cairo_new_path(c.cr());
-  cairo_rectangle(c.cr(), -10, -10, 1044, 788);
-  for (auto [jx, jy] : Junctions(d)) cairo_rectangle(c.cr(), jx - 24, jy - 24, 48, 48);
-  for (const Box& z : crossings) cairo_rectangle(c.cr(), z.x - 6, z.y - 6, z.w + 12, z.h + 12);
-  cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_clip(c.cr());
-  cairo_set_fill_rule(c.cr(), CAIRO_FILL_RULE_WINDING);
+  cairo_push_group(c.cr());
   const double dash[] = {12, 10};
   cairo_set_dash(c.cr(), dash, 2, 0);
   cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_BUTT);
@@ -652,7 +645,14 @@ void Streets(const Scene& s, const std::vector<std::function<void()>>& waterPath
       c.Stroke(s.city == 0 ? Hex(0xf2c94f, 0.9) : Hex(0xffffff, 0.75), 2);
     }
   cairo_set_dash(c.cr(), nullptr, 0, 0);
-  c.Restore();
+  cairo_new_path(c.cr());
+  for (auto [jx, jy] : Junctions(d)) cairo_rectangle(c.cr(), jx - 24, jy - 24, 48, 48);
+  for (const Box& z : crossings) cairo_rectangle(c.cr(), z.x - 6, z.y - 6, z.w + 12, z.h + 12);
+  cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
+  cairo_fill(c.cr());
+  cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
+  cairo_pop_group_to_source(c.cr());
+  cairo_paint(c.cr());
   for (const auto& r : d.Routes)
     for (size_t i = 0; i + 1 < r.Points.size(); ++i) {
       auto a = r.Points[i], b = r.Points[i + 1];
