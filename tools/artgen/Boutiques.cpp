@@ -4,10 +4,12 @@
 //   Shop_<Country>_<slot>   slots 1, 2, 4: 150 x 140; slot 3: 2 x 1 frames of 180 x 168;
 //                           slot 5: 2 x 1 frames of 208 x 176 (open, for sale). Slots 1, 3
 //                           and 5 are the player's, 2 and 4 the rival's. Each country builds
-//                           in its own style; the door stands where that city's queue starts
-//                           (CityPlan.h), the street front at the bottom of the picture.
-//   BoutiqueLogos           1 x 7 frames of 140 x 50: the player's sign, then each city's
-//                           rival chain; drawn above the shop at 0.65..0.82
+//                           in its own style, its sign board in the country's word for the
+//                           shop; the door stands where that city's queue starts (CityPlan.h),
+//                           the street front at the bottom of the picture.
+//   BoutiqueLogos           1 x 7 frames of 140 x 50, a mark in a badge and the name: the
+//                           player's sign, then each city's rival chain; drawn above the
+//                           shop at 0.65..0.82, over the top rows of its picture
 //   BoutiqueStar            1 x 3 frames of 44 x 44 (small, middle, flagship shop)
 //   BoutiqueSalesText       1 x 2 frames of 58 x 26 ("Sales", "Rival"): the counter stands
 //                           62 px to the right of its top-left
@@ -250,7 +252,8 @@ void Boutique(const Canvas& c, const Box& cell, int city, int slot, double doorX
   };
   switch (city) {
     case 0: {  // USA: a red-brick main-street block, a cream cornice, sash windows, an awning.
-      Rgba brick = player ? Hex(0xb9573f) : Hex(0x7d6a66);
+      const uint32_t bricks[3] = {0xb9573f, 0xa8643f, 0x9c4538};  // each of the heroine's shops its own brick
+      Rgba brick = player ? Hex(bricks[slot / 2]) : Hex(0x7d6a66);
       double bodyTop = std::max(14.0, top - 8);
       body(bodyTop, ground, brick);
       for (double yy = bodyTop + 12, row = 0; yy < ground - 2; yy += 4.5, ++row) {
