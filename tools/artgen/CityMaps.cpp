@@ -352,10 +352,38 @@ void DrawHouse(const Scene& s, const House& hs) {
       c.Stroke(ink, 1);
       cairo_rectangle(c.cr(), hs.x + 3, hs.y + 3, hs.w - 6, roofH - 6);
       c.Stroke(Hex(0x000000, 0.15), 1.5);
-      if (hs.w > 30 && roofH > 16) {  // a water tower or plant on the roof
-        c.PathCircle(hs.x + hs.w * 0.7, hs.y + roofH * 0.45, std::min(hs.w, roofH) * 0.16);
-        c.Fill(snow ? Hex(0xe6eef4) : Hex(0x8a5a3a), true);
-        c.Stroke(ink, 1);
+      // What stands on a flat roof, by the plot: a wooden water tank on legs, a stair-house
+      // with its door, or air-conditioning boxes.
+      int top = int(std::fmod(std::fabs(hs.x * 5 + hs.y * 11), 3.0));
+      if (hs.w > 30 && roofH > 16 && top == 0) {
+        double tx = hs.x + hs.w * 0.68, ty = hs.y + roofH * 0.62, tr = std::min(hs.w, roofH) * 0.15;
+        cairo_move_to(c.cr(), tx - tr * 0.8, ty);
+        cairo_line_to(c.cr(), tx - tr * 0.9, ty + tr * 0.9);
+        cairo_move_to(c.cr(), tx + tr * 0.8, ty);
+        cairo_line_to(c.cr(), tx + tr * 0.9, ty + tr * 0.9);
+        c.Stroke(Hex(0x4a3a30), 1);
+        cairo_rectangle(c.cr(), tx - tr, ty - tr * 1.6, tr * 2, tr * 1.6);
+        c.FillVertical(ty - tr * 1.6, ty, {{0, Hex(0xb07a4a)}, {1, Hex(0x8a5a3a)}}, true);
+        c.Stroke(ink, 0.8);
+        c.PathPolygon({{tx - tr * 1.15, ty - tr * 1.6}, {tx, ty - tr * 2.5}, {tx + tr * 1.15, ty - tr * 1.6}});
+        c.Fill(snow ? Hex(0xffffff) : Hex(0x6a5a52), true);
+        c.Stroke(ink, 0.8);
+      } else if (hs.w > 26 && roofH > 14 && top == 1) {
+        double bx = hs.x + hs.w * 0.2, by = hs.y + roofH * 0.3;
+        cairo_rectangle(c.cr(), bx, by, 10, 8);
+        c.Fill(Shade(hs.wall, -0.1), true);
+        c.Stroke(ink, 0.8);
+        cairo_rectangle(c.cr(), bx + 3.5, by + 3, 3, 5);
+        c.Fill(Hex(0x3a3030));
+      } else if (hs.w > 24 && roofH > 12) {
+        for (int k = 0; k < 2; ++k) {
+          double ax = hs.x + hs.w * (0.25 + k * 0.35), ay = hs.y + roofH * 0.35;
+          cairo_rectangle(c.cr(), ax, ay, 7, 5);
+          c.Fill(snow ? Hex(0xf4f8fb) : Hex(0xc8ccd2), true);
+          c.Stroke(ink, 0.7);
+          c.PathCircle(ax + 3.5, ay + 2.5, 1.6);
+          c.Stroke(Hex(0x5a6068, 0.8), 0.7);
+        }
       }
       break;
     }
