@@ -4,10 +4,12 @@
 //   Shop_<Country>_<slot>   slots 1, 2, 4: 150 x 140; slot 3: 2 x 1 frames of 180 x 168;
 //                           slot 5: 2 x 1 frames of 208 x 176 (open, for sale). Slots 1, 3
 //                           and 5 are the player's, 2 and 4 the rival's. Each country builds
-//                           in its own style; the door stands where that city's queue starts
-//                           (CityPlan.h), the street front at the bottom of the picture.
-//   BoutiqueLogos           1 x 7 frames of 140 x 50: the player's sign, then each city's
-//                           rival chain; drawn above the shop at 0.65..0.82
+//                           in its own style, its sign board in the country's word for the
+//                           shop; the door stands where that city's queue starts (CityPlan.h),
+//                           the street front at the bottom of the picture.
+//   BoutiqueLogos           1 x 7 frames of 140 x 50, a mark in a badge and the name: the
+//                           player's sign, then each city's rival chain; drawn above the
+//                           shop at 0.65..0.82, over the top rows of its picture
 //   BoutiqueStar            1 x 3 frames of 44 x 44 (small, middle, flagship shop)
 //   BoutiqueSalesText       1 x 2 frames of 58 x 26 ("Sales", "Rival"): the counter stands
 //                           62 px to the right of its top-left
@@ -20,6 +22,7 @@
 #include <cmath>
 
 #include <algorithm>
+#include <vector>
 
 #include "CityPlan.h"
 #include "UiJobs.h"
@@ -51,285 +54,543 @@ void Blooms(const Canvas& c, const Box& b, bool player, uint64_t seed) {
   }
 }
 
+// The boutique's word for its sign, by country.
+const char* kSignWords[6] = {"FLOWERS", "FLEURS", "BLOEMEN", "BLOMSTER", "HANA", "FLORIST"};
+
+// The ground floor of a boutique: x .. x + w, from floorTop down to the ground, the door
+// centred on `door` where the queue starts.
 struct Front {
-  double x, w, top, ground;  // facade from top to ground, x .. x + w
-  double door;               // middle of the door
+  double x, w, ground, floorTop;
+  double door, dw;
   bool player;
 };
 
-// The shop floor of every boutique: display windows with flowers, a striped awning in the
-// chain's colours and the door where the queue starts.
-void ShopFloor(const Canvas& c, const Front& f, double floorH, Rgba wall, uint64_t seed) {
-  Rgba awning = f.player ? kRose : Hex(0x4a5a7a), trim = f.player ? kPlum : Hex(0x1a2440);
-  double y0 = f.ground - floorH;
-  cairo_rectangle(c.cr(), f.x, y0, f.w, floorH);
-  c.FillVertical(y0, f.ground, {{0, wall}, {1, Shade(wall, -0.15)}}, true);
-  c.Stroke(kInk, 1.5);
-  // Door.
-  double dw = 20, dh = floorH - 14;
-  Box door{f.door - dw / 2, f.ground - dh, dw, dh};
-  c.PathRoundedRect(door.x, door.y, door.w, door.h + 4, 4);
-  c.Fill(f.player ? Hex(0x3f9a45) : Hex(0x2a3450), true);
-  c.Stroke(trim, 1.5);
-  cairo_rectangle(c.cr(), door.x + 4, door.y + 4, door.w - 8, door.h * 0.45);
-  c.Fill(Hex(0xcfeaff, 0.85));
-  c.PathCircle(door.x + door.w - 5, door.y + door.h * 0.6, 1.5);
-  c.Fill(Hex(0xf2d24f));
-  // Windows either side of the door.
-  for (int side = 0; side < 2; ++side) {
-    double wx0 = side == 0 ? f.x + 6 : door.x + door.w + 6, wx1 = side == 0 ? door.x - 6 : f.x + f.w - 6;
-    if (wx1 - wx0 < 14) continue;
-    Box win{wx0, y0 + 14, wx1 - wx0, floorH - 22};
-    c.PathRoundedRect(win, 3);
-    c.FillVertical(win.y, win.y + win.h, {{0, Hex(0xe6f4ff)}, {1, Hex(0xa8cce8)}}, true);
-    c.Stroke(trim, 1.5);
-    Blooms(c, {win.x + 2, win.y + win.h * 0.45, win.w - 4, win.h * 0.5}, f.player, seed + side);
-    // Flower box under the window.
-    c.PathRoundedRect(win.x - 1, win.y + win.h, win.w + 2, 5, 1.5);
-    c.Fill(f.player ? Hex(0xa86a3a) : Hex(0x5a5a66), true);
-    c.Stroke(kInk, 0.8);
-    Blooms(c, {win.x, win.y + win.h - 4, win.w, 5}, f.player, seed + 7 + side);
-  }
-  // Awning.
-  int stripes = std::max(5, int(f.w / 12));
-  double aw = f.w / stripes, ay = y0 + 2;
-  for (int i = 0; i < stripes; ++i) {
-    cairo_move_to(c.cr(), f.x + i * aw, ay);
-    cairo_line_to(c.cr(), f.x + (i + 1) * aw, ay);
-    cairo_line_to(c.cr(), f.x + (i + 1) * aw + 1, ay + 9);
-    cairo_curve_to(c.cr(), f.x + (i + 0.7) * aw, ay + 13, f.x + (i + 0.3) * aw, ay + 13, f.x + i * aw - 1,
-                   ay + 9);
+// The stretches of the ground floor left and right of the door that can take a window,
+// `gapL` / `gapR` kept clear beside the door.
+std::vector<std::pair<double, double>> Bays(const Front& f, double edge, double gapL, double gapR) {
+  std::vector<std::pair<double, double>> out;
+  double l0 = f.x + edge, l1 = f.door - f.dw / 2 - gapL;
+  double r0 = f.door + f.dw / 2 + gapR, r1 = f.x + f.w - edge;
+  if (l1 - l0 >= 16) out.push_back({l0, l1});
+  if (r1 - r0 >= 16) out.push_back({r0, r1});
+  return out;
+}
+
+void Door(const Canvas& c, const Front& f, double top, Rgba col, bool arch) {
+  double x0 = f.door - f.dw / 2, x1 = f.door + f.dw / 2, r = f.dw / 2;
+  cairo_new_path(c.cr());
+  if (arch) {
+    cairo_move_to(c.cr(), x0, f.ground);
+    cairo_line_to(c.cr(), x0, top + r);
+    cairo_arc(c.cr(), f.door, top + r, r, M_PI, 2 * M_PI);
+    cairo_line_to(c.cr(), x1, f.ground);
     cairo_close_path(c.cr());
-    c.Fill(i % 2 ? Hex(0xffffff) : awning, true);
-    c.Stroke(Shade(awning, -0.4), 0.8);
+  } else {
+    c.PathRoundedRect(x0, top, f.dw, f.ground - top + 3, 2.5);
   }
+  c.FillVertical(top, f.ground, {{0, Shade(col, 0.25)}, {1, col}}, true);
+  c.Stroke(Shade(col, -0.55), 1.5);
+  double gy = arch ? top + r * 0.6 : top + 4;
+  c.PathRoundedRect(x0 + 4, gy, f.dw - 8, (f.ground - top) * 0.36, 1.5);
+  c.FillVertical(gy, gy + 14, {{0, Hex(0xeaf6ff)}, {1, Hex(0xa8cce8)}}, true);
+  c.Stroke(Shade(col, -0.55), 0.8);
+  c.PathCircle(x1 - 4.5, top + (f.ground - top) * 0.6, 1.4);
+  c.Fill(kSun, true);
+  c.Stroke(kGoldInk, 0.6);
+  c.PathRoundedRect(x0 - 3, f.ground - 2.5, f.dw + 6, 3.5, 1);
+  c.Fill(Hex(0xcfc6b8), true);
+  c.Stroke(Hex(0x7a7066), 0.8);
 }
 
-// Upper floors' windows.
-void UpperWindows(const Canvas& c, double x, double w, double y, double h, Rgba frame, Rgba glass, double ww,
-                  double wh) {
-  int n = std::max(1, int((w - 8) / (ww + 8)));
+// A display window full of flowers, with `panes` lights across.
+void ShopWindow(const Canvas& c, const Box& win, Rgba frame, bool player, uint64_t seed, int panes,
+                bool arch = false) {
+  cairo_new_path(c.cr());
+  if (arch) {
+    double r = std::min(win.w / 2, 10.0);
+    cairo_move_to(c.cr(), win.x, win.y + win.h);
+    cairo_line_to(c.cr(), win.x, win.y + r);
+    cairo_arc(c.cr(), win.x + r, win.y + r, r, M_PI, 1.5 * M_PI);
+    cairo_arc(c.cr(), win.x + win.w - r, win.y + r, r, 1.5 * M_PI, 2 * M_PI);
+    cairo_line_to(c.cr(), win.x + win.w, win.y + win.h);
+    cairo_close_path(c.cr());
+  } else {
+    c.PathRoundedRect(win, 2);
+  }
+  c.FillVertical(win.y, win.y + win.h, {{0, Hex(0xeaf6ff)}, {1, Hex(0xa8cce8)}}, true);
+  c.Save();
+  cairo_clip_preserve(c.cr());
+  Blooms(c, {win.x + 2, win.y + win.h * 0.5, win.w - 4, win.h * 0.46}, player, seed);
+  cairo_move_to(c.cr(), win.x + 3, win.y + win.h * 0.45);
+  cairo_line_to(c.cr(), win.x + win.h * 0.45 + 3, win.y);
+  c.Stroke(Hex(0xffffff, 0.55), 3);
+  c.Restore();
+  c.Stroke(frame, 2);
+  for (int i = 1; i < panes; ++i) {
+    double xx = win.x + win.w * i / panes;
+    cairo_move_to(c.cr(), xx, win.y + 1);
+    cairo_line_to(c.cr(), xx, win.y + win.h - 1);
+  }
+  c.Stroke(frame, 1.5);
+  c.PathRoundedRect(win.x - 2, win.y + win.h, win.w + 4, 3.5, 1);
+  c.Fill(Shade(frame, 0.2), true);
+  c.Stroke(Shade(frame, -0.5), 0.8);
+}
+
+// A sign board with the boutique's word.
+void SignBoard(const Canvas& c, const Box& b, const char* text, Rgba bg, Rgba ink, bool serif, Rgba rim) {
+  c.PathRoundedRect(b, 3);
+  c.FillVertical(b.y, b.y + b.h, {{0, Shade(bg, 0.22)}, {1, bg}}, true);
+  c.Stroke(rim, 1.5);
+  TextStyle t;
+  t.family = serif ? "DejaVu Serif" : "DejaVu Sans";
+  t.size = std::min(13.0, b.h * 0.8);
+  t.color = ink;
+  c.Text(text, {b.x + 4, b.y, b.w - 8, b.h + 0.5}, t);
+}
+
+// A striped canvas awning with a scalloped edge.
+void Awning(const Canvas& c, double x, double w, double y, double depth, Rgba col, Rgba second) {
+  int stripes = std::max(4, int(w / 11));
+  double aw = w / stripes;
+  for (int i = 0; i < stripes; ++i) {
+    cairo_move_to(c.cr(), x + i * aw, y);
+    cairo_line_to(c.cr(), x + (i + 1) * aw, y);
+    cairo_line_to(c.cr(), x + (i + 1) * aw + 0.8, y + depth);
+    cairo_curve_to(c.cr(), x + (i + 0.7) * aw, y + depth + 4, x + (i + 0.3) * aw, y + depth + 4,
+                   x + i * aw - 0.8, y + depth);
+    cairo_close_path(c.cr());
+    c.FillVertical(y, y + depth + 4, {{0, Shade(i % 2 ? second : col, 0.2)}, {1, i % 2 ? second : col}}, true);
+    c.Stroke(Shade(col, -0.55), 0.8);
+  }
+  cairo_rectangle(c.cr(), x - 1, y - 1.5, w + 2, 3);
+  c.Fill(Shade(col, -0.4));
+}
+
+// A sash or casement window with a frame, a sill and, if asked, a lintel.
+void SashWindow(const Canvas& c, double x, double y, double w, double h, Rgba frame, Rgba glass, bool lintel,
+                bool cross) {
+  if (lintel) {
+    cairo_rectangle(c.cr(), x - 2.5, y - 4, w + 5, 3.5);
+    c.Fill(Shade(frame, -0.08), true);
+    c.Stroke(Shade(frame, -0.5), 0.7);
+  }
+  cairo_rectangle(c.cr(), x - 1.5, y - 1.5, w + 3, h + 3);
+  c.Fill(frame);
+  cairo_rectangle(c.cr(), x, y, w, h);
+  c.FillVertical(y, y + h, {{0, Shade(glass, 0.35)}, {1, glass}});
+  cairo_move_to(c.cr(), x, y + h / 2);
+  cairo_line_to(c.cr(), x + w, y + h / 2);
+  if (cross) {
+    cairo_move_to(c.cr(), x + w / 2, y);
+    cairo_line_to(c.cr(), x + w / 2, y + h);
+  }
+  c.Stroke(frame, 1.2);
+  cairo_rectangle(c.cr(), x - 2.5, y + h + 1, w + 5, 2.5);
+  c.Fill(Shade(frame, -0.1), true);
+  c.Stroke(Shade(frame, -0.5), 0.6);
+}
+
+// Rows of windows over a facade stretch.
+void WindowRows(const Canvas& c, double x, double w, double y, double h, double ww, double wh, Rgba frame,
+                Rgba glass, bool lintel, bool cross) {
+  wh = std::min(wh, h - 10);  // one row at least, however low the floor
+  if (wh < 6) return;
+  int n = std::max(1, int((w - 6) / (ww + 9)));
   double gap = (w - n * ww) / (n + 1);
-  for (int i = 0; i < n; ++i) {
-    double wx = x + gap + i * (ww + gap);
-    for (double wy = y + 5; wy + wh <= y + h - 3; wy += wh + 7) {
-      cairo_rectangle(c.cr(), wx - 1.5, wy - 1.5, ww + 3, wh + 3);
-      c.Fill(frame);
-      cairo_rectangle(c.cr(), wx, wy, ww, wh);
-      c.Fill(glass);
-      cairo_move_to(c.cr(), wx + ww / 2, wy);
-      cairo_line_to(c.cr(), wx + ww / 2, wy + wh);
-      c.Stroke(frame, 1);
-    }
-  }
+  for (double wy = y + 6; wy + wh <= y + h - 3; wy += wh + 9)
+    for (int i = 0; i < n; ++i) SashWindow(c, x + gap + i * (ww + gap), wy, ww, wh, frame, glass, lintel, cross);
 }
 
-// One boutique in the country's architecture, seen like the map: the roof from above over its
-// street front.
+// The flower's mark on the noren and the signs: five round petals and a heart.
+void Blossom(const Canvas& c, double cx, double cy, double r, Rgba petal, Rgba heart) {
+  for (int i = 0; i < 5; ++i) {
+    double a = -M_PI / 2 + i * 2 * M_PI / 5;
+    c.PathCircle(cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.48);
+    c.Fill(petal);
+  }
+  c.PathCircle(cx, cy, r * 0.32);
+  c.Fill(heart);
+}
+
+void Lines(const Canvas& c, double x0, double x1, double y0, double y1, double step, bool horizontal, Rgba col,
+           double width) {
+  cairo_new_path(c.cr());
+  if (horizontal)
+    for (double y = y0 + step; y < y1; y += step) {
+      cairo_move_to(c.cr(), x0, y);
+      cairo_line_to(c.cr(), x1, y);
+    }
+  else
+    for (double x = x0 + step; x < x1; x += step) {
+      cairo_move_to(c.cr(), x, y0);
+      cairo_line_to(c.cr(), x, y1);
+    }
+  c.Stroke(col, width);
+}
+
+// One boutique in its country's architecture, its street front at the bottom of the picture and
+// its door where the queue starts. The top rows stay quiet: the chain's logo hangs over them.
 void Boutique(const Canvas& c, const Box& cell, int city, int slot, double doorX) {
   bool player = slot % 2 == 0;  // slots 0, 2, 4 here are the game's 1, 3, 5
   double w = cell.w, h = cell.h, ground = h - 4, x = 8, bw = w - 16;
-  double floorH = std::min(56.0, h * 0.38), upper = h * (slot == 4 ? 0.3 : slot == 2 ? 0.24 : 0.18);
-  double top = ground - floorH - upper;  // top of the facade
-  double roofTop = std::max(6.0, top - h * 0.22);
-  Front f{x, bw, top, ground, std::clamp(doorX, x + 16, x + bw - 16), player};
-  Rgba sign = player ? kRose : Hex(0x4a5a7a);
+  double floorH = std::min(60.0, h * 0.42), upper = h * (slot == 4 ? 0.3 : slot == 2 ? 0.24 : 0.18);
+  double floorTop = ground - floorH, top = floorTop - upper - (city == 4 ? 10 : 0);
+  double roofTop = std::max(8.0, top - h * 0.2);
+  Front f{x, bw, ground, floorTop, std::clamp(doorX, x + 17, x + bw - 17), 21, player};
+  Rgba key = kCities[city].key;
+  Rgba rival = Hex(0x2f3a5a), rivalLight = Hex(0xc9d3e6);
+  Rgba signBg = player ? key : rival, signInk = player ? Hex(0xfff6e8) : rivalLight;
   uint64_t seed = uint64_t(city * 10 + slot);
-  // Ground shadow.
-  c.PathEllipse(w / 2 + 6, ground, bw / 2 + 6, 6);
-  c.Fill(Hex(0x000000, 0.18));
+  Rng rng(seed * 31 + 7);
+  c.PathEllipse(w / 2 + 4, ground, bw / 2 + 8, 6);
+  c.Fill(Hex(0x000000, 0.2));
+  auto body = [&](double y0, double y1, Rgba col) {
+    cairo_rectangle(c.cr(), x, y0, bw, y1 - y0);
+    c.FillVertical(y0, y1, {{0, Shade(col, 0.12)}, {1, col}}, true);
+    c.Stroke(Shade(col, -0.55), 1.5);
+  };
   switch (city) {
-    case 0: {  // US: brick with a flat roof, a parapet and a water tank.
-      Rgba brick = player ? Hex(0xc0705a) : Hex(0x8a7a72);
-      cairo_rectangle(c.cr(), x, roofTop, bw, top - roofTop);
-      c.Fill(Hex(0x9a9a9e), true);
-      c.Stroke(kInk, 1.5);
-      cairo_rectangle(c.cr(), x + 4, roofTop + 4, bw - 8, top - roofTop - 8);
-      c.Stroke(Hex(0x000000, 0.2), 2);
-      c.PathCircle(x + bw * 0.75, roofTop + (top - roofTop) / 2, std::min(12.0, (top - roofTop) * 0.3));
-      c.Fill(Hex(0x8a5a3a), true);
-      c.Stroke(kInk, 1);
-      cairo_rectangle(c.cr(), x, top, bw, upper);
-      c.Fill(brick, true);
-      c.Stroke(kInk, 1.5);
-      for (double yy = top + 4; yy < top + upper; yy += 5) {
+    case 0: {  // USA: a red-brick main-street block, a cream cornice, sash windows, an awning.
+      const uint32_t bricks[3] = {0xb9573f, 0xa8643f, 0x9c4538};  // each of the heroine's shops its own brick
+      Rgba brick = player ? Hex(bricks[slot / 2]) : Hex(0x7d6a66);
+      double bodyTop = std::max(14.0, top - 8);
+      body(bodyTop, ground, brick);
+      for (double yy = bodyTop + 12, row = 0; yy < ground - 2; yy += 4.5, ++row) {
         cairo_move_to(c.cr(), x + 1, yy);
         cairo_line_to(c.cr(), x + bw - 1, yy);
-      }
-      c.Stroke(Hex(0x000000, 0.08), 1);
-      UpperWindows(c, x, bw, top, upper, Hex(0xf6eedc), Hex(0x3a5a7a), 12, 14);
-      ShopFloor(c, f, floorH, Hex(player ? 0xf6e6ea : 0xdfe2e8), seed);
-      break;
-    }
-    case 1: {  // France: cream stone, zinc mansard with dormers, iron balconies.
-      c.PathPolygon({{x - 2, top}, {x + 8, roofTop}, {x + bw - 8, roofTop}, {x + bw + 2, top}});
-      c.FillVertical(roofTop, top, {{0, Hex(0x8a9aaa)}, {1, Hex(0x5a6a7c)}}, true);
-      c.Stroke(kInk, 1.5);
-      for (double dx = x + 16; dx < x + bw - 16; dx += 26) {
-        c.PathPolygon({{dx - 7, top}, {dx - 7, top - 12}, {dx, top - 18}, {dx + 7, top - 12}, {dx + 7, top}});
-        c.Fill(Hex(0xf2eadc), true);
-        c.Stroke(kInk, 1);
-        cairo_rectangle(c.cr(), dx - 4, top - 11, 8, 9);
-        c.Fill(Hex(0x3a5a7a));
-      }
-      for (double dx = x + 10; dx < x + bw; dx += 40) {
-        cairo_rectangle(c.cr(), dx, roofTop - 6, 8, 8);
-        c.Fill(Hex(0xc8785a), true);
-        c.Stroke(kInk, 1);
-      }
-      cairo_rectangle(c.cr(), x, top, bw, upper);
-      c.Fill(Hex(0xf2e6cc), true);
-      c.Stroke(kInk, 1.5);
-      UpperWindows(c, x, bw, top, upper, Hex(0xe4d2b0), Hex(0x3a5a7a), 10, 16);
-      for (double yy = top + 21; yy < top + upper; yy += 23) {
-        cairo_rectangle(c.cr(), x + 3, yy, bw - 6, 3);
-        c.Fill(Hex(0x2a2a30));
-        for (double xx = x + 5; xx < x + bw - 4; xx += 4) {
+        for (double xx = x + (int(row) % 2 ? 4 : 8); xx < x + bw - 2; xx += 8) {
           cairo_move_to(c.cr(), xx, yy);
-          cairo_line_to(c.cr(), xx, yy - 5);
+          cairo_line_to(c.cr(), xx, yy + 4.5);
         }
-        c.Stroke(Hex(0x2a2a30), 0.8);
       }
-      ShopFloor(c, f, floorH, Hex(player ? 0xfbeef0 : 0xe8e4dc), seed);
+      c.Stroke(Hex(0x3a1a12, 0.16), 0.8);
+      // The cornice: a cap, a frieze and dentils.
+      Rgba stone = Hex(0xf1e4c6);
+      cairo_rectangle(c.cr(), x - 4, bodyTop - 3, bw + 8, 5);
+      c.Fill(stone, true);
+      c.Stroke(Shade(stone, -0.55), 1.2);
+      cairo_rectangle(c.cr(), x - 1, bodyTop + 2, bw + 2, 5);
+      c.Fill(Shade(stone, -0.08), true);
+      c.Stroke(Shade(stone, -0.55), 0.8);
+      for (double xx = x + 1; xx < x + bw - 2; xx += 5) {
+        cairo_rectangle(c.cr(), xx, bodyTop + 7, 2.5, 3);
+        c.Fill(stone);
+      }
+      // A name stone in the parapet.
+      c.PathRoundedRect(x + bw / 2 - 10, bodyTop - 8, 20, 6, 2);
+      c.Fill(stone, true);
+      c.Stroke(Shade(stone, -0.55), 1);
+      WindowRows(c, x, bw, bodyTop + 10, floorTop - bodyTop - 10, 11, 15, Hex(0xf6eedc), Hex(0x4a6a8a), true, false);
+      // The shop front: a sign band, an awning, big windows.
+      cairo_rectangle(c.cr(), x + 3, floorTop + 1, bw - 6, 18);
+      c.Fill(Shade(brick, -0.3));
+      SignBoard(c, {x + 8, floorTop + 2, bw - 16, 16}, kSignWords[city], signBg, signInk, false,
+                Hex(0xf1e4c6));
+      Door(c, f, floorTop + 29, player ? Hex(0x2f6a4a) : rival, false);
+      for (const auto& b : Bays(f, 5, 5, 5))
+        ShopWindow(c, {b.first, floorTop + 27, b.second - b.first, floorH - 34}, Hex(0x2a2a30), player,
+                   seed + uint64_t(b.first), b.second - b.first > 40 ? 3 : 2);
+      Awning(c, x + 3, bw - 6, floorTop + 20, 7, player ? key : rival, Hex(0xfff6e8));
       break;
     }
-    case 2: {  // Netherlands: narrow brick canal houses with white step gables.
-      int n = slot == 4 ? 4 : slot == 2 ? 3 : 2;
+    case 1: {  // France: cream Haussmann stone, a blue-grey mansard, iron balconies.
+      Rgba zinc = Hex(0x6f8196);
+      c.PathPolygon({{x - 3, top + 1}, {x + 9, roofTop}, {x + bw - 9, roofTop}, {x + bw + 3, top + 1}});
+      c.FillVertical(roofTop, top, {{0, Shade(zinc, 0.3)}, {1, zinc}}, true);
+      c.Stroke(Shade(zinc, -0.55), 1.5);
+      Lines(c, x, x + bw, roofTop + 1, top, 6, false, Hex(0x2a3440, 0.18), 0.8);
+      for (double dx = x + 10; dx < x + bw - 4; dx += 38) {  // chimney pots
+        cairo_rectangle(c.cr(), dx, roofTop - 6, 10, 7);
+        c.Fill(Hex(0xc8785a), true);
+        c.Stroke(Hex(0x5a2a1a), 1);
+      }
+      for (double dx = x + 20; dx < x + bw - 14; dx += 28) {  // dormers
+        double dt = roofTop + (top - roofTop) * 0.2;
+        c.PathPolygon({{dx - 7, top}, {dx - 7, dt + 7}, {dx, dt}, {dx + 7, dt + 7}, {dx + 7, top}});
+        c.Fill(Hex(0xf5ead2), true);
+        c.Stroke(Hex(0x6a5a40), 1);
+        c.PathRoundedRect(dx - 4, dt + 6, 8, top - dt - 7, 3.5);
+        c.Fill(Hex(0x40607e));
+      }
+      Rgba stoneC = Hex(0xf3e6c8);
+      body(top, floorTop, stoneC);
+      Lines(c, x + 1, x + bw - 1, top, floorTop, 7, true, Hex(0x8a7050, 0.18), 0.8);
+      cairo_rectangle(c.cr(), x - 2, top, bw + 4, 3.5);
+      c.Fill(Hex(0xe6d6b2), true);
+      c.Stroke(Hex(0x8a7050), 0.8);
+      WindowRows(c, x, bw, top + 2, upper - 2, 10, 18, Hex(0xfbf4e4), Hex(0x40607e), true, false);
+      // Wrought-iron balconies under every row.
+      for (double yy = top + 2 + 6 + 18 - 6; yy < floorTop - 2; yy += 27) {
+        cairo_rectangle(c.cr(), x + 4, yy, bw - 8, 7);
+        c.Fill(Hex(0x2f3640, 0.25));
+        cairo_new_path(c.cr());
+        cairo_move_to(c.cr(), x + 4, yy);
+        cairo_line_to(c.cr(), x + bw - 4, yy);
+        cairo_move_to(c.cr(), x + 4, yy + 7);
+        cairo_line_to(c.cr(), x + bw - 4, yy + 7);
+        c.Stroke(Hex(0x2f3640), 1.3);
+        Lines(c, x + 4, x + bw - 4, yy, yy + 7, 3, false, Hex(0x2f3640), 0.7);
+      }
+      // The painted wooden shop front with gilt letters.
+      Rgba wood = player ? key : rival;
+      cairo_rectangle(c.cr(), x + 2, floorTop, bw - 4, floorH);
+      c.FillVertical(floorTop, ground, {{0, Shade(wood, 0.15)}, {1, wood}}, true);
+      c.Stroke(Shade(wood, -0.55), 1.5);
+      SignBoard(c, {x + 10, floorTop + 3, bw - 20, 15}, kSignWords[city], Shade(wood, -0.3),
+                player ? Hex(0xffd36b) : rivalLight, true, Hex(0xffd36b));
+      Door(c, f, floorTop + 22, Shade(wood, -0.2), true);
+      for (const auto& b : Bays(f, 6, 6, 6))
+        ShopWindow(c, {b.first, floorTop + 23, b.second - b.first, floorH - 30}, Shade(wood, -0.35), player,
+                   seed + uint64_t(b.first), b.second - b.first > 40 ? 2 : 1, true);
+      break;
+    }
+    case 2: {  // Netherlands: a row of brick canal houses with step and neck gables.
+      int n = slot == 4 ? 3 : 2;
       double gw = bw / n;
-      const uint32_t bricks[] = {0x9a4a32, 0x7a3a2a, 0xb8603e, 0x5a3a30};
+      const uint32_t bricks[] = {0x9a4a32, 0x7a3a2a, 0xb8603e, 0x6a4a3a};
       for (int i = 0; i < n; ++i) {
         double gx = x + i * gw;
         Rgba br = Hex(bricks[(i + slot) % 4]);
-        if (!player) br = Mix(br, Hex(0x5a5a66), 0.4);
-        double gt = top - 10 - (i % 2) * 8;
-        cairo_rectangle(c.cr(), gx, roofTop + 4, gw, gt - roofTop);
-        c.Fill(Hex(0x8a3a26), true);
-        c.Stroke(kInk, 1);
-        c.PathPolygon({{gx, top + 4},
-                       {gx, gt + 10},
-                       {gx + gw * 0.2, gt + 10},
-                       {gx + gw * 0.2, gt + 3},
-                       {gx + gw * 0.36, gt + 3},
-                       {gx + gw * 0.36, gt - 4},
-                       {gx + gw * 0.64, gt - 4},
-                       {gx + gw * 0.64, gt + 3},
-                       {gx + gw * 0.8, gt + 3},
-                       {gx + gw * 0.8, gt + 10},
-                       {gx + gw, gt + 10},
-                       {gx + gw, top + 4}});
-        c.Fill(br, true);
-        c.Stroke(Hex(0xffffff), 1.5);
-        cairo_rectangle(c.cr(), gx, top + 4, gw, upper - 4);
-        c.Fill(br, true);
-        c.Stroke(kInk, 1);
-        UpperWindows(c, gx, gw, gt + 6, top + upper - gt - 6, Hex(0xffffff), Hex(0x2a3a4a), 8, 12);
-        c.PathCircle(gx + gw / 2, gt + 4, 2);
-        c.Fill(Hex(0xffffff));
+        if (!player) br = Mix(br, Hex(0x5a5a66), 0.45);
+        double gt = roofTop + 4 + (i % 2) * 8;
+        bool neck = (i + slot) % 2 == 1;
+        if (neck)
+          c.PathPolygon({{gx, floorTop},
+                         {gx, gt + 22},
+                         {gx + gw * 0.22, gt + 16},
+                         {gx + gw * 0.3, gt + 6},
+                         {gx + gw * 0.3, gt},
+                         {gx + gw * 0.7, gt},
+                         {gx + gw * 0.7, gt + 6},
+                         {gx + gw * 0.78, gt + 16},
+                         {gx + gw, gt + 22},
+                         {gx + gw, floorTop}});
+        else
+          c.PathPolygon({{gx, floorTop},
+                         {gx, gt + 18},
+                         {gx + gw * 0.18, gt + 18},
+                         {gx + gw * 0.18, gt + 10},
+                         {gx + gw * 0.34, gt + 10},
+                         {gx + gw * 0.34, gt + 2},
+                         {gx + gw * 0.66, gt + 2},
+                         {gx + gw * 0.66, gt + 10},
+                         {gx + gw * 0.82, gt + 10},
+                         {gx + gw * 0.82, gt + 18},
+                         {gx + gw, gt + 18},
+                         {gx + gw, floorTop}});
+        c.FillVertical(gt, floorTop, {{0, Shade(br, 0.12)}, {1, br}}, true);
+        c.Stroke(Hex(0xfff6e8), 2.2, true);
+        c.Stroke(Shade(br, -0.55), 0.8);
+        // The hoist beam and a round gable window.
+        cairo_rectangle(c.cr(), gx + gw / 2 - 1.5, gt - 3, 3, 6);
+        c.Fill(Hex(0x3a2a20));
+        c.PathCircle(gx + gw / 2, gt + 10, 3);
+        c.Fill(Hex(0xfff6e8), true);
+        c.Stroke(Shade(br, -0.55), 0.8);
+        WindowRows(c, gx, gw, gt + 18, floorTop - gt - 20, 9, 14, Hex(0xfff6e8), Hex(0x2f4a5a), false, true);
       }
-      ShopFloor(c, f, floorH, Hex(player ? 0xf8ecec : 0xdedee4), seed);
+      // The shop floor: brick, white window frames, green shutters, a white sign board.
+      Rgba br = player ? Hex(0x8a4030) : Hex(0x5a4a4e);
+      cairo_rectangle(c.cr(), x, floorTop, bw, floorH);
+      c.FillVertical(floorTop, ground, {{0, Shade(br, 0.1)}, {1, br}}, true);
+      c.Stroke(Shade(br, -0.55), 1.5);
+      Lines(c, x + 1, x + bw - 1, floorTop, ground, 4.5, true, Hex(0x2a1008, 0.14), 0.8);
+      SignBoard(c, {x + 12, floorTop + 3, bw - 24, 15}, kSignWords[city], player ? Hex(0xfff6e8) : Hex(0xdfe2ea),
+                player ? Shade(key, -0.2) : rival, false, player ? key : rival);
+      Door(c, f, floorTop + 22, player ? kCities[city].accent : rival, false);
+      Rgba shutter = player ? kCities[city].accent : Hex(0x4a5a6a);
+      for (const auto& b : Bays(f, 10, 11, 11)) {
+        Box win{b.first, floorTop + 23, b.second - b.first, floorH - 31};
+        for (double sx : {win.x - 6, win.x + win.w + 1}) {
+          cairo_rectangle(c.cr(), sx, win.y, 5, win.h);
+          c.Fill(shutter, true);
+          c.Stroke(Shade(shutter, -0.55), 0.8);
+          Lines(c, sx, sx + 5, win.y, win.y + win.h, 3, true, Shade(shutter, -0.4), 0.6);
+        }
+        ShopWindow(c, win, Hex(0xfff6e8), player, seed + uint64_t(b.first), win.w > 36 ? 3 : 2);
+      }
       break;
     }
-    case 3: {  // Denmark: painted plaster under a steep red tile roof.
+    case 3: {  // Denmark: a painted harbour house under a steep red tile roof.
       const uint32_t paints[] = {0xf2c94f, 0xe8804a, 0x4fa3d9, 0x6fbf7a, 0xe86a8a};
-      Rgba paint = player ? Hex(paints[slot % 5]) : Hex(0x8aa0b0);
-      c.PathPolygon({{x - 3, top}, {x + 4, roofTop}, {x + bw - 4, roofTop}, {x + bw + 3, top}});
-      c.FillVertical(roofTop, top, {{0, Hex(0xd0603a)}, {1, Hex(0x9a3a22)}}, true);
-      c.Stroke(kInk, 1.5);
-      for (double yy = roofTop + 5; yy < top; yy += 5) {
-        cairo_move_to(c.cr(), x, yy);
-        cairo_line_to(c.cr(), x + bw, yy);
+      Rgba paint = player ? Hex(paints[slot % 5]) : Hex(0x9a4a3e);
+      Rgba tile = Hex(0xc8583a);
+      c.PathPolygon({{x - 4, top + 1}, {x + 6, roofTop}, {x + bw - 6, roofTop}, {x + bw + 4, top + 1}});
+      c.FillVertical(roofTop, top, {{0, Shade(tile, 0.2)}, {1, tile}}, true);
+      c.Stroke(Shade(tile, -0.55), 1.5);
+      Lines(c, x, x + bw, roofTop, top, 4.5, true, Hex(0x5a1a0a, 0.2), 0.9);
+      for (double dx = x + 18; dx < x + bw - 14; dx += 32) {  // dormers
+        double dt = roofTop + (top - roofTop) * 0.35;
+        c.PathPolygon({{dx - 1, top - 2}, {dx - 1, dt + 5}, {dx + 6, dt}, {dx + 13, dt + 5}, {dx + 13, top - 2}});
+        c.Fill(Hex(0xfff6e8), true);
+        c.Stroke(Hex(0x6a5a50), 1);
+        cairo_rectangle(c.cr(), dx + 2, dt + 5, 8, top - dt - 9);
+        c.Fill(Hex(0x2f5070));
       }
-      c.Stroke(Hex(0x000000, 0.12), 1);
-      for (double dx = x + 20; dx < x + bw - 14; dx += 34) {
-        cairo_rectangle(c.cr(), dx, top - 14, 10, 10);
-        c.Fill(Hex(0xffffff), true);
-        c.Stroke(kInk, 1);
+      cairo_rectangle(c.cr(), x + bw - 26, roofTop - 7, 8, 8);  // chimney
+      c.Fill(Hex(0xf6f0e6), true);
+      c.Stroke(Hex(0x6a5a50), 1);
+      body(top, ground, paint);
+      cairo_rectangle(c.cr(), x - 1, top, bw + 2, 3);
+      c.Fill(Hex(0xffffff), true);
+      c.Stroke(Shade(paint, -0.55), 0.8);
+      WindowRows(c, x, bw, top + 2, upper - 2, 10, 14, Hex(0xffffff), Hex(0x2a4a6a), false, true);
+      // A white band, then the shop floor: white-framed windows under little awnings.
+      cairo_rectangle(c.cr(), x - 1, floorTop - 1, bw + 2, 3);
+      c.Fill(Hex(0xffffff), true);
+      c.Stroke(Shade(paint, -0.55), 0.8);
+      Box sb{f.door - 34, floorTop + 4, 68, 15};
+      sb.x = std::clamp(sb.x, x + 4, x + bw - 72);
+      SignBoard(c, sb, kSignWords[city], player ? Hex(0xffffff) : Hex(0xe6e2dc), player ? key : rival, false,
+                player ? key : rival);
+      Door(c, f, floorTop + 22, player ? key : rival, false);
+      Rgba canvas = player ? key : rival;
+      for (const auto& b : Bays(f, 6, 7, 7)) {
+        Box win{b.first, floorTop + 28, b.second - b.first, floorH - 35};
+        if (win.x < sb.x + sb.w + 2 && win.x + win.w > sb.x - 2) win = {win.x, floorTop + 28, win.w, win.h};
+        ShopWindow(c, win, Hex(0xffffff), player, seed + uint64_t(b.first), win.w > 34 ? 3 : 2);
+        Awning(c, win.x - 2, win.w + 4, floorTop + 21, 4, canvas, Hex(0xffffff));
       }
-      cairo_rectangle(c.cr(), x, top, bw, upper);
-      c.Fill(paint, true);
-      c.Stroke(kInk, 1.5);
-      UpperWindows(c, x, bw, top, upper, Hex(0xffffff), Hex(0x2a4a6a), 10, 14);
-      ShopFloor(c, f, floorH, Shade(paint, 0.55), seed);
       break;
     }
-    case 4: {  // Japan: dark curved tile roof, wooden front, a lantern by the door.
-      Rgba tile = player ? Hex(0x3a4652) : Hex(0x2a2e36);
-      cairo_move_to(c.cr(), x - 8, top + 4);
-      cairo_curve_to(c.cr(), x, top - 2, x + 4, roofTop + 10, x + bw * 0.25, roofTop);
-      cairo_line_to(c.cr(), x + bw * 0.75, roofTop);
-      cairo_curve_to(c.cr(), x + bw - 4, roofTop + 10, x + bw, top - 2, x + bw + 8, top + 4);
-      cairo_close_path(c.cr());
-      c.FillVertical(roofTop, top, {{0, Shade(tile, 0.25)}, {1, tile}}, true);
-      c.Stroke(kInk, 1.5);
-      for (double xx = x + 6; xx < x + bw - 4; xx += 4) {
-        cairo_move_to(c.cr(), xx, roofTop + 6);
-        cairo_line_to(c.cr(), xx, top);
+    case 4: {  // Japan: a timber machiya, a tiled roof and eave, lattice, a noren and a lantern.
+      Rgba tile = player ? Hex(0x4a5562) : Hex(0x33383f), timber = Hex(0x5a3a24);
+      auto tiles = [&](double x0, double x1, double y0, double y1, double lift) {
+        cairo_move_to(c.cr(), x0 - 6, y1 + 1);
+        cairo_curve_to(c.cr(), x0 + 2, y1 - lift * 0.2, x0 + 6, y0 + lift, x0 + 14, y0);
+        cairo_line_to(c.cr(), x1 - 14, y0);
+        cairo_curve_to(c.cr(), x1 - 6, y0 + lift, x1 - 2, y1 - lift * 0.2, x1 + 6, y1 + 1);
+        cairo_close_path(c.cr());
+        c.FillVertical(y0, y1, {{0, Shade(tile, 0.3)}, {1, tile}}, true);
+        c.Stroke(Shade(tile, -0.55), 1.5);
+        Lines(c, x0 + 4, x1 - 4, y0 + 2, y1 - 2, 4, false, Hex(0x10141a, 0.25), 0.9);
+        for (double xx = x0 - 2; xx <= x1 + 2; xx += 5) {  // round tile ends along the eave
+          c.PathCircle(xx, y1, 2);
+          c.Fill(Shade(tile, 0.15), true);
+          c.Stroke(Shade(tile, -0.55), 0.6);
+        }
+      };
+      // The main roof with its ridge.
+      tiles(x, x + bw, roofTop + 4, top, 10);
+      cairo_rectangle(c.cr(), x + 12, roofTop, bw - 24, 5);
+      c.Fill(Shade(tile, -0.2), true);
+      c.Stroke(Shade(tile, -0.6), 1);
+      // The upper floor: white plaster, slatted windows, the shop's board.
+      body(top + 2, floorTop, Hex(0xf4ecdc));
+      double sy = top + 4, sh = floorTop - top - 14;
+      double sbh = std::min(16.0, sh);
+      Box sb{f.door - 26, sy + (sh - sbh) / 2 + 1, 52, sbh};
+      sb.x = std::clamp(sb.x, x + 4, x + bw - 56);
+      for (double wx = x + 6; wx + 18 < x + bw - 4; wx += 26) {
+        if (wx + 18 > sb.x - 3 && wx < sb.x + sb.w + 3) continue;
+        cairo_rectangle(c.cr(), wx, sy + 2, 18, sh - 2);
+        c.Fill(Hex(0x2a1c14), true);
+        c.Stroke(timber, 1);
+        Lines(c, wx, wx + 18, sy + 2, sy + sh, 3, false, Hex(0xb08a5a), 1.3);
       }
-      c.Stroke(Hex(0x000000, 0.18), 1);
-      cairo_rectangle(c.cr(), x, top + 4, bw, upper - 4);
-      c.Fill(Hex(0xf6f0e4), true);
-      c.Stroke(kInk, 1.5);
-      for (double xx = x + 6; xx < x + bw; xx += 10) {  // shoji grid
-        cairo_move_to(c.cr(), xx, top + 6);
-        cairo_line_to(c.cr(), xx, top + upper - 2);
+      SignBoard(c, sb, kSignWords[city], Hex(0xe8d2a8), player ? key : rival, true, timber);
+      // The lower eave.
+      tiles(x - 2, x + bw + 2, floorTop - 10, floorTop, 3);
+      // The shop floor: dark timber posts, lattice, the door behind a noren.
+      cairo_rectangle(c.cr(), x, floorTop + 1, bw, floorH - 1);
+      c.FillVertical(floorTop, ground, {{0, Shade(timber, 0.15)}, {1, timber}}, true);
+      c.Stroke(Shade(timber, -0.55), 1.5);
+      bool lanternRight = (x + bw) - f.door > f.door - x;
+      double gapL = lanternRight ? 6 : 18, gapR = lanternRight ? 18 : 6;
+      for (const auto& b : Bays(f, 5, gapL, gapR)) {
+        Box win{b.first, floorTop + 8, b.second - b.first, floorH - 14};
+        c.PathRoundedRect(win, 1.5);
+        c.FillVertical(win.y, win.y + win.h, {{0, Hex(0xf3e2bd)}, {1, Hex(0xd8b888)}}, true);
+        c.Save();
+        cairo_clip_preserve(c.cr());
+        Blooms(c, {win.x + 2, win.y + win.h * 0.55, win.w - 4, win.h * 0.42}, player, seed + uint64_t(b.first));
+        c.Restore();
+        c.Stroke(Shade(timber, -0.4), 1.8);
+        Lines(c, win.x, win.x + win.w, win.y + 1, win.y + win.h - 1, 3.2, false, Hex(0x4a2e1a), 1.4);
+        cairo_move_to(c.cr(), win.x, win.y + win.h * 0.3);
+        cairo_line_to(c.cr(), win.x + win.w, win.y + win.h * 0.3);
+        c.Stroke(Hex(0x4a2e1a), 1.4);
       }
-      c.Stroke(Hex(0x8a6a4a), 1);
-      ShopFloor(c, f, floorH, Hex(0xc9a27a), seed);
-      // Noren curtain over the door and a paper lantern.
-      Rgba noren = player ? kRose : Hex(0x2a3450);
+      Door(c, f, floorTop + 6, Hex(0xc9a27a), false);
+      // The noren: three panels in the chain's colour, the blossom across the middle one.
+      Rgba noren = player ? key : rival;
+      double nw = f.dw + 6, nx = f.door - nw / 2;
       for (int i = 0; i < 3; ++i) {
-        cairo_rectangle(c.cr(), f.door - 12 + i * 8, ground - floorH + 14, 7, 12);
-        c.Fill(noren, true);
-        c.Stroke(kInk, 0.6);
+        cairo_rectangle(c.cr(), nx + i * nw / 3 + 0.5, floorTop + 3, nw / 3 - 1, 17);
+        c.FillVertical(floorTop + 3, floorTop + 20, {{0, Shade(noren, 0.2)}, {1, noren}}, true);
+        c.Stroke(Shade(noren, -0.55), 0.8);
       }
-      c.PathEllipse(f.door + 18 < x + bw - 8 ? f.door + 18 : f.door - 18, ground - floorH + 22, 5, 7);
-      c.Fill(Hex(0xe0402a), true);
-      c.Stroke(kInk, 0.8);
+      cairo_rectangle(c.cr(), nx - 2, floorTop + 2, nw + 4, 2);
+      c.Fill(Hex(0x8a6a4a));
+      Blossom(c, f.door, floorTop + 11, 6, Hex(0xfff6e8), player ? kSun : rivalLight);
+      // A red paper lantern under the eave, in the gap kept beside the door.
+      double lx = lanternRight ? f.door + f.dw / 2 + 9 : f.door - f.dw / 2 - 9, ly = floorTop + 16;
+      cairo_move_to(c.cr(), lx, floorTop);
+      cairo_line_to(c.cr(), lx, ly - 8);
+      c.Stroke(Hex(0x2a1c14), 1);
+      c.PathEllipse(lx, ly, 5.5, 8);
+      c.FillRadial(lx - 2, ly - 3, 1, 9, {{0, Hex(0xff7a5a)}, {1, Hex(0xd0302a)}}, true);
+      c.Stroke(Hex(0x6a1410), 1);
+      for (double yy : {ly - 8.5, ly + 7.5}) {
+        cairo_rectangle(c.cr(), lx - 3.5, yy - 0.5, 7, 2);
+        c.Fill(Hex(0x2a1c14));
+      }
+      Lines(c, lx - 5, lx + 5, ly - 6, ly + 6, 3, true, Hex(0x8a1a14, 0.5), 0.6);
       break;
     }
-    default: {  // New Zealand: a weatherboard villa with an iron roof and a veranda.
-      Rgba iron = player ? Hex(0xc04a3a) : Hex(0x5a6a78);
-      c.PathPolygon({{x - 2, top}, {x + bw * 0.2, roofTop}, {x + bw * 0.8, roofTop}, {x + bw + 2, top}});
-      c.Fill(iron, true);
-      c.Stroke(kInk, 1.5);
-      for (double xx = x + 4; xx < x + bw; xx += 4) {
-        cairo_move_to(c.cr(), xx, roofTop + 2);
-        cairo_line_to(c.cr(), xx, top - 1);
+    default: {  // New Zealand: a weatherboard villa, an iron roof, a bullnose veranda.
+      Rgba iron = player ? Hex(0xb8473a) : Hex(0x56646e);
+      const uint32_t boards[] = {0xfbf7ee, 0xe7f2ea, 0xf6ead8};
+      Rgba board = player ? Hex(boards[slot / 2 % 3]) : Hex(0xdfe3e6);
+      c.PathPolygon({{x - 3, top + 1}, {x + bw * 0.18, roofTop}, {x + bw * 0.82, roofTop}, {x + bw + 3, top + 1}});
+      c.FillVertical(roofTop, top, {{0, Shade(iron, 0.25)}, {1, iron}}, true);
+      c.Stroke(Shade(iron, -0.55), 1.5);
+      Lines(c, x, x + bw, roofTop + 1, top, 4, false, Hex(0xffffff, 0.22), 1);
+      cairo_rectangle(c.cr(), x + bw * 0.7, roofTop - 8, 9, 10);  // brick chimney
+      c.Fill(Hex(0xa85a40), true);
+      c.Stroke(Hex(0x4a2010), 1);
+      body(top, ground, board);
+      Lines(c, x + 1, x + bw - 1, top, ground, 4, true, Hex(0x5a5040, 0.16), 1);
+      WindowRows(c, x, bw, top + 1, upper - 1, 12, 14, Hex(0xffffff), Hex(0x3a5a7a), false, false);
+      // The veranda roof in the chain's colour, curved like a bullnose, with the sign on it.
+      Rgba ver = player ? key : rival;
+      double vy = floorTop + 1;
+      cairo_move_to(c.cr(), x - 4, vy + 12);
+      cairo_curve_to(c.cr(), x - 4, vy + 2, x, vy, x + 8, vy);
+      cairo_line_to(c.cr(), x + bw - 8, vy);
+      cairo_curve_to(c.cr(), x + bw, vy, x + bw + 4, vy + 2, x + bw + 4, vy + 12);
+      cairo_close_path(c.cr());
+      c.FillVertical(vy, vy + 12, {{0, Shade(ver, 0.35)}, {1, ver}}, true);
+      c.Stroke(Shade(ver, -0.55), 1.3);
+      c.Save();
+      cairo_new_path(c.cr());
+      cairo_rectangle(c.cr(), x - 4, vy, bw + 8, 12);
+      cairo_clip(c.cr());
+      Lines(c, x - 4, x + bw + 4, vy, vy + 12, 4, false, Hex(0xffffff, 0.28), 1);
+      c.Restore();
+      // Posts with fretwork brackets at the ends and either side of the door.
+      std::vector<double> posts = {x + 2, x + bw - 2};
+      Door(c, f, floorTop + 24, player ? Hex(0x2f6a5a) : rival, false);
+      for (const auto& b : Bays(f, 9, 9, 9)) {
+        posts.push_back(b.first == x + 9 ? b.second + 4.5 : b.first - 4.5);
+        ShopWindow(c, {b.first, floorTop + 24, b.second - b.first, floorH - 30}, Hex(0xffffff), player,
+                   seed + uint64_t(b.first), b.second - b.first > 36 ? 2 : 1);
       }
-      c.Stroke(Hex(0xffffff, 0.2), 1);
-      cairo_rectangle(c.cr(), x, top, bw, upper);
-      c.Fill(Hex(0xf6f4ee), true);
-      c.Stroke(kInk, 1.5);
-      for (double yy = top + 4; yy < top + upper; yy += 4) {
-        cairo_move_to(c.cr(), x + 1, yy);
-        cairo_line_to(c.cr(), x + bw - 1, yy);
+      for (double px : posts) {
+        cairo_rectangle(c.cr(), px - 1.5, vy + 12, 3, ground - vy - 12);
+        c.Fill(Hex(0xffffff), true);
+        c.Stroke(Hex(0x6a6a60), 0.8);
+        for (int s = -1; s <= 1; s += 2) {
+          if ((s < 0 && px < x + 6) || (s > 0 && px > x + bw - 6)) continue;
+          c.PathPolygon({{px, vy + 12}, {px + s * 7, vy + 12}, {px, vy + 19}});
+          c.Fill(Hex(0xffffff), true);
+          c.Stroke(Hex(0x6a6a60), 0.7);
+        }
       }
-      c.Stroke(Hex(0x000000, 0.08), 1);
-      UpperWindows(c, x, bw, top, upper, Hex(0xffffff), Hex(0x3a5a7a), 12, 14);
-      ShopFloor(c, f, floorH, Hex(player ? 0xfdf0f2 : 0xe4e8ec), seed);
-      // Veranda posts and fretwork.
-      for (double xx = x + 2; xx <= x + bw - 2; xx += bw / 5) {
-        cairo_move_to(c.cr(), xx, ground - floorH);
-        cairo_line_to(c.cr(), xx, ground);
-      }
-      c.Stroke(Hex(0xffffff), 2.5);
+      SignBoard(c, {x + bw / 2 - 34, vy - 2, 68, 15}, kSignWords[5], Hex(0xfff6e8), ver, false, ver);
       break;
     }
-  }
-  // The chain's sign board over the awning.
-  Box sb{f.door - 28, ground - floorH - 9, 56, 11};
-  sb.x = std::clamp(sb.x, x + 2, x + bw - 58);
-  c.PathRoundedRect(sb, 3);
-  c.Fill(sign, true);
-  c.Stroke(Hex(0xffffff), 1.2);
-  for (int i = 0; i < 5; ++i) {
-    double a = i * 2 * M_PI / 5;
-    c.PathCircle(sb.x + 8 + std::cos(a) * 2.5, sb.cy() + std::sin(a) * 2.5, 1.8);
-    c.Fill(player ? Hex(0xffffff) : Hex(0xc9d6f0));
-  }
-  for (double xx = sb.x + 16; xx < sb.x + sb.w - 6; xx += 5) {
-    cairo_rectangle(c.cr(), xx, sb.cy() - 1, 3, 2);
-    c.Fill(Hex(0xffffff, 0.8));
   }
 }
 
@@ -386,6 +647,103 @@ void ShopPicture(Canvas& c, int city, int slot) {
   });
 }
 
+// Each chain's mark, drawn in a round badge of radius r at (cx, cy).
+void ChainMark(const Canvas& c, int chain, double cx, double cy, double r) {
+  c.PathCircle(cx, cy, r);
+  c.FillRadial(cx - 0.35 * r, cy - 0.4 * r, 1, r * 1.3, {{0, Hex(0xffffff)}, {1, kCreamDark}}, true);
+  c.Stroke(chain == 0 ? kPlum : Hex(0x1e2540), 1.5);
+  auto leaf = [&](double x, double y, double len, double wid, double ang, Rgba col) {
+    c.Save();
+    cairo_translate(c.cr(), x, y);
+    cairo_rotate(c.cr(), ang);
+    cairo_move_to(c.cr(), 0, 0);
+    cairo_curve_to(c.cr(), len * 0.3, -wid, len * 0.7, -wid, len, 0);
+    cairo_curve_to(c.cr(), len * 0.7, wid, len * 0.3, wid, 0, 0);
+    cairo_close_path(c.cr());
+    c.Fill(col, true);
+    c.Stroke(Shade(col, -0.55), 0.9);
+    c.Restore();
+  };
+  Rgba leafC = Hex(0x4fb548);
+  switch (chain) {
+    case 0:  // the heroine's chain: a pink blossom
+      Blossom(c, cx, cy, r * 0.8, kRose, kSun);
+      break;
+    case 1:  // Stem & Co.: a leafy stem
+      cairo_move_to(c.cr(), cx - 1, cy + r * 0.75);
+      cairo_curve_to(c.cr(), cx - 3, cy + 2, cx + 3, cy - 3, cx + 1, cy - r * 0.75);
+      c.Stroke(Hex(0x2f7a3a), 1.8);
+      leaf(cx, cy + 2, r * 0.6, r * 0.22, -0.5, leafC);
+      leaf(cx, cy - 2, r * 0.6, r * 0.22, M_PI + 0.5, leafC);
+      leaf(cx + 1, cy - r * 0.7, r * 0.45, r * 0.18, -1.3, leafC);
+      break;
+    case 2:  // Fleur Noire: a dark rose
+      leaf(cx - 1, cy + 4, r * 0.55, r * 0.2, 2.6, leafC);
+      leaf(cx + 1, cy + 4, r * 0.55, r * 0.2, 0.5, leafC);
+      c.PathCircle(cx, cy - 1, r * 0.52);
+      c.FillRadial(cx - 2, cy - 3, 1, r * 0.6, {{0, Hex(0x9a3a6a)}, {1, Hex(0x4a1438)}}, true);
+      c.Stroke(Hex(0x2a0a20), 1);
+      cairo_new_path(c.cr());
+      cairo_arc(c.cr(), cx, cy - 1, r * 0.3, 0.3, 4.5);
+      cairo_new_sub_path(c.cr());
+      cairo_arc(c.cr(), cx + 0.5, cy - 1.5, r * 0.13, 2, 7);
+      c.Stroke(Hex(0xd46a9a), 1);
+      break;
+    case 3: {  // Tulip Kings: a tulip under a crown
+      double ty = cy + 1;
+      cairo_move_to(c.cr(), cx, ty + 3);
+      cairo_line_to(c.cr(), cx, cy + r * 0.8);
+      c.Stroke(Hex(0x2f7a3a), 1.6);
+      c.PathPolygon({{cx - 5, ty - 5}, {cx - 2.5, ty - 2}, {cx, ty - 6}, {cx + 2.5, ty - 2}, {cx + 5, ty - 5},
+                     {cx + 5, ty}, {cx + 3, ty + 4}, {cx - 3, ty + 4}, {cx - 5, ty}});
+      c.FillVertical(ty - 6, ty + 4, {{0, Hex(0xffa85a)}, {1, Hex(0xf28a2e)}}, true);
+      c.Stroke(Hex(0x8a4010), 1);
+      double ky = cy - r * 0.62;
+      c.PathPolygon({{cx - 5, ky + 3}, {cx - 5, ky - 1.5}, {cx - 2.5, ky + 1}, {cx, ky - 3}, {cx + 2.5, ky + 1},
+                     {cx + 5, ky - 1.5}, {cx + 5, ky + 3}});
+      c.Fill(kGold, true);
+      c.Stroke(kGoldInk, 0.9);
+      break;
+    }
+    case 4:  // Nord Petal: six pale-blue petals like a snow star
+      for (int i = 0; i < 6; ++i) leaf(cx, cy, r * 0.75, r * 0.22, i * M_PI / 3 - M_PI / 2, Hex(0x8fc8f0));
+      c.PathCircle(cx, cy, r * 0.18);
+      c.Fill(Hex(0xffffff), true);
+      c.Stroke(Hex(0x2f6ea5), 0.8);
+      break;
+    case 5:  // Hana Corp: a cherry blossom with notched petals
+      for (int i = 0; i < 5; ++i) {
+        double a = -M_PI / 2 + i * 2 * M_PI / 5;
+        c.Save();
+        cairo_translate(c.cr(), cx, cy);
+        cairo_rotate(c.cr(), a + M_PI / 2);
+        double R = r * 0.78;
+        cairo_move_to(c.cr(), 0, 0);
+        cairo_curve_to(c.cr(), -R * 0.55, -R * 0.35, -R * 0.45, -R, -R * 0.12, -R);
+        cairo_line_to(c.cr(), 0, -R * 0.85);
+        cairo_line_to(c.cr(), R * 0.12, -R);
+        cairo_curve_to(c.cr(), R * 0.45, -R, R * 0.55, -R * 0.35, 0, 0);
+        c.Fill(Hex(0xff9fc0), true);
+        c.Stroke(Hex(0xa8324a), 0.8);
+        c.Restore();
+      }
+      c.PathCircle(cx, cy, r * 0.16);
+      c.Fill(kSun);
+      break;
+    default:  // Fern Bros.: a fern frond
+      cairo_move_to(c.cr(), cx - 3, cy + r * 0.8);
+      cairo_curve_to(c.cr(), cx, cy, cx + 1, cy - r * 0.4, cx + 4, cy - r * 0.75);
+      c.Stroke(Hex(0x2f7a3a), 1.6);
+      for (int i = 0; i < 5; ++i) {
+        double t = 0.15 + i * 0.17, fx = cx - 3 + t * 7, fy = cy + r * 0.8 - t * r * 1.55;
+        double len = r * (0.55 - i * 0.07);
+        leaf(fx, fy, len, len * 0.28, -0.35, leafC);
+        leaf(fx, fy, len, len * 0.28, M_PI + 0.2, leafC);
+      }
+      break;
+  }
+}
+
 void Logos(Canvas& c) {
   c.Tiles(1, 7, [&](int f, const Box& cell) {
     Box b = cell.Inset(3);
@@ -395,10 +753,11 @@ void Logos(Canvas& c) {
     else
       c.FillVertical(b.y, b.y + b.h, {{0, Hex(0x6a7a9a)}, {1, Hex(0x2a3450)}}, true);
     c.Stroke(Hex(0xffffff), 2.5);
+    ChainMark(c, f, b.x + 19, b.cy(), 14);
     TextStyle t = TitleText(22);
     t.family = f == 0 ? "DejaVu Serif" : "DejaVu Sans";
     t.italic = f == 0;
-    c.Text(f == 0 ? "Karvo!" : kRivals[f - 1], b.Inset(5), t);
+    c.Text(f == 0 ? "Karvo!" : kRivals[f - 1], {b.x + 36, b.y + 3, b.w - 40, b.h - 6}, t);
   });
 }
 

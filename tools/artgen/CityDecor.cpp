@@ -464,33 +464,111 @@ void Sails(const Canvas& c, int f, const Box& cell) {
   c.Fill(kInk);
 }
 
+// Three skaters gliding to the right in knitted hats and scarves, each in another stride: the
+// first on one leg with the other stretched behind, the second on both, the third pushing off.
 void Skaters(const Canvas& c, int f, const Box& cell) {
   const uint32_t coats[3] = {0xd9483a, 0x2f6fb0, 0xf28a2e};
+  const uint32_t scarves[3] = {0xffc93c, 0xffffff, 0x4fb548};
+  const uint32_t trousers[3] = {0x2a3450, 0x5a3a5a, 0x3a4a3a};
+  auto limb = [&](std::initializer_list<std::pair<double, double>> pts, Rgba col, double w) {
+    bool first = true;
+    cairo_new_path(c.cr());
+    for (auto [px, py] : pts) {
+      if (first)
+        cairo_move_to(c.cr(), px, py);
+      else
+        cairo_line_to(c.cr(), px, py);
+      first = false;
+    }
+    cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_ROUND);
+    c.Stroke(Shade(col, -0.55), w + 1.6, true);
+    c.Stroke(col, w);
+  };
   for (int i = 0; i < 3; ++i) {
-    double x = 14 + i * 38 + f * 5, y = cell.h - 10, lean = (i + f) % 2 ? 0.25 : -0.25;
-    cairo_move_to(c.cr(), x - 10, y + 3);
-    cairo_line_to(c.cr(), x - 2, y + 1);
-    c.Stroke(Hex(0xffffff, 0.8), 1);  // the scratch on the ice
+    double x = 18 + i * 40 + f * 5, y = cell.h - 5;
+    int pose = (i + f) % 3;
+    Rgba coat = Hex(coats[i]), scarf = Hex(scarves[i]), legs = Hex(trousers[i]);
+    // The glide's shadow and the scratch on the ice behind it.
+    c.PathEllipse(x, y + 0.5, 9, 1.8);
+    c.Fill(Hex(0x000000, 0.18));
+    cairo_move_to(c.cr(), x - 17, y + 1.5);
+    cairo_line_to(c.cr(), x - 4, y + 0.5);
+    c.Stroke(Hex(0xffffff, 0.85), 1);
     c.Save();
     cairo_translate(c.cr(), x, y);
-    cairo_rotate(c.cr(), lean);
-    cairo_move_to(c.cr(), -3, 0);
-    cairo_line_to(c.cr(), 0, -12);
-    cairo_line_to(c.cr(), 4, 0);
-    c.Stroke(Hex(0x2a2a3a), 2.2);
-    c.PathRoundedRect(-4, -24, 8, 13, 3);
-    c.Fill(Hex(coats[i]), true);
-    c.Stroke(kInk, 0.8);
-    cairo_move_to(c.cr(), -4, -20);
-    cairo_line_to(c.cr(), -10, -15 + (f % 2) * 4);
-    cairo_move_to(c.cr(), 4, -20);
-    cairo_line_to(c.cr(), 10, -15 + ((f + 1) % 2) * 4);
-    c.Stroke(Hex(coats[i]), 2);
-    c.PathCircle(0, -28, 4);
-    c.Fill(Hex(0xfcd9bf), true);
-    c.Stroke(kInk, 0.8);
-    c.PathEllipse(0, -31, 4.5, 2.5);
-    c.Fill(Hex(0xffffff));
+    cairo_rotate(c.cr(), 0.12);  // leaning into the glide
+    // Legs: hip (0, -14); the standing leg bent a little, the free one by the pose.
+    auto skate = [&](double fx, double fy, double tilt) {
+      c.Save();
+      cairo_translate(c.cr(), fx, fy);
+      cairo_rotate(c.cr(), tilt);
+      c.PathRoundedRect(-2.5, -3, 6, 3.2, 1.2);
+      c.Fill(Hex(0xfff6e8), true);
+      c.Stroke(Hex(0x6a5a50), 0.7);
+      cairo_move_to(c.cr(), -3, 1);
+      cairo_line_to(c.cr(), 4.5, 1);
+      c.Stroke(Hex(0x8a96a8), 1.1);
+      c.Restore();
+    };
+    if (pose == 0) {
+      limb({{0, -14}, {-6, -9}, {-13, -7}}, Shade(legs, 0.15), 3.2);
+      skate(-14, -6, -0.5);
+      limb({{0, -14}, {2, -7}, {0, -2}}, legs, 3.4);
+      skate(0.5, -0.5, -0.12);
+    } else if (pose == 1) {
+      limb({{-1, -14}, {-3, -7}, {-4, -2}}, Shade(legs, 0.15), 3.2);
+      skate(-4, -0.5, -0.12);
+      limb({{1, -14}, {3, -7}, {2, -2}}, legs, 3.4);
+      skate(2.5, -0.5, -0.12);
+    } else {
+      limb({{0, -14}, {-4, -8}, {-9, -3}}, Shade(legs, 0.15), 3.2);
+      skate(-9.5, -2, -0.3);
+      limb({{0, -14}, {3, -8}, {1, -2}}, legs, 3.4);
+      skate(1.5, -0.5, -0.12);
+    }
+    // The coat, rounded, lit from the upper left.
+    c.PathRoundedRect(-5, -26, 10, 14, 4.5);
+    c.FillVertical(-26, -12, {{0, Shade(coat, 0.3)}, {1, coat}}, true);
+    c.Stroke(Shade(coat, -0.55), 1.1);
+    // Arms out for balance, mittens on the hands.
+    double swing = pose == 1 ? 2 : pose == 0 ? -2 : 0;
+    limb({{-3, -23}, {-8, -19 - swing}, {-12, -17 - swing}}, coat, 2.8);
+    limb({{3, -23}, {8, -20 + swing}, {12, -21 + swing}}, coat, 2.8);
+    for (auto [hx, hy] : {std::pair{-12.5, -17 - swing}, std::pair{12.5, -21 + swing}}) {
+      c.PathCircle(hx, hy, 1.8);
+      c.Fill(scarf, true);
+      c.Stroke(Shade(scarf, -0.55), 0.7);
+    }
+    // The scarf round the neck, its ends flying back in the wind.
+    cairo_move_to(c.cr(), -2, -27);
+    cairo_curve_to(c.cr(), -7, -28 + pose, -11, -25 - pose, -15, -27 + pose);
+    cairo_line_to(c.cr(), -14, -23 + pose);
+    cairo_curve_to(c.cr(), -10, -22 - pose, -7, -24, -2, -24);
+    cairo_close_path(c.cr());
+    c.Fill(scarf, true);
+    c.Stroke(Shade(scarf, -0.5), 0.8);
+    c.PathRoundedRect(-4.5, -28, 9, 3.5, 1.5);
+    c.Fill(scarf, true);
+    c.Stroke(Shade(scarf, -0.5), 0.8);
+    // The head: a face turned the way it skates, a knitted hat with a bobble.
+    c.PathCircle(0.5, -33, 5);
+    c.FillRadial(-1.2, -35, 0.5, 6, {{0, Hex(0xffe8d6)}, {1, Hex(0xfcd9bf)}}, true);
+    c.Stroke(Hex(0x9a5a3a), 0.9);
+    c.PathCircle(2.6, -33.2, 0.75);
+    c.Fill(Hex(0x3a2a2a));
+    c.PathCircle(2.2, -31.2, 1);
+    c.Fill(Hex(0xff8fa8, 0.6));
+    cairo_new_path(c.cr());
+    cairo_arc(c.cr(), 0.5, -34, 5.3, M_PI * 1.02, M_PI * 1.98);
+    cairo_close_path(c.cr());
+    c.Fill(coat, true);
+    c.Stroke(Shade(coat, -0.55), 0.9);
+    cairo_rectangle(c.cr(), -4.9, -34.6, 10.8, 1.6);
+    c.Fill(scarf);
+    c.PathCircle(0.5, -39.6, 1.8);
+    c.Fill(scarf, true);
+    c.Stroke(Shade(scarf, -0.5), 0.7);
     c.Restore();
   }
 }

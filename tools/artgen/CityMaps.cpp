@@ -165,26 +165,58 @@ void Tree(const Scene& s, double x, double y, double r, Rng& rng, bool blossom =
   cairo_rectangle(c.cr(), x - r * 0.12, y, r * 0.24, r * 0.8);
   c.Fill(Hex(0x6b4a2a));
   if (s.season == 3 && !blossom) {
-    // Evergreen under snow.
-    c.PathPolygon({{x - r, y + r * 0.4}, {x, y - r * 1.4}, {x + r, y + r * 0.4}});
-    c.Fill(Hex(0x3f6a55), true);
-    c.Stroke(Hex(0x000000, 0.25), 1);
-    c.PathPolygon({{x - r * 0.55, y - r * 0.3}, {x, y - r * 1.4}, {x + r * 0.55, y - r * 0.3}});
-    c.Fill(Hex(0xffffff, 0.95));
-    c.PathEllipse(x, y + r * 0.35, r * 0.9, r * 0.18);
+    // A conifer under snow: three tiers, each with snow lying along its upper edges.
+    Rgba needle = Hex(rng.Int(0, 1) ? 0x2f6a52 : 0x3a7458);
+    for (int t = 0; t < 3; ++t) {
+      double ty = y + r * 0.45 - t * r * 0.55, tw = r * (1.05 - t * 0.25), th = r * 0.95;
+      c.PathPolygon({{x - tw, ty}, {x, ty - th}, {x + tw, ty}});
+      c.FillVertical(ty - th, ty, {{0, Shade(needle, 0.2)}, {1, needle}}, true);
+      c.Stroke(Shade(needle, -0.55), 1);
+      cairo_move_to(c.cr(), x - tw * 0.8, ty - th * 0.12);
+      cairo_line_to(c.cr(), x, ty - th);
+      cairo_line_to(c.cr(), x + tw * 0.8, ty - th * 0.12);
+      cairo_curve_to(c.cr(), x + tw * 0.45, ty - th * 0.3, x + tw * 0.2, ty - th * 0.2, x, ty - th * 0.45);
+      cairo_curve_to(c.cr(), x - tw * 0.2, ty - th * 0.2, x - tw * 0.45, ty - th * 0.3, x - tw * 0.8, ty - th * 0.12);
+      cairo_close_path(c.cr());
+      c.Fill(Hex(0xffffff, 0.95), true);
+      c.Stroke(Hex(0xb8c8d8), 0.6);
+    }
+    c.PathEllipse(x, y + r * 0.55, r * 0.9, r * 0.18);
     c.Fill(Hex(0xffffff, 0.9));
     return;
   }
-  Rgba f = blossom && s.season == 1   ? Hex(rng.Int(0, 1) ? 0xf7b6cf : 0xfad0de)
-           : blossom && s.season == 3 ? Hex(0x8a6a5a)
-                                      : Foliage(s, rng);
+  if (s.season == 3 && blossom) {
+    // A bare cherry tree in winter: branches fanning up, snow lying on them.
+    Rgba bark = Hex(0x6b4a3a);
+    cairo_move_to(c.cr(), x, y + r * 0.8);
+    cairo_line_to(c.cr(), x, y - r * 0.1);
+    c.Stroke(bark, std::max(1.5, r * 0.24));
+    const double fan[] = {-1.05, -0.45, 0.1, 0.6, 1.1};
+    for (int i = 0; i < 5; ++i) {
+      double a = fan[i] + rng.Uniform(-0.12, 0.12) - M_PI / 2, len = r * rng.Uniform(0.9, 1.2);
+      double bx = x + std::cos(a) * len, by = y - r * 0.1 + std::sin(a) * len;
+      cairo_move_to(c.cr(), x, y - r * 0.1);
+      cairo_line_to(c.cr(), bx, by);
+      c.Stroke(bark, std::max(1.0, r * 0.13));
+      for (int k = -1; k <= 1; k += 2) {  // twigs
+        double ta = a + k * 0.5, tl = len * 0.4;
+        double mx = x + std::cos(a) * len * 0.6, my = y - r * 0.1 + std::sin(a) * len * 0.6;
+        cairo_move_to(c.cr(), mx, my);
+        cairo_line_to(c.cr(), mx + std::cos(ta) * tl, my + std::sin(ta) * tl);
+      }
+      c.Stroke(bark, 0.8);
+      c.PathEllipse(bx - std::cos(a) * len * 0.2, by - std::sin(a) * len * 0.2 - 1, r * 0.28, r * 0.14);
+      c.Fill(Hex(0xffffff), true);
+      c.Stroke(Hex(0xb8c8d8), 0.5);
+    }
+    c.PathEllipse(x, y + r * 0.75, r * 0.7, r * 0.15);
+    c.Fill(Hex(0xffffff, 0.9));
+    return;
+  }
+  Rgba f = blossom && s.season == 1 ? Hex(rng.Int(0, 1) ? 0xf7b6cf : 0xfad0de) : Foliage(s, rng);
   c.PathCircle(x, y - r * 0.2, r);
   c.FillRadial(x - r * 0.35, y - r * 0.6, r * 0.1, r * 1.1, {{0, Shade(f, 0.3)}, {1, Shade(f, -0.15)}}, true);
   c.Stroke(Shade(f, -0.45), 1.2);
-  if (blossom && s.season == 3) {
-    c.PathEllipse(x, y - r * 0.8, r * 0.8, r * 0.3);
-    c.Fill(Hex(0xffffff, 0.95));
-  }
   if (s.season == 1 && (blossom || rng.Int(0, 3) == 0)) {
     for (int i = 0; i < 6; ++i) {
       c.PathCircle(x + rng.Uniform(-r * 0.7, r * 0.7), y - r * 0.2 + rng.Uniform(-r * 0.7, r * 0.6),
@@ -232,6 +264,68 @@ void Windows(const Canvas& c, double x, double y, double w, double h, double ww,
     }
 }
 
+// What tells one house from its neighbours: a front door, a chimney, a gable over the front,
+// window boxes or a bench, chosen from the plot so that no two neighbours match.
+void HouseDetails(const Scene& s, const House& hs) {
+  const Canvas& c = s.c;
+  bool snow = s.season == 3;
+  double roofH = hs.h - hs.wallH, fy = hs.y + roofH;
+  uint64_t h = uint64_t(std::fabs(hs.x * 131 + hs.y * 977 + hs.w * 53 + hs.h * 17));
+  Rng r(h * 2654435761u + uint64_t(s.city) * 7 + 1);
+  Rgba ink = Hex(0x2a2226, 0.55);
+  int kind = hs.kind;
+  // A gable facing the street, in the wall's colour (Denmark, New Zealand, France's pavilions).
+  if ((kind == 3 || kind == 5) && hs.w >= 24 && roofH >= 12 && r.Int(0, 2) == 0) {
+    double gw = std::min(hs.w * 0.5, 20.0), gx = hs.x + r.Uniform(2 + gw / 2, hs.w - 2 - gw / 2);
+    double gt = hs.y + roofH * 0.25;
+    c.PathPolygon({{gx - gw / 2, fy + 1}, {gx - gw / 2, fy - 2}, {gx, gt}, {gx + gw / 2, fy - 2}, {gx + gw / 2, fy + 1}});
+    c.Fill(hs.wall, true);
+    c.Stroke(ink, 1);
+    cairo_move_to(c.cr(), gx - gw / 2 - 1, fy - 1);
+    cairo_line_to(c.cr(), gx, gt - 1.5);
+    cairo_line_to(c.cr(), gx + gw / 2 + 1, fy - 1);
+    c.Stroke(snow ? Hex(0xffffff) : Shade(hs.roof, -0.2), 2);
+    c.PathCircle(gx, fy - (fy - gt) * 0.4, 1.8);
+    c.Fill(Hex(0xffffff, 0.9));
+  }
+  // A chimney on pitched roofs.
+  if (kind != 0 && kind != 4 && roofH >= 10 && r.Int(0, 1) == 0) {
+    double cx = hs.x + r.Uniform(hs.w * 0.15, hs.w * 0.8);
+    cairo_rectangle(c.cr(), cx, hs.y - 3, 4.5, 7);
+    c.Fill(kind == 1 ? Hex(0xc8785a) : Shade(hs.wall, -0.25), true);
+    c.Stroke(ink, 0.8);
+    if (snow) {
+      cairo_rectangle(c.cr(), cx - 0.5, hs.y - 4, 5.5, 2);
+      c.Fill(Hex(0xffffff));
+    }
+  }
+  // A front door with its step, somewhere along the front wall.
+  if (hs.wallH >= 12 && hs.w >= 16) {
+    double dw = std::min(6.0, hs.w * 0.22), dh = std::min(hs.wallH * 0.55, 9.0);
+    double dx = hs.x + (r.Int(0, 2) == 0 ? hs.w / 2 - dw / 2 : r.Uniform(3, hs.w - dw - 3));
+    const uint32_t doors[] = {0x2f5a3a, 0x6a2a2a, 0x2a3a6a, 0x7a5a3a, 0xf6f0e4};
+    Rgba dc = Hex(doors[r.Int(0, 4)]);
+    cairo_rectangle(c.cr(), dx, fy + hs.wallH - dh, dw, dh);
+    c.Fill(dc, true);
+    c.Stroke(ink, 0.7);
+    cairo_rectangle(c.cr(), dx - 1, fy + hs.wallH - 1, dw + 2, 1.5);
+    c.Fill(Hex(0xd8d0c4));
+  }
+  // Flower boxes in spring and summer, a lit lamp in winter.
+  if (!snow && s.season != 2 && r.Int(0, 2) == 0 && hs.wallH >= 14)
+    for (double xx = hs.x + 4; xx < hs.x + hs.w - 6; xx += 9) {
+      cairo_rectangle(c.cr(), xx, fy + 9.5, 5, 1.8);
+      c.Fill(Hex(0x7a4a2a));
+      c.PathCircle(xx + 1.2, fy + 9, 1.1);
+      c.PathCircle(xx + 3.8, fy + 9, 1.1);
+      c.Fill(Hex(r.Int(0, 1) ? 0xff5a8a : 0xffd34a));
+    }
+  if (snow && r.Int(0, 3) == 0) {
+    c.PathCircle(hs.x + hs.w - 3, fy + 3, 1.6);
+    c.Fill(Hex(0xffd36b));
+  }
+}
+
 void DrawHouse(const Scene& s, const House& hs) {
   const Canvas& c = s.c;
   bool snow = s.season == 3;
@@ -258,10 +352,38 @@ void DrawHouse(const Scene& s, const House& hs) {
       c.Stroke(ink, 1);
       cairo_rectangle(c.cr(), hs.x + 3, hs.y + 3, hs.w - 6, roofH - 6);
       c.Stroke(Hex(0x000000, 0.15), 1.5);
-      if (hs.w > 30 && roofH > 16) {  // a water tower or plant on the roof
-        c.PathCircle(hs.x + hs.w * 0.7, hs.y + roofH * 0.45, std::min(hs.w, roofH) * 0.16);
-        c.Fill(snow ? Hex(0xe6eef4) : Hex(0x8a5a3a), true);
-        c.Stroke(ink, 1);
+      // What stands on a flat roof, by the plot: a wooden water tank on legs, a stair-house
+      // with its door, or air-conditioning boxes.
+      int top = int(std::fmod(std::fabs(hs.x * 5 + hs.y * 11), 3.0));
+      if (hs.w > 30 && roofH > 16 && top == 0) {
+        double tx = hs.x + hs.w * 0.68, ty = hs.y + roofH * 0.62, tr = std::min(hs.w, roofH) * 0.15;
+        cairo_move_to(c.cr(), tx - tr * 0.8, ty);
+        cairo_line_to(c.cr(), tx - tr * 0.9, ty + tr * 0.9);
+        cairo_move_to(c.cr(), tx + tr * 0.8, ty);
+        cairo_line_to(c.cr(), tx + tr * 0.9, ty + tr * 0.9);
+        c.Stroke(Hex(0x4a3a30), 1);
+        cairo_rectangle(c.cr(), tx - tr, ty - tr * 1.6, tr * 2, tr * 1.6);
+        c.FillVertical(ty - tr * 1.6, ty, {{0, Hex(0xb07a4a)}, {1, Hex(0x8a5a3a)}}, true);
+        c.Stroke(ink, 0.8);
+        c.PathPolygon({{tx - tr * 1.15, ty - tr * 1.6}, {tx, ty - tr * 2.5}, {tx + tr * 1.15, ty - tr * 1.6}});
+        c.Fill(snow ? Hex(0xffffff) : Hex(0x6a5a52), true);
+        c.Stroke(ink, 0.8);
+      } else if (hs.w > 26 && roofH > 14 && top == 1) {
+        double bx = hs.x + hs.w * 0.2, by = hs.y + roofH * 0.3;
+        cairo_rectangle(c.cr(), bx, by, 10, 8);
+        c.Fill(Shade(hs.wall, -0.1), true);
+        c.Stroke(ink, 0.8);
+        cairo_rectangle(c.cr(), bx + 3.5, by + 3, 3, 5);
+        c.Fill(Hex(0x3a3030));
+      } else if (hs.w > 24 && roofH > 12) {
+        for (int k = 0; k < 2; ++k) {
+          double ax = hs.x + hs.w * (0.25 + k * 0.35), ay = hs.y + roofH * 0.35;
+          cairo_rectangle(c.cr(), ax, ay, 7, 5);
+          c.Fill(snow ? Hex(0xf4f8fb) : Hex(0xc8ccd2), true);
+          c.Stroke(ink, 0.7);
+          c.PathCircle(ax + 3.5, ay + 2.5, 1.6);
+          c.Stroke(Hex(0x5a6068, 0.8), 0.7);
+        }
       }
       break;
     }
@@ -434,6 +556,7 @@ void DrawHouse(const Scene& s, const House& hs) {
     c.PathRoundedRect(hs.x + 1, hs.y + 1, hs.w - 2, std::max(3.0, roofH - 3), 2);
     c.Fill(Hex(0xffffff, 0.55));
   }
+  HouseDetails(s, hs);
 }
 
 // ---- streets ---------------------------------------------------------------------------------
@@ -447,6 +570,37 @@ void RoutePath(const Canvas& c, const karvo::TCityRoute& r) {
     else
       cairo_line_to(c.cr(), x, y);
   }
+}
+
+// The same, added to the current path.
+void AppendRoute(const Canvas& c, const karvo::TCityRoute& r) {
+  for (size_t i = 0; i < r.Points.size(); ++i) {
+    double x = r.Points[i].X, y = r.Points[i].Y;
+    if (i == 0)
+      cairo_move_to(c.cr(), x, y);
+    else
+      cairo_line_to(c.cr(), x, y);
+  }
+}
+
+// Where a street meets or crosses another: every crossing of a level and an upright segment.
+std::vector<std::pair<double, double>> Junctions(const karvo::TCityMapDecor& d) {
+  std::vector<std::pair<double, double>> out;
+  for (const auto& r : d.Routes)
+    for (size_t i = 0; i + 1 < r.Points.size(); ++i) {
+      auto a = r.Points[i], b = r.Points[i + 1];
+      if (a.Y != b.Y) continue;
+      for (const auto& q : d.Routes)
+        for (size_t j = 0; j + 1 < q.Points.size(); ++j) {
+          auto p = q.Points[j], e = q.Points[j + 1];
+          if (p.X != e.X) continue;
+          double x = p.X, y = a.Y;
+          if (x < std::min(a.X, b.X) - 14 || x > std::max(a.X, b.X) + 14) continue;
+          if (y < std::min(p.Y, e.Y) - 14 || y > std::max(p.Y, e.Y) + 14) continue;
+          out.push_back({x, y});
+        }
+    }
+  return out;
 }
 
 // True when another route runs the other way one lane (26 px) away from the segment a-b.
@@ -463,7 +617,8 @@ bool HasOncoming(const karvo::TCityMapDecor& d, karvo::TDecorPoint a, karvo::TDe
   return false;
 }
 
-void Streets(const Scene& s, const std::vector<std::function<void()>>& waterPaths) {
+void Streets(const Scene& s, const std::vector<std::function<void()>>& waterPaths,
+             const std::vector<Box>& crossings) {
   const Canvas& c = s.c;
   const auto& d = karvo::CityMapDecor(s.city + 1);
   cairo_set_line_join(c.cr(), CAIRO_LINE_JOIN_MITER);
@@ -494,13 +649,15 @@ void Streets(const Scene& s, const std::vector<std::function<void()>>& waterPath
     RoutePath(c, r);
     c.Stroke(asphalt, 28);
   }
-  if (s.season == 3)
-    for (const auto& r : d.Routes) {  // slush at the kerbs
-      RoutePath(c, r);
-      c.Stroke(Hex(0xffffff, 0.12), 26);
-    }
+  if (s.season == 3) {  // slush at the kerbs: one path, so junctions are not lighter twice
+    cairo_new_path(c.cr());
+    for (const auto& r : d.Routes) AppendRoute(c, r);
+    c.Stroke(Hex(0xffffff, 0.12), 26);
+  }
   // The middle line of two-way streets: dashes half a lane to the side of oncoming traffic.
   bool left = s.city >= 4;
+  // The lines stop short of the junctions and the zebra crossings.
+  cairo_push_group(c.cr());
   const double dash[] = {12, 10};
   cairo_set_dash(c.cr(), dash, 2, 0);
   cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_BUTT);
@@ -516,6 +673,14 @@ void Streets(const Scene& s, const std::vector<std::function<void()>>& waterPath
       c.Stroke(s.city == 0 ? Hex(0xf2c94f, 0.9) : Hex(0xffffff, 0.75), 2);
     }
   cairo_set_dash(c.cr(), nullptr, 0, 0);
+  cairo_new_path(c.cr());
+  for (auto [jx, jy] : Junctions(d)) cairo_rectangle(c.cr(), jx - 24, jy - 24, 48, 48);
+  for (const Box& z : crossings) cairo_rectangle(c.cr(), z.x - 6, z.y - 6, z.w + 12, z.h + 12);
+  cairo_set_operator(c.cr(), CAIRO_OPERATOR_CLEAR);
+  cairo_fill(c.cr());
+  cairo_set_operator(c.cr(), CAIRO_OPERATOR_OVER);
+  cairo_pop_group_to_source(c.cr());
+  cairo_paint(c.cr());
   for (const auto& r : d.Routes)
     for (size_t i = 0; i + 1 < r.Points.size(); ++i) {
       auto a = r.Points[i], b = r.Points[i + 1];
@@ -1381,8 +1546,13 @@ void DrawCity(const Canvas& c, int city, int season) {
         WaterPath(k, w);
       }
     });
-  Streets(s, waterPaths);
-  // Zebra crossings by the boutiques' car stops.
+  // Zebra crossings by the boutiques' car stops, placed first so the middle lines stop before them.
+  struct ZebraAt {
+    double x, y;
+    bool vertical;
+  };
+  std::vector<ZebraAt> zebras;
+  std::vector<Box> crossings;
   {
     const auto& d = karvo::CityMapDecor(city + 1);
     for (const auto& st : d.CarStops) {
@@ -1398,9 +1568,13 @@ void DrawCity(const Canvas& c, int city, int season) {
       double dx = (b.X > a.X) - (b.X < a.X), dy = (b.Y > a.Y) - (b.Y < a.Y);
       double nx = left ? -dy : dy, ny = left ? dx : -dx;
       if (!HasOncoming(d, a, b, nx, ny)) nx = ny = 0;
-      Zebra(s, x + nx * 13, y + ny * 13, !horizontal);
+      ZebraAt z{x + nx * 13, y + ny * 13, !horizontal};
+      zebras.push_back(z);
+      crossings.push_back(z.vertical ? Box{z.x - 26, z.y - 18.5, 52, 37} : Box{z.x - 18.5, z.y - 26, 37, 52});
     }
   }
+  Streets(s, waterPaths, crossings);
+  for (const auto& z : zebras) Zebra(s, z.x, z.y, z.vertical);
   Plots(s);
   ReserveEffects(s);
   for (auto& f : pre) f();
