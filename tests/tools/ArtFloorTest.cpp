@@ -278,6 +278,30 @@ TEST_F(ArtFloorPictures, EveryNewCustomerStandsInAPoseOfHerOwn) {
     }
 }
 
+// The look of a place not bought yet is grey all over, its floor shadow included: a blend of
+// the shadow's soft edge once left a coloured glow under it.
+TEST_F(ArtFloorPictures, NotBoughtLooksAreGreyToTheirShadowsEdge) {
+  struct Sheet {
+    const char* name;
+    int frame, frameW, frameH;
+  };
+  using namespace artgen::floor;
+  for (Sheet s : {Sheet{"SpotChair", 6, kChairW, kChairH}, Sheet{"SpotVase", 6, kVaseW, kVaseH},
+                  Sheet{"SpotFlower", 6, kFlowerW, kFlowerH}, Sheet{"SpotAccessories", 6, kAccW, kAccH},
+                  Sheet{"SouvenirTable", 4, kSouvenirTableW, kSouvenirTableH}}) {
+    karvo::TPicture p = Load("", s.name);
+    int coloured = 0;
+    for (int y = 0; y < s.frameH; ++y)
+      for (int x = s.frame * s.frameW; x < (s.frame + 1) * s.frameW; ++x) {
+        const uint8_t* px = &p.Rgba[(size_t(y) * p.Width + x) * 4];
+        if (px[3] == 0) continue;
+        const int hi = std::max({px[0], px[1], px[2]}), lo = std::min({px[0], px[1], px[2]});
+        if (hi - lo > 2) ++coloured;
+      }
+    EXPECT_EQ(coloured, 0) << s.name;
+  }
+}
+
 }  // namespace
 
 namespace {

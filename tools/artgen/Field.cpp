@@ -96,8 +96,10 @@ void LeftPanel(Canvas& c) {
   cairo_line_to(cr, -20, bottom);
   cairo_close_path(cr);
   PanelBody(c, bottom);
-  TextPlate(c, {118, 60, 86, 24});   // the money
-  TextPlate(c, {40, 87, 162, 22});   // the goal
+  // Both plates hold a five-digit amount with room to spare: the money's "$" at 124 and the
+  // goal's at 123 run about 14 px a character.
+  TextPlate(c, {114, 60, 112, 24});  // the money
+  TextPlate(c, {40, 87, 184, 22});   // the goal
   RimFlower(c, right - 12, bottom - 12, 9);
 }
 
@@ -121,6 +123,11 @@ void RightPanel(Canvas& c) {
   t.outline = 2.5;
   t.outlineColor = Hex(0x3a1434);
   c.Text("DAY", {tabX + 8, 78, 46, 15}, t);
+  // a recessed ring the day's badge (36 x 36 at 208, 94 of this picture) sits in, inside the
+  // screen's right edge and right of the panel's sparkles
+  c.PathCircle(226, 112, 19.5);
+  c.FillVertical(92, 132, {{0, Hex(0x2e0f2a, 0.85)}, {1, Hex(0x4a1a42, 0.85)}}, true);
+  c.Stroke(Hex(0xffffff, 0.14), 1.2);
   RimFlower(c, left + 14, bottom - 14, 9);
 }
 

@@ -154,14 +154,19 @@ void Sparkle(Canvas& c) {
   c.Fill(Hex(0xffffff, 0.75));
 }
 
+void HeartGloss(const Canvas& c, double cx, double cy) {
+  c.PathEllipse(cx - 8, cy - 7, 5, 3.5);
+  c.Fill(Hex(0xffffff, 0.7));
+}
+
 void HalfHeart(const Canvas& c, double cx, double cy, double w, double h, int side, double crack) {
-  // One half of the heart, cut along a zigzag through the middle.
+  // One half of the heart, cut along a zigzag through the middle, lit like the whole one.
   c.Save();
   cairo_new_path(c.cr());
   double top = cy - h / 2, bottom = cy + h / 2;
   cairo_move_to(c.cr(), cx, top + h * 0.2);
   const double zig[] = {0.32, 0.46, 0.6, 0.74, 1.0};
-  for (int i = 0; i < 5; ++i) cairo_line_to(c.cr(), cx + (i % 2 ? -1 : 1) * crack * 5, top + h * zig[i]);
+  for (int i = 0; i < 5; ++i) cairo_line_to(c.cr(), cx + (i % 2 ? -1 : 1) * crack * 4, top + h * zig[i]);
   cairo_line_to(c.cr(), cx + side * w, bottom);
   cairo_line_to(c.cr(), cx + side * w, top - 4);
   cairo_line_to(c.cr(), cx, top - 4);
@@ -170,27 +175,35 @@ void HalfHeart(const Canvas& c, double cx, double cy, double w, double h, int si
   c.PathHeart(cx, cy, w, h);
   c.FillVertical(top, bottom, {{0, Hex(0x8fb4ff)}, {1, Hex(0x3d66d6)}}, true);
   c.Stroke(Hex(0x1f2f7a), 2);
+  if (side < 0) {
+    HeartGloss(c, cx, cy);
+  } else {
+    c.PathEllipse(cx + 7, cy - 8, 3.6, 2.6);
+    c.Fill(Hex(0xffffff, 0.6));
+  }
   c.Restore();
 }
 
+// Frame 0 a whole pink heart; 1..7 a sad blue heart that cracks, splits and drops its halves,
+// which stay inside the frame.
 void CirclingHeart(Canvas& c) {
   c.Tiles(4, 2, [&](int f, const Box& cell) {
-    double cx = cell.cx(), cy = cell.cy() + 1, w = 36, h = 32;
+    const double w = 34, h = 30;
+    double cx = cell.cx(), cy = cell.cy();
     if (f == 0) {
       c.PathHeart(cx, cy, w, h);
       c.FillVertical(cy - h / 2, cy + h / 2, {{0, Hex(0xff8fb8)}, {1, Hex(0xe02060)}}, true);
       c.Stroke(Hex(0x8a1f4d), 2);
-      c.PathEllipse(cx - 8, cy - 7, 5, 3.5);
-      c.Fill(Hex(0xffffff, 0.7));
+      HeartGloss(c, cx, cy);
       return;
     }
-    // A sad blue heart that cracks, then splits and drops its halves.
-    double t = (f - 1) / 6.0;
-    double apart = std::max(0.0, t - 0.3) * 14, drop = std::max(0.0, t - 0.5) * 14;
+    const double t = (f - 1) / 6.0;
+    const double apart = std::max(0.0, t - 0.25) * 6.5, drop = std::max(0.0, t - 0.4) * 6;
+    cy -= 1;
     for (int side : {-1, 1}) {
       c.Save();
       cairo_translate(c.cr(), cx + side * apart, cy + drop);
-      cairo_rotate(c.cr(), side * apart * 0.03);
+      cairo_rotate(c.cr(), side * apart * 0.04);
       HalfHeart(c, 0, 0, w, h, side, t);
       c.Restore();
     }

@@ -1,7 +1,9 @@
 // The stations of the floor: entry mats, waiting chairs, vase, flower and accessories
 // stations by upgrade level, the flower stock, the cash register and the small pictures
 // that go with them (task badges, processing clock, cups and magazines).
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -86,26 +88,52 @@ void Flower(cairo_t* cr, double x, double y, double r, Rgba petal) {
   Blob(cr, x, y, r * 0.38, r * 0.38, Hex(0xffd54f), 0.6);
 }
 
-// Draws a spot look into a group and paints it plain, lit (the highlight frame) or grey
-// (the not-bought look).
 enum class Tone { Plain, Lit, Grey };
+
+// Turns the pixels of a drawn group grey, keeping their lightness and alpha. A blend operator
+// would do the same on opaque pixels but tints the soft edge of a floor shadow.
+bool GreyPixels(cairo_pattern_t* p) {
+  cairo_surface_t* s = nullptr;
+  if (cairo_pattern_get_surface(p, &s) != CAIRO_STATUS_SUCCESS || s == nullptr ||
+      cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
+    return false;
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t v = row[x];
+      const uint32_t a = v >> 24, r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
+      const uint32_t l = std::min(a, (r * 30 + g * 59 + b * 11 + 50) / 100);
+      row[x] = (a << 24) | (l << 16) | (l << 8) | l;
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  return true;
+}
+
+// Draws a look into a group and paints it plain, lit (the highlight frame) or grey (the
+// not-bought look).
 void Toned(cairo_t* cr, Tone tone, const std::function<void()>& draw) {
   cairo_push_group(cr);
   draw();
   cairo_pattern_t* p = cairo_pop_group(cr);
+  const bool greyed = tone == Tone::Grey && GreyPixels(p);
   cairo_set_source(cr, p);
   cairo_paint(cr);
   if (tone == Tone::Lit) {
     cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     cairo_set_source_rgba(cr, 0.17, 0.15, 0.05, 1);
     cairo_mask(cr, p);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  } else if (tone == Tone::Grey) {
+  } else if (tone == Tone::Grey && !greyed) {
     cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
     cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, 1);
     cairo_mask(cr, p);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_pattern_destroy(p);
 }
 
@@ -155,55 +183,127 @@ void Chair(cairo_t* cr, int level) {
 Rgba VaseWood(int level) { return level == 1 ? Hex(0xc08a58) : level == 2 ? Hex(0xf3efe6) : Hex(0x5b3a6e); }
 Rgba VaseTrim(int level) { return level == 1 ? Hex(0x8a5a32) : level == 2 ? Hex(0x7cc6b6) : Hex(0xf2c94c); }
 
+// A vase with a sprig of flowers in it, standing on (x, y).
+void VaseWithSprig(cairo_t* cr, double x, double y, double h, Rgba c, Rgba petal, int shape) {
+  Src(cr, Hex(0x3f8f3a));
+  cairo_set_line_width(cr, 1.2);
+  for (int i = -1; i <= 1; ++i) {
+    cairo_move_to(cr, x, y - h * 0.8);
+    cairo_line_to(cr, x + i * h * 0.28, y - h * 1.35);
+  }
+  cairo_stroke(cr);
+  for (int i = -1; i <= 1; ++i) Flower(cr, x + i * h * 0.28, y - h * 1.38, h * 0.16 + 1, i ? petal : Hex(0xffffff));
+  LittleVase(cr, x, y, h, c, shape);
+}
+
+// The florist's vase counter: on the left a tall open cabinet with the vases the shop sells on
+// its shelves, behind her a hutch with a shelf of vases and a potted plant, and her stool (its
+// seat lands under her at y 68; the work table in front of her lap is the cover picture).
+// Level 1 plain wood, level 2 white with mint trim and more vases, level 3 plum and gold with
+// a lamp over the hutch.
 void VaseStation(cairo_t* cr, int level) {
   Rgba wood = VaseWood(level), trim = VaseTrim(level);
-  int top = level == 3 ? 4 : level == 2 ? 12 : 16;
-  FloorShadow(cr, 88, 128, 74, 9, 0.25);
-  // the tall vase shelf on the left
-  GradRect(cr, 26 - (level - 1) * 5, top, 60, 126 - top, wood, 6, 1.4);
-  Rect(cr, 22 - (level - 1) * 5, top - 2, 68, 7, trim, 3);
+  const double top = level == 3 ? 4 : level == 2 ? 12 : 16;
   Rgba vases[] = {Hex(0x5aa9e6), Hex(0xff8fab), Hex(0xffd166), Hex(0x7bd389), Hex(0xc3a6ff), Hex(0xf4978e)};
-  int rows = level == 3 ? 3 : 2;
-  double sh = (118.0 - top) / (rows + 0.4);
+  FloorShadow(cr, 88, 128, 80, 9, 0.25);
+  // the hutch behind her: a back board, one shelf of vases at her shoulders' height, a crown
+  const double hx0 = 70, hx1 = 166, htop = top + 12;
+  GradRect(cr, hx0, htop, hx1 - hx0, 72 - htop, Shade(wood, 0.06), 5, 1.3);
+  Rect(cr, hx0 + 5, htop + 6, hx1 - hx0 - 10, 60 - htop, Shade(wood, -0.12), 3, 0.8);
+  Rect(cr, hx0 - 3, htop - 3, hx1 - hx0 + 6, 7, trim, 3);
+  const double hs = htop + 28;
+  Rect(cr, hx0 + 4, hs, hx1 - hx0 - 8, 4, Shade(wood, -0.28), 1, 0.8);
+  for (int i = 0; i < 5; ++i) {
+    const double x = hx0 + 14 + i * 17;
+    if (i == 4) {
+      // a potted plant at the end of the shelf
+      Blob(cr, x, hs - 14, 6, 7, Hex(0x5fae4a), 0.9);
+      Blob(cr, x - 5, hs - 9, 4, 5, Hex(0x7bc85e), 0.8);
+      Rect(cr, x - 5, hs - 8, 10, 8, Hex(0xd9865e), 1.5, 0.9);
+    } else {
+      LittleVase(cr, x, hs, 14 + (i % 2) * 4, vases[(i + level + 2) % 6], (i + level) % 3);
+    }
+  }
+  if (level == 3) {
+    // a brass lamp over the hutch
+    Src(cr, Shade(trim, -0.3));
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, 118, htop - 3);
+    cairo_line_to(cr, 118, htop - 8);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 109, htop - 8);
+    cairo_line_to(cr, 127, htop - 8);
+    cairo_line_to(cr, 123, htop - 14);
+    cairo_line_to(cr, 113, htop - 14);
+    cairo_close_path(cr);
+    Src(cr, trim);
+    cairo_fill_preserve(cr);
+    Src(cr, Outline(trim));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  // the tall vase cabinet on the left
+  const double cx0 = 8 - (level - 1) * 3, cx1 = 72;
+  GradRect(cr, cx0, top, cx1 - cx0, 128 - top, wood, 6, 1.4);
+  Rect(cr, cx0 + 5, top + 9, cx1 - cx0 - 10, 110 - top, Shade(wood, -0.16), 3, 0.9);
+  Rect(cr, cx0 - 3, top - 3, cx1 - cx0 + 6, 8, trim, 3);
+  // a plinth with a drawer
+  Rect(cr, cx0 + 5, 116, cx1 - cx0 - 10, 8, Shade(wood, 0.1), 2, 0.9);
+  Blob(cr, (cx0 + cx1) / 2, 120, 4, 1.6, trim, 0.6);
+  const int rows = level == 1 ? 2 : 3;
+  const double rowH = (114.0 - top - 10) / rows;
   for (int r = 0; r < rows; ++r) {
-    double y = top + 10 + sh * (r + 1);
-    Rect(cr, 28 - (level - 1) * 5, y, 56 + (level - 1) * 0, 4, Shade(wood, -0.25), 1, 0.8);
-    for (int i = 0; i < 3; ++i)
-      LittleVase(cr, 38 - (level - 1) * 4 + i * 17, y, sh * 0.62, vases[(r * 3 + i + level) % 6],
-                 (i + r) % 3);
+    const double y = top + 10 + rowH * (r + 1);
+    const int n = level == 1 ? 3 : 3 + (r % 2);
+    for (int i = 0; i < n; ++i) {
+      const double x = cx0 + 7 + (cx1 - cx0 - 14) * (i + 0.5) / n;
+      const double h = rowH * (0.5 + 0.12 * ((i + r) % 3));
+      if (r == 0 && i == n / 2 && level >= 2)
+        VaseWithSprig(cr, x, y, h * 0.78, vases[(r * 3 + i + level) % 6], Hex(0xff8fab), 0);
+      else
+        LittleVase(cr, x, y, h, vases[(r * 3 + i + level) % 6], (i + r) % 3);
+    }
+    Rect(cr, cx0 + 4, y, cx1 - cx0 - 8, 4, Shade(trim, -0.05), 1, 0.8);
   }
-  // a folding screen behind her
-  for (int i = 0; i < 3; ++i) {
-    GradRect(cr, 92 + i * 20, top + 10 + std::abs(i - 1) * 4, 19, 56, Shade(wood, 0.1), 4, 1.0);
-    Flower(cr, 101.5 + i * 20, top + 26 + std::abs(i - 1) * 4, 4, vases[(i + 1) % 6]);
-  }
-  // the customer's stool behind the table (its seat lands under her at y 68)
-  Rect(cr, 108, 70, 4, 50, Shade(wood, -0.35), 1);
+  // her stool
+  Rect(cr, 110, 70, 4, 50, Shade(wood, -0.35), 1);
   Rect(cr, 132, 70, 4, 50, Shade(wood, -0.35), 1);
-  GradRect(cr, 100, 62, 46, 10, trim, 5);
+  GradRect(cr, 102, 62, 42, 10, trim, 5);
 }
 
 void VaseCover(cairo_t* cr, int level) {
   Rgba wood = VaseWood(level), trim = VaseTrim(level);
-  // the work table in front of her: top and front panel
-  GradRect(cr, 4, 12, 84, 62, Shade(wood, -0.05), 5, 1.4);
-  Rect(cr, 0, 4, 92, 11, trim, 4);
-  Rect(cr, 10, 24, 72, 40, Shade(wood, 0.12), 4, 1.0);
+  // the work table in front of her: legs, a front with two drawers, the top with her tools
+  for (double x : {8.0, 80.0}) Rect(cr, x, 60, 7, 15, Shade(wood, -0.3), 1.5, 1.0);
+  GradRect(cr, 4, 12, 88, 52, Shade(wood, -0.04), 5, 1.4);
+  for (int i = 0; i < 2; ++i) {
+    Rect(cr, 10 + i * 39, 20, 37, 18, Shade(wood, 0.1), 3, 1.0);
+    Blob(cr, 28.5 + i * 39, 29, 4, 1.8, trim, 0.7);
+  }
+  Rect(cr, 10, 42, 76, 16, Shade(wood, 0.06), 3, 0.9);
   if (level >= 2) {
-    Flower(cr, 46, 44, 7, Hex(0xff8fab));
-    Flower(cr, 30, 48, 5, Hex(0xffd166));
-    Flower(cr, 62, 48, 5, Hex(0x7bd389));
+    Flower(cr, 48, 50, 5, Hex(0xff8fab));
+    Flower(cr, 36, 51, 3.5, Hex(0xffd166));
+    Flower(cr, 60, 51, 3.5, Hex(0x7bd389));
   } else {
-    Src(cr, Shade(wood, -0.3));
+    Src(cr, Shade(wood, -0.25));
     cairo_set_line_width(cr, 1);
-    for (int i = 0; i < 3; ++i) {
-      cairo_move_to(cr, 12, 34 + i * 10);
-      cairo_line_to(cr, 80, 34 + i * 10);
-    }
+    cairo_move_to(cr, 14, 50);
+    cairo_line_to(cr, 82, 50);
     cairo_stroke(cr);
   }
-  // a pair of scissors and a ribbon roll on the top
-  Blob(cr, 76, 6, 5, 3, Hex(0xe57373), 0.8);
+  Rect(cr, 0, 4, 96, 11, trim, 4);
+  // on the top: a ribbon roll and scissors at her right hand
+  Blob(cr, 82, 5, 5, 3.4, Hex(0xe57373), 0.8);
+  Blob(cr, 82, 5, 1.6, 1.2, Shade(Hex(0xe57373), -0.3), 0);
+  Src(cr, Hex(0x78909c));
+  cairo_set_line_width(cr, 1.4);
+  cairo_move_to(cr, 6, 8);
+  cairo_line_to(cr, 18, 3);
+  cairo_move_to(cr, 6, 3);
+  cairo_line_to(cr, 18, 8);
+  cairo_stroke(cr);
 }
 
 // ---- flower station -----------------------------------------------------------------------
@@ -382,56 +482,149 @@ void Badge(cairo_t* cr, double cx, double cy, double r, Rgba c, const std::strin
   canvas.Text(text, Box{cx - r, cy - r, 2 * r, 2 * r}, ts);
 }
 
-void Glass(cairo_t* cr, double x, double y, bool used) {
-  // a tumbler whose inside is left clear for the juice drawn below it
-  cairo_new_path(cr);
-  cairo_move_to(cr, x, y);
-  cairo_line_to(cr, x + 18, y);
-  cairo_line_to(cr, x + 16, y + 25);
-  cairo_line_to(cr, x + 2, y + 25);
-  cairo_close_path(cr);
-  Src(cr, Hex(0xdff4ff, used ? 0.5 : 0.25));
-  cairo_fill_preserve(cr);
-  Src(cr, Hex(0x5c8aa8));
-  cairo_set_line_width(cr, 1.3);
-  cairo_stroke(cr);
-  Src(cr, Hex(0xffffff, 0.8));
-  cairo_rectangle(cr, x + 3, y + 3, 1.6, 18);
-  cairo_fill(cr);
-  // straw
-  Src(cr, Hex(0xff5d8f));
-  cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, x + 11, y + 20);
-  cairo_line_to(cr, x + 15, y - 6);
-  cairo_line_to(cr, x + 20, y - 9);
-  cairo_stroke(cr);
-  if (used) {
+// A juice tumbler standing on (x .. x + w, y + h), its rim at y: a thick glass foot, a tint of
+// glass, two shines, a striped straw and an orange slice on the rim. juice is the part of the
+// inside that holds juice (0 none, 1 full); the glass the game fills itself leaves it at 0
+// and its inside clear.
+void Glass(cairo_t* cr, double x, double y, double w, double h, double juice, bool slice) {
+  const double taper = w * 0.1;
+  auto body = [&] {
     cairo_new_path(cr);
-    cairo_move_to(cr, x + 2.6, y + 21);
-    cairo_line_to(cr, x + 15.4, y + 21);
-    cairo_line_to(cr, x + 15.9, y + 25);
-    cairo_line_to(cr, x + 2.1, y + 25);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + w, y);
+    cairo_line_to(cr, x + w - taper, y + h);
+    cairo_line_to(cr, x + taper, y + h);
     cairo_close_path(cr);
-    Src(cr, Hex(0xffa94d, 0.85));
+  };
+  // the straw behind the front of the glass
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const double sx0 = x + w * 0.45, sy0 = y + h * 0.7, sx1 = x + w * 0.78, sy1 = y - h * 0.3;
+  Src(cr, Hex(0xb03060));
+  cairo_set_line_width(cr, 3.0);
+  cairo_move_to(cr, sx0, sy0);
+  cairo_line_to(cr, sx1, sy1);
+  cairo_line_to(cr, sx1 + w * 0.22, sy1 - h * 0.05);
+  cairo_stroke(cr);
+  Src(cr, Hex(0xff6f9f));
+  cairo_set_line_width(cr, 1.8);
+  cairo_move_to(cr, sx0, sy0);
+  cairo_line_to(cr, sx1, sy1);
+  cairo_line_to(cr, sx1 + w * 0.22, sy1 - h * 0.05);
+  cairo_stroke(cr);
+  if (juice > 0) {
+    const double top = y + 2 + (h - 5) * (1 - juice);
+    cairo_save(cr);
+    body();
+    cairo_clip(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.78, 0.3);
+    cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.52, 0.2);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, x, top, w, y + h - top);
     cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    Src(cr, Hex(0xffe3a0));
+    cairo_rectangle(cr, x, top, w, 1.2);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  body();
+  Src(cr, Hex(0xe6f6ff, juice > 0 ? 0.15 : 0.28));
+  cairo_fill(cr);
+  // the thick foot
+  cairo_save(cr);
+  body();
+  cairo_clip(cr);
+  Src(cr, Hex(0xcfeeff, 0.8));
+  cairo_rectangle(cr, x, y + h - 2.5, w, 2.5);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  body();
+  Src(cr, Hex(0x3f6f8f));
+  cairo_set_line_width(cr, 1.3);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  // the shines
+  Src(cr, Hex(0xffffff, 0.85));
+  cairo_rectangle(cr, x + 2.2, y + 2.5, 1.6, h * 0.62);
+  cairo_fill(cr);
+  Src(cr, Hex(0xffffff, 0.5));
+  cairo_rectangle(cr, x + 5, y + 2.5, 0.9, h * 0.3);
+  cairo_fill(cr);
+  if (slice) {
+    // an orange slice cut onto the rim at the left
+    const double cx = x + 1.5, cy = y + 1, r = w * 0.26;
+    Blob(cr, cx, cy, r, r, Hex(0xff9f1c), 0.9);
+    Blob(cr, cx, cy, r * 0.72, r * 0.72, Hex(0xffd166), 0);
+    Src(cr, Hex(0xfff6e0));
+    cairo_set_line_width(cr, 0.7);
+    for (int i = 0; i < 4; ++i) {
+      const double a = i * kPi / 4;
+      cairo_move_to(cr, cx - r * 0.7 * std::cos(a), cy - r * 0.7 * std::sin(a));
+      cairo_line_to(cr, cx + r * 0.7 * std::cos(a), cy + r * 0.7 * std::sin(a));
+    }
+    cairo_stroke(cr);
   }
 }
 
-void Magazine(cairo_t* cr, double x, double y, double w, double h, bool open) {
-  if (open) {
-    for (int side = 0; side < 2; ++side) {
-      double px = x + side * w / 2;
-      Rect(cr, px, y + (side ? 0 : 1), w / 2, h, side ? Hex(0xfff6fb) : Hex(0xffffff), 1.5, 1.0);
-      Rect(cr, px + 3, y + 4, w / 2 - 6, h * 0.4, side ? Hex(0xff8fab) : Hex(0x7ec8e3), 1, 0);
-      Src(cr, Hex(0x9e9e9e));
-      for (int i = 0; i < 3; ++i) cairo_rectangle(cr, px + 3, y + h * 0.55 + i * 3.5, w / 2 - 7, 1.2);
-      cairo_fill(cr);
-    }
-  } else {
-    Rect(cr, x, y, w, h, Hex(0xff5d8f), 1.5, 1.0);
-    Rect(cr, x + 3, y + 3, w - 6, h * 0.25, Hex(0xffffff), 1, 0);
-    Blob(cr, x + w / 2, y + h * 0.65, w * 0.25, h * 0.22, Hex(0xffd166), 0.6);
-  }
+// A magazine's front cover in the box: a rose cover with a cream title band, a round picture
+// of a flower and a yellow "new" flash. Text is left as bars: it reads as print at this size.
+void MagazineCover(cairo_t* cr, double x, double y, double w, double h) {
+  Rgba cover = Hex(0xec5b93);
+  GradRect(cr, x, y, w, h, cover, 1.2, 1.1);
+  Rect(cr, x + 1.5, y + 1.5, w - 3, h * 0.2, Hex(0xfff6e8), 0.6, 0);
+  Src(cr, Hex(0x8d1a4a));
+  cairo_rectangle(cr, x + 3, y + 2.5, w * 0.5, h * 0.2 - 2);
+  cairo_fill(cr);
+  Blob(cr, x + w * 0.5, y + h * 0.58, w * 0.3, w * 0.3, Hex(0x9fdcff), 0.7);
+  Flower(cr, x + w * 0.5, y + h * 0.58, w * 0.2, Hex(0xffffff));
+  Src(cr, Hex(0xffffff, 0.9));
+  cairo_rectangle(cr, x + 2.5, y + h - 4, w * 0.45, 1.3);
+  cairo_fill(cr);
+  Blob(cr, x + w - 4, y + h * 0.36, 2.6, 2.6, Hex(0xffd166), 0.6);
+}
+
+// Frame 1 of the magazine in use: held open in her hands, seen from the front, so its two
+// outer covers face the room: the back cover's advertisement on the left, the front cover on
+// the right, the pages' edges showing at the top.
+void OpenMagazine(cairo_t* cr) {
+  auto quad = [&](double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, ax, ay);
+    cairo_line_to(cr, bx, by);
+    cairo_line_to(cr, cx, cy);
+    cairo_line_to(cr, dx, dy);
+    cairo_close_path(cr);
+  };
+  // the pages behind the covers
+  quad(5, 13, 20, 15, 35, 13, 35, 15);
+  Src(cr, Hex(0xffffff));
+  cairo_fill(cr);
+  quad(4, 14, 20, 16.5, 20, 38, 4, 35);
+  Src(cr, Hex(0x49a8e8));
+  cairo_fill_preserve(cr);
+  Src(cr, Outline(Hex(0x49a8e8)));
+  cairo_set_line_width(cr, 1.1);
+  cairo_stroke(cr);
+  // the advertisement: a perfume bottle on the back cover
+  Rect(cr, 9, 24, 7, 8, Hex(0xffc6d9), 1.5, 0.8);
+  Rect(cr, 11, 21.5, 3, 2.5, Hex(0xf2c94c), 0.5, 0.6);
+  Src(cr, Hex(0xffffff, 0.9));
+  cairo_rectangle(cr, 7, 18, 10, 1.3);
+  cairo_fill(cr);
+  cairo_save(cr);
+  // the front cover, a little turned toward her
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, 1, -0.16, 0, 1, 20, 16.5);
+  cairo_transform(cr, &m);
+  MagazineCover(cr, 0, 0, 16, 21.5);
+  cairo_restore(cr);
+  // the spine
+  Src(cr, Hex(0x5b2352));
+  cairo_set_line_width(cr, 1.2);
+  cairo_move_to(cr, 20, 16.5);
+  cairo_line_to(cr, 20, 38);
+  cairo_stroke(cr);
 }
 
 void ClockFace(cairo_t* cr, double cx, double cy, double r, double fill) {
@@ -561,18 +754,22 @@ void AddSpotJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   });
   AddSheet(jobs, out, "", "AccompanyItemInUse", 3, 1, 40, 40, [](Canvas& c, int f) {
     cairo_t* cr = c.cr();
-    if (f == 0) Glass(cr, 20, 15, false);
-    if (f == 1) Magazine(cr, 6, 14, 34, 24, true);
+    if (f == 0) Glass(cr, 20, 15, 18, 25, 0, true);  // its inside is the juice picture
+    if (f == 1) OpenMagazine(cr);
     if (f == 2) {
       FloorShadow(cr, 21, 36, 12, 3, 0.3);
-      Glass(cr, 12, 11, true);
+      Glass(cr, 12, 12, 17, 24, 0.12, false);
     }
   });
   AddSheet(jobs, out, "", "AccompanyItem", 2, 1, 32, 28, [](Canvas& c, int f) {
-    if (f == 0)
-      Glass(c.cr(), 7, 2.5, true);
-    else
-      Magazine(c.cr(), 4, 6, 24, 20, false);
+    cairo_t* cr = c.cr();
+    if (f == 0) {
+      Glass(cr, 9, 6, 15, 21, 0.85, true);
+    } else {
+      // the pages' edges under the cover, then the cover
+      Rect(cr, 8, 4, 19, 23, Hex(0xffffff), 1, 0.9);
+      MagazineCover(cr, 6, 2, 19, 23);
+    }
   });
   AddSheet(jobs, out, "", "DrinkContent", 1, 1, 14, 20, [](Canvas& c, int) {
     cairo_t* cr = c.cr();

@@ -1,6 +1,8 @@
 // The tables (drink dispenser, magazine table, souvenir table and its souvenirs) and the
 // staff the shop can hire: the office boy and the vase, flower and accessories assistants.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,17 +40,46 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, Rgba c, double r
 }
 
 enum class Tone { Plain, Lit, Grey };
+
+// Turns the pixels of a drawn group grey, keeping their lightness and alpha. A blend operator
+// would do the same on opaque pixels but tints the soft edge of a floor shadow.
+bool GreyPixels(cairo_pattern_t* p) {
+  cairo_surface_t* s = nullptr;
+  if (cairo_pattern_get_surface(p, &s) != CAIRO_STATUS_SUCCESS || s == nullptr ||
+      cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
+    return false;
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t v = row[x];
+      const uint32_t a = v >> 24, r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
+      const uint32_t l = std::min(a, (r * 30 + g * 59 + b * 11 + 50) / 100);
+      row[x] = (a << 24) | (l << 16) | (l << 8) | l;
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  return true;
+}
+
+// Draws a look into a group and paints it plain, lit (the highlight frame) or grey (the
+// not-bought look).
 void Toned(cairo_t* cr, Tone tone, const std::function<void()>& draw) {
   cairo_push_group(cr);
   draw();
   cairo_pattern_t* p = cairo_pop_group(cr);
+  const bool greyed = tone == Tone::Grey && GreyPixels(p);
   cairo_set_source(cr, p);
   cairo_paint(cr);
   if (tone == Tone::Lit) {
     cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     cairo_set_source_rgba(cr, 0.17, 0.15, 0.05, 1);
     cairo_mask(cr, p);
-  } else if (tone == Tone::Grey) {
+  } else if (tone == Tone::Grey && !greyed) {
     cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
     cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, 1);
     cairo_mask(cr, p);
@@ -287,49 +318,143 @@ void MagazineTable(cairo_t* cr, int level) {
   }
 }
 
-// Souvenir table: a display counter with a keychain peg on its top for every place. The heart
-// keychains hang on the pegs' hooks: the game draws each "Souvenir" (30 x 42, its ring at
-// (15, 7)) at the table's items origin + 30 per place, y 26, so the hooks stand at x 95, 125,
-// 155 (level 1 uses the first), x 80, 110 (level 2) and x 66, 96, 126 (level 3), their tips
-// on y 30. Level 2 and 3 share a picture, so it carries all five pegs. The pegs are thin
-// wire: the fragrance candle stands behind the counter among them.
+// A snow globe on its wooden foot: the shop's own little town under glass.
+void SnowGlobe(cairo_t* cr, double cx, double base, double r) {
+  Panel(cr, cx - r * 0.95, base - r * 0.55, r * 1.9, r * 0.55, Hex(0xa8744a), 2, 1.0);
+  const double cy = base - r * 0.5 - r * 0.85;
+  Blob(cr, cx, cy, r, r, Hex(0xd6f0ff), 1.1);
+  Panel(cr, cx - r * 0.45, cy + r * 0.05, r * 0.9, r * 0.6, Hex(0xff8fab), 1, 0.8);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - r * 0.55, cy + r * 0.08);
+  cairo_line_to(cr, cx, cy - r * 0.45);
+  cairo_line_to(cr, cx + r * 0.55, cy + r * 0.08);
+  cairo_close_path(cr);
+  Src(cr, Hex(0xc62f4b));
+  cairo_fill(cr);
+  for (int i = 0; i < 5; ++i) Blob(cr, cx - r * 0.6 + i * r * 0.3, cy - r * 0.55 + (i % 2) * r * 0.3, 0.8, 0.8, Hex(0xffffff), 0);
+  Blob(cr, cx - r * 0.4, cy - r * 0.45, r * 0.22, r * 0.14, Hex(0xffffff, 0.75), 0);
+}
+
+// A picture postcard: a sky, a hill and a sun.
+void Postcard(cairo_t* cr, double x, double y, double w, double h, Rgba sky, double tilt) {
+  cairo_save(cr);
+  cairo_translate(cr, x + w / 2, y + h / 2);
+  cairo_rotate(cr, tilt);
+  Panel(cr, -w / 2, -h / 2, w, h, Hex(0xffffff), 1, 0.9);
+  Panel(cr, -w / 2 + 1.8, -h / 2 + 1.8, w - 3.6, h - 3.6, sky, 0.5, 0);
+  Blob(cr, -w * 0.05, h * 0.3, w * 0.5, h * 0.22, Hex(0x6cbf6a), 0);
+  Blob(cr, w * 0.2, -h * 0.15, w * 0.12, w * 0.12, Hex(0xffd166), 0);
+  cairo_restore(cr);
+}
+
+// Souvenir table: a glass-fronted counter with a keychain pegboard on its back. The heart
+// keychains hang on the board's pegs: the game draws each "Souvenir" (30 x 42, its ring at
+// (15, 7)) at the table's items origin + 30 per place, y 26, so the pegs stand at x 95
+// (level 1), x 80, 110 (level 2) and x 66, 96, 126 (level 3), on y 29.5 inside the rings'
+// tops. Levels 2 and 3 share a picture, so it carries all five pegs. The refill warning sits
+// over the board's top middle (83..117, 6..40) and the task badge at its right end, so the
+// sign, the snow globe and the price tag stand at the left, the postcards at the right.
 void SouvenirTable(cairo_t* cr, int level) {
-  Rgba wood = level == 1 ? Hex(0xd7a86e) : Hex(0xf5f0e6), trim = level == 1 ? Hex(0x8d5a2b) : Hex(0xe2b23c);
-  double x0 = level == 1 ? 33 : 22, x1 = level == 1 ? 143 : 154;
+  const bool fine = level >= 2;
+  Rgba wood = fine ? Hex(0xf5f0e6) : Hex(0xd7a86e), trim = fine ? Hex(0xe2b23c) : Hex(0x8d5a2b);
+  Rgba board = fine ? Hex(0xf8bbd0) : Hex(0xe9c99a);
+  const double x0 = fine ? 22 : 33, x1 = fine ? 154 : 143;
   FloorShadow(cr, (x0 + x1) / 2, 90, (x1 - x0) / 2 + 4, 6, 0.28);
+  // the pegboard on two posts, its holes in a grid
+  const double bx0 = fine ? x0 + 5 : x0 + 14, bx1 = fine ? x1 - 3 : x1 - 12, by0 = 16, by1 = 56;
+  for (double x : {bx0 + 4, bx1 - 9}) Panel(cr, x, by1 - 4, 5, 8, Shade(trim, -0.1), 1.5, 1.0);
+  Panel(cr, bx0, by0, bx1 - bx0, by1 - by0, board, 4, 1.4);
+  for (double y = by0 + 6; y < by1 - 3; y += 7)
+    for (double x = bx0 + 6; x < bx1 - 3; x += 7) Blob(cr, x, y, 0.9, 0.9, Shade(board, -0.3), 0);
+  Panel(cr, bx0 - 2, by0 - 3, bx1 - bx0 + 4, 5, trim, 2, 1.0);
   const double pegs1[] = {95}, pegs2[] = {66, 80, 96, 110, 126};
-  auto pegs = level == 1 ? std::vector<double>(pegs1, pegs1 + 1) : std::vector<double>(pegs2, pegs2 + 5);
-  for (double hx : pegs) {
-    // a wire post from a round foot on the counter, bent over into a hook at the top
-    Blob(cr, hx, 55, 4, 1.6, Shade(trim, -0.2), 0.8);
+  const double* pegs = fine ? pegs2 : pegs1;
+  for (int i = 0; i < (fine ? 5 : 1); ++i) {
+    // a peg: a round plate on the board and a short brass pin pointing at the room
+    Blob(cr, pegs[i], 29.5, 3.2, 3.2, Shade(board, -0.2), 0.8);
+    Blob(cr, pegs[i], 29.5, 1.9, 1.9, Hex(0xf2c94c), 0.8);
+  }
+  // the sign on the left of the board: a red heart on a cream plate
+  const double sx = bx0 + 3, sy = by0 + 4;
+  const double sw = fine ? 20 : 22;
+  Panel(cr, sx, sy, sw, 18, Hex(0xfff6e8), 3, 1.0);
+  {
+    const double cx = sx + sw / 2, cy = sy + 9.5, w = 12, h = 10;
     cairo_new_path(cr);
-    cairo_move_to(cr, hx - 0.5, 55);
-    cairo_line_to(cr, hx - 0.5, 27);
-    cairo_curve_to(cr, hx - 0.5, 24, hx + 3, 24, hx + 3, 27);
-    cairo_line_to(cr, hx + 3, 28.5);
-    Src(cr, Hex(0x7a6a55));
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke_preserve(cr);
-    Src(cr, Hex(0xe8d9a8));
-    cairo_set_line_width(cr, 1.0);
+    cairo_move_to(cr, cx, cy + h / 2);
+    cairo_curve_to(cr, cx - w * 0.55, cy, cx - w * 0.55, cy - h * 0.6, cx, cy - h * 0.25);
+    cairo_curve_to(cr, cx + w * 0.55, cy - h * 0.6, cx + w * 0.55, cy, cx, cy + h / 2);
+    cairo_close_path(cr);
+    Src(cr, Hex(0xe8505b));
+    cairo_fill_preserve(cr);
+    Src(cr, Outline(Hex(0xe8505b)));
+    cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
   }
-  // a glass display cabinet under them, a few more keychains and a gift box inside
-  Panel(cr, x0, 60, x1 - x0, 30, wood, 4, 1.4);
-  Panel(cr, x0 + 6, 66, x1 - x0 - 12, 18, Hex(0xe8f6fb), 3, 1.0);
-  for (int i = 0; i < (level == 1 ? 3 : 5); ++i) {
-    double x = x0 + 16 + i * 12;
-    Blob(cr, x, 74, 2.2, 2.2, Hex(0xffe082), 0.6);
-    Blob(cr, x, 79, 4, 3.4, i % 2 ? Hex(0xff8fb8) : Hex(0xe8505b), 0.7);
+  // postcards pinned to the right end of the board
+  if (fine) {
+    Postcard(cr, bx1 - 15, by0 + 4, 12, 9, Hex(0x9fdcff), 0.08);
+    Postcard(cr, bx1 - 15, by0 + 16, 12, 9, Hex(0xffd7a8), -0.1);
+    Postcard(cr, bx1 - 15, by0 + 28, 12, 9, Hex(0xc3f0c8), 0.06);
+  } else {
+    Postcard(cr, bx1 - 22, by0 + 5, 16, 11, Hex(0x9fdcff), 0.08);
+    Postcard(cr, bx1 - 21, by0 + 19, 16, 11, Hex(0xffd7a8), -0.1);
   }
-  Panel(cr, x1 - 34, 71, 18, 12, Hex(0x7fc8e8), 2, 1.0);
-  Panel(cr, x1 - 26.5, 71, 3, 12, Hex(0xff6f9f), 0, 0);
+  // the counter: a glass front with gift boxes and little figures inside
+  Panel(cr, x0, 58, x1 - x0, 32, wood, 4, 1.4);
+  Panel(cr, x0 + 6, 64, x1 - x0 - 12, 20, Hex(0xe8f6fb), 3, 1.0);
+  Rgba gifts[] = {Hex(0x7fc8e8), Hex(0xff8fb8), Hex(0xffd166), Hex(0xb39ddb)};
+  const int n = fine ? 5 : 3;
+  for (int i = 0; i < n; ++i) {
+    const double gx = x0 + 14 + i * (x1 - x0 - 34) / (n - 0.4);
+    Rgba g = gifts[i % 4];
+    if (i % 2) {
+      Blob(cr, gx + 5, 78, 5, 4.5, g, 0.8);  // a little mug
+      Panel(cr, gx + 1, 72, 8, 10, g, 1.5, 0.8);
+    } else {
+      Panel(cr, gx, 72, 11, 10, g, 1.5, 0.8);
+      Panel(cr, gx + 4.5, 72, 2, 10, Hex(0xffffff, 0.8), 0, 0);
+      Blob(cr, gx + 5.5, 71.5, 2.4, 1.4, Hex(0xffffff), 0.6);
+    }
+  }
   Src(cr, Hex(0xffffff, 0.55));
   cairo_move_to(cr, x0 + 10, 82);
-  cairo_line_to(cr, x0 + 20, 68);
+  cairo_line_to(cr, x0 + 18, 67);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   Panel(cr, x0 - 3, 54, x1 - x0 + 6, 8, trim, 3, 1.2);
+  // on the counter top: a snow globe at the left end
+  SnowGlobe(cr, x0 + 9, 55, 7);
+  // a price tag on a string from the counter's left end (the task badge sits at its right end)
+  Src(cr, Hex(0x8d6e63));
+  cairo_set_line_width(cr, 0.9);
+  cairo_move_to(cr, x0 + 4, 58);
+  cairo_line_to(cr, x0 + 8, 64);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, x0 + 8, 64);
+  cairo_rotate(cr, -0.2);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, 6, 3);
+  cairo_line_to(cr, 6, 17);
+  cairo_line_to(cr, -6, 17);
+  cairo_line_to(cr, -6, 3);
+  cairo_close_path(cr);
+  Src(cr, Hex(0xfff2c4));
+  cairo_fill_preserve(cr);
+  Src(cr, Hex(0x8d4a0a));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  Blob(cr, 0, 3.5, 1, 1, Hex(0x8d4a0a), 0);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 8);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, "$", &e);
+  cairo_move_to(cr, -e.width / 2 - e.x_bearing, 14);
+  Src(cr, Hex(0xc62f4b));
+  cairo_show_text(cr, "$");
+  cairo_restore(cr);
 }
 
 // A heart keychain: a key ring, a short chain and a glossy heart hanging from it; frame 1 is its
