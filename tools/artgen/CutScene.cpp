@@ -16,6 +16,7 @@
 //                                 left, lower right, or none. Light, since the text is dark.
 #include <cmath>
 
+#include "StoryProps.h"
 #include "UiJobs.h"
 #include "UiStyle.h"
 
@@ -137,7 +138,324 @@ void Grain(Canvas& c) {
   }
 }
 
+// ---- the cut scenes' own places --------------------------------------------------------
+// Drawn on the 1280 x 640 background in its own pixels. The scene shows the top-left
+// 1024 x 422 unless it crops elsewhere, and the people stand on the floor just under the
+// floor line (y 352), so every piece that makes the place stands inside that crop; the rest
+// of the picture carries the room on.
+
+using story::Bloom;
+
+Rgba Ink(Rgba c) { return Shade(c, -0.55); }
+
+void Lined(const Canvas& c, Rgba fill, double w) {
+  c.Fill(fill, true);
+  c.Stroke(Ink(fill), w);
+}
+
+void Quad(const Canvas& c, std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> d,
+          std::pair<double, double> e) {
+  c.PathPolygon({a, b, d, e});
+}
+
+// The station: a platform under a canopy running away to the vanishing point, a train waiting
+// at it with its nose towards us, the lit city behind. One camera for everything: eye 2.4 m
+// over the rails, the vanishing point at (560, 220).
+void StationPlace(const Canvas& c) {
+  const double vx = 560, vy = 220, f = 560, eye = 2.4;
+  // x is measured from the platform's edge side of the camera: the camera stands 1.6 m in from it
+  auto P = [&](double X, double Y, double Z) { return std::pair{vx + f * (X - 1.6) / Z, vy + f * (eye - Y) / Z}; };
+  auto Side = [&](double X, double y0, double y1, double z0, double z1) {
+    Quad(c, P(X, y0, z0), P(X, y1, z0), P(X, y1, z1), P(X, y0, z1));
+  };
+  auto Flat = [&](double Y, double x0, double x1, double z0, double z1) {
+    Quad(c, P(x0, Y, z0), P(x1, Y, z0), P(x1, Y, z1), P(x0, Y, z1));
+  };
+  // dusk sky, a low sun glow behind the city
+  c.PathPolygon({{0, 0}, {1280, 0}, {1280, 640}, {0, 640}});
+  c.FillVertical(0, vy, {{0, Hex(0x5b6fc4)}, {0.55, Hex(0xb59ad8)}, {1, Hex(0xffc9a8)}});
+  story::DrawGlow(c, 300, vy - 10, 260, Hex(0xffd59a), 0.7);
+  for (int i = 0; i < 3; ++i) story::DrawCloud(c, 120 + i * 330, 40 + (i % 2) * 30, 0.9 + 0.2 * i, 0.35);
+  // the skyline: a pale far row and a near row with lit windows
+  Rng rng(77);
+  for (int layer = 0; layer < 2; ++layer) {
+    Rgba base = layer == 0 ? Hex(0x9a8cc8) : Hex(0x5a4f8f);
+    for (double x = -20; x < 1300;) {
+      double w = rng.Uniform(46, 110), h = layer == 0 ? rng.Uniform(70, 150) : rng.Uniform(40, 130);
+      double top = vy + 8 - h;
+      Rgba col = Mix(base, Hex(0xffc9a8), rng.Uniform(0, 0.18));
+      cairo_rectangle(c.cr(), x, top, w, vy + 20 - top);
+      c.FillVertical(top, vy + 20, {{0, Shade(col, 0.12)}, {1, col}}, true);
+      c.Stroke(Ink(col), 1.4);
+      int roof = rng.Int(0, 4);
+      if (roof == 0) {  // a spire
+        c.PathPolygon({{x + w * 0.35, top}, {x + w * 0.5, top - 34}, {x + w * 0.65, top}});
+        Lined(c, col, 1.4);
+      } else if (roof == 1) {  // a dome
+        cairo_new_sub_path(c.cr());
+        cairo_arc(c.cr(), x + w / 2, top, w * 0.3, M_PI, 2 * M_PI);
+        cairo_close_path(c.cr());
+        Lined(c, Shade(col, 0.1), 1.4);
+      } else if (roof == 2) {  // an aerial with a red light
+        cairo_move_to(c.cr(), x + w * 0.7, top);
+        cairo_line_to(c.cr(), x + w * 0.7, top - 26);
+        c.Stroke(Ink(col), 1.6);
+        c.PathCircle(x + w * 0.7, top - 27, 2.5);
+        c.Fill(Hex(0xff6a6a));
+      }
+      if (layer == 1)
+        for (double y = top + 10; y < vy; y += 15)
+          for (double xx = x + 7; xx < x + w - 10; xx += 13) {
+            cairo_rectangle(c.cr(), xx, y, 6, 8);
+            c.Fill(rng.Int(0, 2) ? Hex(0xffe08a, 0.95) : Hex(0x3a3470, 0.6));
+          }
+      x += w + rng.Uniform(-8, 6);
+    }
+  }
+  // the ground: gravel to the horizon, the tracks on it
+  c.PathPolygon({{0, vy}, {1280, vy}, {1280, 640}, {0, 640}});
+  c.FillVertical(vy, 640, {{0, Hex(0x8a7f8a)}, {1, Hex(0x6f6470)}});
+  for (double railX : {-7.6, -3.55}) {
+    for (double z = 3; z < 160; z *= 1.045) {
+      Flat(0.02, railX - 0.25, railX + 1.65, z, z + 0.22 * z / 10 + 0.12);
+      c.Fill(Hex(0x6a4a38, 0.9));
+    }
+    for (double r : {0.0, 1.4}) {
+      Flat(0.1, railX + r - 0.04, railX + r + 0.04, 2.5, 400);
+      c.Fill(Hex(0xc8c8d8));
+    }
+  }
+  // a low brick wall beyond the far track
+  Side(-10.5, 0, 1.3, 4, 400);
+  c.FillVertical(vy - 20, 640, {{0, Hex(0xa8604a)}, {1, Hex(0x8a4a3a)}}, true);
+  c.Stroke(Hex(0x5a2a1a), 1.5);
+  for (double Y = 0.3; Y < 1.3; Y += 0.3) {
+    Side(-10.49, Y, Y + 0.03, 4, 400);
+    c.Fill(Hex(0xe8c8b0, 0.5));
+  }
+  Side(-10.48, 1.2, 1.35, 4, 400);
+  c.Fill(Hex(0xd8c0a8));
+  // the train: a long side with windows and doors, wheels on the rails, its nose at z 8
+  const double tx0 = -4.3, tx1 = -1.35, zNose = 8, zEnd = 110;
+  Rgba body = Hex(0xf6f1e8), band = Hex(0x2f6ea5), glass = Hex(0x2c4a6e);
+  for (double z0 = zNose; z0 < zEnd; z0 += 20.5) {
+    for (double wz : {z0 + 2.2, z0 + 17.8})  // two bogies a car
+      for (double dz : {-0.9, 0.9}) {
+        auto w = P(tx1, 0.5, wz + dz);
+        double ry = f * 0.5 / (wz + dz);
+        c.PathEllipse(w.first, w.second, ry * 0.42, ry);
+        c.FillRadial(w.first, w.second, 0, ry, {{0, Hex(0xb8b8c8)}, {0.5, Hex(0x7a7890)}, {1, Hex(0x4a4658)}}, true);
+        c.Stroke(Hex(0x1a1828), 1.4);
+      }
+  }
+  Side(tx1, 0.82, 1.15, zNose, zEnd);  // the skirt over the wheels' tops
+  c.Fill(Hex(0x5a5670), true);
+  c.Stroke(Hex(0x2a2838), 1.4);
+  for (double z0 = zNose; z0 < zEnd; z0 += 20.5) {  // one car: body, stripes, windows, doors
+    double z1 = z0 + 20;
+    Side(tx1, 1.1, 3.85, z0, z1);
+    c.FillVertical(P(tx1, 3.85, z0).second, P(tx1, 1.1, z0).second, {{0, Shade(body, 0.4)}, {1, Shade(body, -0.08)}}, true);
+    c.Stroke(Hex(0x6a6a80), 1.6);
+    Side(tx1, 1.45, 1.75, z0, z1);
+    c.Fill(band);
+    Side(tx1, 1.8, 1.9, z0, z1);
+    c.Fill(kRose);
+    for (double dz : {3.5, 16.5}) {  // doors with their windows
+      Side(tx1 + 0.01, 1.15, 3.35, z0 + dz - 0.7, z0 + dz + 0.7);
+      c.Fill(Hex(0xe8e0d0), true);
+      c.Stroke(Hex(0x4a4a60), 1.6);
+      Side(tx1 + 0.01, 2.4, 3.2, z0 + dz - 0.55, z0 + dz - 0.1);
+      c.Fill(glass);
+      Side(tx1 + 0.01, 2.4, 3.2, z0 + dz + 0.1, z0 + dz + 0.55);
+      c.Fill(glass);
+      Side(tx1 + 0.01, 1.15, 3.35, z0 + dz - 0.02, z0 + dz + 0.02);
+      c.Fill(Hex(0x4a4a60));
+    }
+    for (double wz = z0 + 5.2; wz < z0 + 15; wz += 2.45) {
+      Side(tx1 + 0.01, 2.2, 3.3, wz, wz + 1.9);
+      c.FillVertical(P(tx1, 3.3, wz).second, P(tx1, 2.2, wz).second, {{0, Hex(0xffe6a0)}, {1, Hex(0xffc870)}}, true);
+      c.Stroke(Hex(0x4a4a60), 1.4);
+      Side(tx1 + 0.02, 2.9, 3.3, wz + 0.15, wz + 0.6);
+      c.Fill(Hex(0xffffff, 0.45));
+    }
+  }
+  {  // the nose: a rounded cab face with a wide windscreen and two headlamps
+    for (double X : {-3.55, -2.15}) {  // the leading wheels on the rails, seen edge on
+      auto w0 = P(X - 0.07, 1.0, zNose + 1.2), w1 = P(X + 0.07, 0.02, zNose + 1.2);
+      c.PathRoundedRect(w0.first, w0.second, w1.first - w0.first, w1.second - w0.second, 3);
+      c.Fill(Hex(0x4a4658), true);
+      c.Stroke(Hex(0x1a1828), 1.4);
+    }
+    {
+      auto b0 = P(tx0 + 0.3, 0.82, zNose + 0.4), b1 = P(tx1 - 0.3, 0.45, zNose + 0.4);
+      cairo_rectangle(c.cr(), b0.first, b0.second, b1.first - b0.first, b1.second - b0.second);
+      c.Fill(Hex(0x3a3648, 0.9));
+    }
+    auto a = P(tx0, 0.82, zNose), b = P(tx1, 4.05, zNose);
+    Box fr{a.first, b.second, b.first - a.first, a.second - b.second};
+    cairo_new_path(c.cr());
+    double r = fr.w * 0.3;
+    cairo_move_to(c.cr(), fr.x, fr.y + fr.h);
+    cairo_line_to(c.cr(), fr.x, fr.y + r);
+    cairo_curve_to(c.cr(), fr.x, fr.y + r * 0.2, fr.x + r * 0.4, fr.y, fr.x + r, fr.y);
+    cairo_line_to(c.cr(), fr.x + fr.w - r, fr.y);
+    cairo_curve_to(c.cr(), fr.x + fr.w - r * 0.4, fr.y, fr.x + fr.w, fr.y + r * 0.2, fr.x + fr.w, fr.y + r);
+    cairo_line_to(c.cr(), fr.x + fr.w, fr.y + fr.h);
+    cairo_close_path(c.cr());
+    c.FillLinear(fr.x, 0, fr.x + fr.w, 0, {{0, Shade(body, -0.12)}, {0.55, Shade(body, 0.3)}, {1, body}}, true);
+    c.Stroke(Hex(0x6a6a80), 2.5);
+    double sy = f * 1.0 / zNose;  // pixels per metre at the nose
+    Box ws{fr.x + fr.w * 0.1, fr.y + sy * 0.45, fr.w * 0.8, sy * 1.15};
+    c.PathRoundedRect(ws, sy * 0.3);
+    c.FillVertical(ws.y, ws.y + ws.h, {{0, Hex(0x5a7aa8)}, {1, glass}}, true);
+    c.Stroke(Hex(0x1a2a4a), 2.5);
+    c.PathPolygon({{ws.x + ws.w * 0.12, ws.y + ws.h}, {ws.x + ws.w * 0.32, ws.y}, {ws.x + ws.w * 0.45, ws.y},
+                   {ws.x + ws.w * 0.25, ws.y + ws.h}});
+    c.Fill(Hex(0xffffff, 0.22));
+    cairo_rectangle(c.cr(), fr.x, fr.y + fr.h - sy * 1.55, fr.w, sy * 0.3);
+    c.Fill(band);
+    cairo_rectangle(c.cr(), fr.x, fr.y + fr.h - sy * 1.2, fr.w, sy * 0.1);
+    c.Fill(kRose);
+    for (double k : {0.18, 0.82}) {
+      double hx = fr.x + fr.w * k, hy = fr.y + fr.h - sy * 0.85;
+      story::DrawGlow(c, hx, hy, sy * 0.7, Hex(0xfff2c0), 0.55);
+      c.PathCircle(hx, hy, sy * 0.17);
+      c.Fill(Hex(0xfffbe8), true);
+      c.Stroke(Hex(0x6a6a80), 1.6);
+    }
+    story::DrawBloom(c, Bloom::Daisy, fr.cx(), fr.y + fr.h - sy * 0.85, sy * 0.2, Hex(0xffffff));
+    cairo_rectangle(c.cr(), fr.x + fr.w * 0.08, fr.y + fr.h - sy * 0.25, fr.w * 0.84, sy * 0.25);
+    c.Fill(Hex(0x4a4658), true);
+    c.Stroke(Hex(0x2a2838), 1.6);
+    c.PathRoundedRect(fr.cx() - sy * 0.4, fr.y + fr.h - sy * 0.22, sy * 0.8, sy * 0.16, sy * 0.06);
+    c.Fill(Hex(0x8a8aa0));
+  }
+  // the platform (in front of the train's wheels, as seen from on it), its yellow safety line
+  Flat(0.55, -1.0, 8.0, 1.2, 400);
+  c.FillVertical(vy, 640, {{0, Hex(0xc9b8b0)}, {1, Hex(0xe8d8cc)}});
+  for (double z = 1.5; z < 200; z *= 1.18) {
+    Flat(0.55, -1.0, 8.0, z, z * 1.003 + 0.02);
+    c.Fill(Hex(0xa8968e, 0.6));
+  }
+  Flat(0.55, -0.85, -0.6, 1.2, 400);
+  c.Fill(Hex(0xffd33c));
+  Flat(0.55, -1.0, -0.92, 1.2, 400);
+  c.Fill(Hex(0xf5ece4));
+  // the station's back wall with its windows and posters
+  Side(8.0, 0.55, 4.6, 4.0, 400);
+  c.FillVertical(150, 400, {{0, Hex(0xf3dcc4)}, {1, Hex(0xe2c2a6)}}, true);
+  c.Stroke(Hex(0x8a5a42), 2);
+  for (double z : {9.0, 15.0, 23.0, 35.0}) {  // arched windows and posters on the wall
+    Side(7.99, 1.9, 3.6, z, z + 2.4);
+    c.FillVertical(P(8, 3.6, z).second, P(8, 1.9, z).second, {{0, Hex(0xffe9a8)}, {1, Hex(0xffc96a)}}, true);
+    c.Stroke(Hex(0x8a5a42), 2);
+    Side(7.99, 2.75, 2.8, z, z + 2.4);
+    c.Fill(Hex(0x8a5a42));
+    Side(7.99, 1.9, 3.6, z + 1.18, z + 1.22);
+    c.Fill(Hex(0x8a5a42));
+    Side(7.99, 1.8, 3.0, z + 3.2, z + 4.4);
+    c.Fill(Hex(z < 20 ? 0xec5b93 : 0x49a8e8), true);
+    c.Stroke(Hex(0x5b2352), 1.5);
+    Side(7.98, 2.3, 2.8, z + 3.4, z + 4.2);
+    c.Fill(Hex(0xffffff, 0.7));
+  }
+  // the canopy: its lit underside, cross beams and a fringe of boards along its edge
+  Flat(4.6, -1.7, 8.0, 3.0, 400);
+  c.FillVertical(-40, vy, {{0, Hex(0xe8dcc4)}, {1, Hex(0xfff4dc)}});
+  for (double z = 3.5; z < 200; z *= 1.28) {
+    Flat(4.6, -1.7, 8.0, z, z + 0.35);
+    c.Fill(Hex(0x3f8a55));
+  }
+  for (double X : {0.8, 4.4}) {
+    Flat(4.6, X, X + 0.12, 3.0, 400);
+    c.Fill(Hex(0x3f8a55));
+  }
+  for (double z = 4; z < 80; z *= 1.35) {
+    auto l = P(3.0, 4.5, z);
+    story::DrawGlow(c, l.first, l.second, f * 0.9 / z, Hex(0xfff0c0), 0.7);
+    c.PathEllipse(l.first, l.second, f * 0.28 / z, f * 0.09 / z);
+    c.Fill(Hex(0xfffbe0));
+  }
+  Side(-1.7, 4.25, 4.62, 3.0, 400);
+  c.Fill(Hex(0x3f8a55), true);
+  c.Stroke(Hex(0x1f4a2e), 1.6);
+  for (double z = 3.0; z < 200; z *= 1.06) {  // the fringe's pointed boards
+    auto a = P(-1.7, 4.25, z), b = P(-1.7, 4.25, z * 1.06), m = P(-1.7, 4.0, z * 1.03);
+    c.PathPolygon({a, b, m});
+    c.Fill(Hex(0x3f8a55), true);
+    c.Stroke(Hex(0x1f4a2e), 1.2);
+  }
+  // green pillars from the platform to the canopy, far to near, with a bench between two
+  for (double z = 62; z >= 6; z -= 8) {
+    auto top = P(2.5, 4.6, z), bot = P(2.5, 0.55, z);
+    double w = f * 0.35 / z;
+    cairo_rectangle(c.cr(), top.first - w / 2, top.second, w, bot.second - top.second);
+    c.FillLinear(top.first - w / 2, 0, top.first + w / 2, 0, {{0, Hex(0x6ac08a)}, {1, Hex(0x2f7a4a)}}, true);
+    c.Stroke(Hex(0x1f4a2e), std::max(1.0, w * 0.1));
+    for (double Y : {0.55, 4.4}) {
+      auto p = P(2.5, Y, z);
+      c.PathRoundedRect(p.first - w, p.second - w * 0.35, w * 2, w * 0.5, w * 0.2);
+      Lined(c, Hex(0x4fa06a), std::max(1.0, w * 0.08));
+    }
+  }
+  {  // a bench against the wall
+    double z0 = 11, z1 = 14;
+    Flat(1.0, 6.1, 6.8, z0, z1);
+    Lined(c, Hex(0xc98a5a), 1.6);
+    Side(6.9, 1.1, 1.7, z0, z1);
+    Lined(c, Hex(0xd9965e), 1.6);
+    for (double z : {z0 + 0.2, z1 - 0.2}) {
+      Side(6.3, 0.55, 1.0, z, z + 0.12);
+      c.Fill(Hex(0x3a3a48));
+      Side(6.8, 0.55, 1.0, z, z + 0.12);
+      c.Fill(Hex(0x3a3a48));
+    }
+  }
+  {  // the station clock and the name board hanging from the canopy
+    auto h = P(0.6, 4.6, 10), k = P(0.6, 3.75, 10);
+    double r = f * 0.42 / 10;
+    cairo_move_to(c.cr(), h.first, h.second);
+    cairo_line_to(c.cr(), k.first, k.second - r);
+    c.Stroke(Hex(0x2a2838), 3);
+    c.PathCircle(k.first, k.second, r);
+    c.FillRadial(k.first - r * 0.3, k.second - r * 0.35, 0, r, {{0, Hex(0xffffff)}, {1, Hex(0xeee6da)}}, true);
+    c.Stroke(Hex(0x2f5a42), 4);
+    for (int i = 0; i < 12; ++i) {
+      double a = i * M_PI / 6;
+      cairo_move_to(c.cr(), k.first + std::cos(a) * r * 0.78, k.second + std::sin(a) * r * 0.78);
+      cairo_line_to(c.cr(), k.first + std::cos(a) * r * 0.9, k.second + std::sin(a) * r * 0.9);
+    }
+    c.Stroke(Hex(0x2a2838), 1.6);
+    cairo_move_to(c.cr(), k.first, k.second);
+    cairo_line_to(c.cr(), k.first, k.second - r * 0.7);
+    cairo_move_to(c.cr(), k.first, k.second);
+    cairo_line_to(c.cr(), k.first + r * 0.45, k.second + r * 0.2);
+    c.Stroke(Hex(0x2a2838), 2.5);
+    auto s0 = P(1.2, 4.15, 18), s1 = P(4.2, 3.55, 18);
+    Box sb{s0.first, s0.second, s1.first - s0.first, s1.second - s0.second};
+    for (double k2 : {0.2, 0.8}) {
+      cairo_move_to(c.cr(), sb.x + sb.w * k2, P(0, 4.6, 18).second);
+      cairo_line_to(c.cr(), sb.x + sb.w * k2, sb.y);
+    }
+    c.Stroke(Hex(0x2a2838), 2);
+    c.PathRoundedRect(sb, 4);
+    c.Fill(Hex(0x2f6ea5), true);
+    c.Stroke(Hex(0x143050), 2);
+    TextStyle t = LabelText(sb.h * 0.6);
+    t.color = Hex(0xffffff);
+    c.Text("City Central", sb.Inset(2), t);
+  }
+}
+
 }  // namespace
+
+bool DrawCutScenePlace(const Canvas& c, const story::Stage& st, int n) {
+  if (st.w != 1280 || st.h != 640) return false;
+  switch (n) {
+    case 7: StationPlace(c); return true;
+    default: return false;
+  }
+}
 
 void AddCutSceneJobs(const OutputDirs& out, std::vector<ArtJob>& jobs) {
   AddPicture(jobs, out, "", "MovieEffect", 16, 600, Scratches);
