@@ -447,11 +447,305 @@ void StationPlace(const Canvas& c) {
   }
 }
 
+// Points of a room drawn with `story::DrawRoom` on the cut-scene stage: the vanishing point is
+// (640, 177), the back wall stands on y 352 and is 144 px a metre. `At(wx, floorY, h)` is the
+// point h metres over the floor, on the line from the vanishing point through the back wall's
+// foot at x = wx, at the depth whose floor lies on y = floorY.
+struct RoomView {
+  double vx = 640, vy = 177, wall = 352, perMetre = 144;
+  double K(double floorY) const { return (floorY - vy) / (wall - vy); }
+  std::pair<double, double> At(double wx, double floorY, double h) const {
+    double k = K(floorY);
+    return {vx + (wx - vx) * k, floorY - h * perMetre * k};
+  }
+};
+
+// A wooden table in the room: its top's corners over the floor rectangle [wx0, wx1] at depths
+// yBack..yFront, legs to the floor.
+void RoomTable(const Canvas& c, const RoomView& v, double wx0, double wx1, double yBack, double yFront, double h,
+               Rgba wood, Rgba cloth) {
+  auto legs = [&](double floorY) {
+    for (double wx : {wx0 + 8, wx1 - 8}) {
+      auto t = v.At(wx, floorY, h), b = v.At(wx, floorY, 0);
+      double w = 7 * v.K(floorY);
+      cairo_rectangle(c.cr(), t.first - w / 2, t.second, w, b.second - t.second);
+      c.FillLinear(t.first - w / 2, 0, t.first + w / 2, 0, {{0, Shade(wood, 0.2)}, {1, Shade(wood, -0.15)}}, true);
+      c.Stroke(Ink(wood), 1.6);
+    }
+  };
+  legs(yBack + 4);
+  auto a = v.At(wx0, yBack, h), b = v.At(wx1, yBack, h), d = v.At(wx1, yFront, h), e = v.At(wx0, yFront, h);
+  double drop = 26 * v.K(yFront);
+  legs(yFront - 4);
+  // the cloth: the top and its hem hanging over the front
+  c.PathPolygon({a, b, d, {d.first + 4, d.second + drop}, {e.first - 4, e.second + drop}, e});
+  c.FillVertical(a.second, e.second + drop, {{0, Shade(cloth, 0.3)}, {1, cloth}}, true);
+  c.Stroke(Ink(cloth), 2);
+  for (int i = 0; i < 9; ++i) {  // gingham dots along the hem
+    double t = (i + 0.5) / 9;
+    c.PathCircle(e.first - 4 + (d.first - e.first + 8) * t, e.second + drop * 0.55, 3.2);
+    c.Fill(Hex(0xffffff, 0.75));
+  }
+  cairo_move_to(c.cr(), e.first - 4, e.second + drop);
+  for (int i = 1; i <= 18; ++i) {
+    double t = i / 18.0, x = e.first - 4 + (d.first - e.first + 8) * t;
+    cairo_line_to(c.cr(), x - 4, e.second + drop + (i % 2 ? 5 : 0));
+  }
+  c.Stroke(Hex(0xffffff, 0.9), 2);
+}
+
+// A kitchen chair seen from the side at the table's end: `dir` -1 faces left, +1 right.
+void RoomChair(const Canvas& c, const RoomView& v, double wx, double floorY, int dir, Rgba wood, Rgba cushion) {
+  double k = v.K(floorY), d = 46 * k;  // seat depth across the picture
+  auto s = v.At(wx, floorY, 0.46), g = v.At(wx, floorY, 0);
+  double x0 = s.first - d / 2, x1 = s.first + d / 2, backX = dir > 0 ? x0 : x1;
+  double lw = 1.8;
+  for (double x : {x0 + 3, x1 - 3}) {
+    cairo_rectangle(c.cr(), x - 2.5 * k, s.second, 5 * k, g.second - s.second);
+    Lined(c, wood, lw);
+  }
+  // the back: two posts and a rounded top rail with slats
+  double top = s.second - 0.5 * v.perMetre * k;
+  cairo_rectangle(c.cr(), backX - 3.5 * k, top, 7 * k, g.second - top);
+  Lined(c, Shade(wood, -0.08), lw);
+  c.PathRoundedRect(backX - 7 * k, top - 4 * k, 14 * k, 22 * k, 6 * k);
+  Lined(c, wood, lw);
+  // the seat with its cushion
+  c.PathRoundedRect(x0 - 3, s.second - 5 * k, d + 6, 9 * k, 3 * k);
+  Lined(c, wood, lw);
+  c.PathRoundedRect(x0, s.second - 12 * k, d, 8 * k, 4 * k);
+  Lined(c, cushion, lw);
+}
+
+// Flowers standing in a glass vase on (cx, base).
+void VaseOfFlowers(const Canvas& c, double cx, double base, double s) {
+  const Bloom kinds[] = {Bloom::Tulip, Bloom::Rose, Bloom::Daisy, Bloom::Tulip, Bloom::Rose, Bloom::Bell};
+  const uint32_t cols[] = {0xff7a3c, 0xec5b93, 0xffffff, 0xffc93c, 0xd6336c, 0xb58aff};
+  for (int i = 0; i < 6; ++i)
+    story::DrawStemFlower(c, kinds[i], cx + (i - 2.5) * 5 * s, base - 30 * s, (46 + (i % 3) * 12) * s, 9 * s,
+                          Hex(cols[i]), (i - 2.5) * 0.13);
+  cairo_move_to(c.cr(), cx - 12 * s, base - 40 * s);
+  cairo_curve_to(c.cr(), cx - 20 * s, base - 20 * s, cx - 16 * s, base, cx - 10 * s, base);
+  cairo_line_to(c.cr(), cx + 10 * s, base);
+  cairo_curve_to(c.cr(), cx + 16 * s, base, cx + 20 * s, base - 20 * s, cx + 12 * s, base - 40 * s);
+  cairo_close_path(c.cr());
+  c.FillVertical(base - 40 * s, base, {{0, Hex(0xd8f1ff, 0.75)}, {1, Hex(0x7fc4ec, 0.85)}}, true);
+  c.Stroke(Hex(0x2a6a9a), 1.6);
+  c.PathEllipse(cx - 7 * s, base - 24 * s, 2.5 * s, 8 * s);
+  c.Fill(Hex(0xffffff, 0.7));
+}
+
+// A cupboard door or drawer front with a sunk panel and a handle.
+void CupboardDoor(const Canvas& c, const Box& d, Rgba col, bool drawer, bool handleLeft) {
+  c.PathRoundedRect(d, 4);
+  c.FillVertical(d.y, d.y + d.h, {{0, Shade(col, 0.25)}, {1, col}}, true);
+  c.Stroke(Ink(col), 2);
+  c.PathRoundedRect(d.Inset(drawer ? 5 : 8), 3);
+  c.Stroke(WithAlpha(Ink(col), 0.45), 1.4);
+  Box h = drawer ? Box{d.cx() - 14, d.y + d.h / 2 - 2.5, 28, 5}
+                 : Box{handleLeft ? d.x + 6 : d.x + d.w - 11, d.y + 12, 5, 22};
+  c.PathRoundedRect(h, 2.5);
+  c.Fill(kGoldRim, true);
+  c.Stroke(kGoldInk, 1.2);
+}
+
+void KitchenPlace(const Canvas& c, const story::Stage& st) {
+  story::RoomLook look;
+  look.wall = Hex(0xfdf0d8);
+  look.stripe = Hex(0xffffff, 0.3);
+  look.floor = Hex(0xe2b98c);
+  look.boards = false;
+  look.backLeft = 120, look.backRight = 904;
+  story::DrawRoom(c, st, look);
+  RoomView v;
+  Rgba mint = Hex(0x8fd3bf), wood = Hex(0xc98a5a);
+  // the sunlight from the window lying on the floor
+  c.PathPolygon({{650, 352}, {870, 352}, {1010, 640}, {560, 640}});
+  c.Fill(Hex(0xfff2c0, 0.22));
+  // a rag rug in front of the counter
+  c.PathEllipse(430, 455, 320, 62);
+  c.FillRadial(400, 440, 0, 320, {{0, Hex(0xffc6dc)}, {1, Hex(0xec8fb4)}}, true);
+  c.Stroke(Hex(0xb5566f), 2.5);
+  for (double r : {0.78, 0.55, 0.32}) {
+    c.PathEllipse(430, 455, 320 * r, 62 * r);
+    c.Stroke(Hex(r > 0.5 ? 0xffffff : 0xb5566f, 0.55), 3);
+  }
+  // the tiled splashback
+  cairo_rectangle(c.cr(), 170, 150, 440, 110);
+  c.Fill(Hex(0xffffff));
+  for (int row = 0; row * 16 < 110; ++row)
+    for (double x = 170 - (row % 2) * 16; x < 610; x += 32) {
+      cairo_rectangle(c.cr(), std::max(170.0, x + 1), 151 + row * 16, std::min(30.0, 609 - x), 14);
+      c.Fill(Hex(row % 3 == 1 ? 0xd8f1ff : 0xeef8ff));
+    }
+  // upper cupboards: two doors each, the middle one glazed with plates and cups behind it
+  for (int i = 0; i < 3; ++i) {
+    Box u{172 + i * 146.0, 34, 142, 106};
+    c.SoftShadow(u, 6, 6, Hex(0x000000, 0.18));
+    c.PathRoundedRect(u, 5);
+    Lined(c, Shade(mint, -0.05), 2);
+    for (int k = 0; k < 2; ++k) {
+      Box d{u.x + 5 + k * 66.0, u.y + 5, 62, u.h - 10};
+      if (i == 1) {
+        c.PathRoundedRect(d, 4);
+        c.Fill(Hex(0xe8f6ff), true);
+        c.Stroke(Ink(mint), 2);
+        cairo_rectangle(c.cr(), d.x + 3, d.y + d.h / 2, d.w - 6, 3);
+        c.Fill(Shade(mint, -0.2));
+        for (int p = 0; p < 2; ++p) {
+          c.PathEllipse(d.x + 18 + p * 26, d.y + d.h / 2 - 14, 11, 11);
+          Lined(c, Hex(p ? 0xffc6dc : 0xffffff), 1.4);
+        }
+        for (int p = 0; p < 3; ++p) {
+          c.PathRoundedRect(d.x + 8 + p * 18, d.y + d.h - 22, 12, 14, 3);
+          Lined(c, Hex(p == 1 ? 0xffc93c : 0x49a8e8), 1.4);
+        }
+        c.PathPolygon({{d.x + 6, d.y + d.h - 6}, {d.x + 22, d.y + 4}, {d.x + 34, d.y + 4}, {d.x + 18, d.y + d.h - 6}});
+        c.Fill(Hex(0xffffff, 0.35));
+        c.PathRoundedRect(k ? d.x + 6 : d.x + d.w - 11, d.y + d.h - 34, 5, 20, 2.5);
+        c.Fill(kGoldRim, true);
+        c.Stroke(kGoldInk, 1.2);
+      } else {
+        CupboardDoor(c, {d.x, d.y, d.w, d.h}, mint, false, k == 1);
+      }
+    }
+  }
+  // the counter: base units with doors, drawers and an oven, a wooden worktop
+  Rgba top = Hex(0xf2e2c8);
+  c.SoftShadow({168, 262, 444, 92}, 4, 6, Hex(0x000000, 0.2));
+  cairo_rectangle(c.cr(), 172, 262, 436, 82);
+  Lined(c, Shade(mint, -0.1), 2);
+  cairo_rectangle(c.cr(), 172, 342, 436, 10);
+  Lined(c, Shade(mint, -0.4), 1.6);
+  CupboardDoor(c, {178, 268, 100, 70}, mint, false, false);
+  for (int k = 0; k < 3; ++k) CupboardDoor(c, {284, 268 + k * 24.0, 104, 21}, mint, true, false);
+  {  // the oven
+    Box o{394, 268, 104, 70};
+    c.PathRoundedRect(o, 4);
+    Lined(c, Hex(0xf6f1e8), 2);
+    c.PathRoundedRect(o.x + 10, o.y + 14, o.w - 20, o.h - 22, 6);
+    c.FillVertical(o.y + 14, o.y + o.h - 8, {{0, Hex(0x5a4a58)}, {1, Hex(0x3a2a38)}}, true);
+    c.Stroke(Hex(0x2a1a28), 1.6);
+    story::DrawGlow(c, o.cx(), o.y + 40, 26, Hex(0xffb347), 0.5);
+    cairo_rectangle(c.cr(), o.x + 20, o.y + 5, o.w - 40, 4);
+    c.Fill(Hex(0x9a9aaa));
+  }
+  CupboardDoor(c, {504, 268, 100, 70}, mint, false, true);
+  cairo_rectangle(c.cr(), 166, 250, 448, 14);
+  c.FillVertical(250, 264, {{0, Shade(wood, 0.3)}, {1, wood}}, true);
+  c.Stroke(Ink(wood), 2);
+  cairo_rectangle(c.cr(), 166, 246, 448, 5);
+  c.Fill(top, true);
+  c.Stroke(Ink(wood), 1.4);
+  // on the worktop: a bread board, a kettle on the hob, a jar of spoons, a bowl of fruit, a daisy
+  c.PathRoundedRect(190, 234, 70, 14, 5);
+  Lined(c, Hex(0xe0a86a), 1.6);
+  c.PathEllipse(222, 230, 22, 12);
+  c.FillRadial(216, 224, 0, 22, {{0, Hex(0xf6c88a)}, {1, Hex(0xc98a4a)}}, true);
+  c.Stroke(Hex(0x7a4a2a), 1.6);
+  for (int i = 0; i < 3; ++i) {
+    cairo_move_to(c.cr(), 210 + i * 10, 224);
+    cairo_line_to(c.cr(), 216 + i * 10, 234);
+  }
+  c.Stroke(Hex(0x9a5a2a), 1.4);
+  for (double x : {410.0, 470.0}) {  // hob rings
+    c.PathEllipse(x, 246, 22, 3.5);
+    c.Fill(Hex(0x4a4a58));
+  }
+  {  // the kettle
+    double kx = 440, kb = 246;
+    cairo_move_to(c.cr(), kx + 18, kb - 26);
+    cairo_curve_to(c.cr(), kx + 30, kb - 30, kx + 34, kb - 40, kx + 40, kb - 44);
+    c.Stroke(Hex(0xb5566f), 5);
+    cairo_move_to(c.cr(), kx - 26, kb);
+    cairo_curve_to(c.cr(), kx - 30, kb - 30, kx - 16, kb - 42, kx, kb - 42);
+    cairo_curve_to(c.cr(), kx + 16, kb - 42, kx + 30, kb - 30, kx + 26, kb);
+    cairo_close_path(c.cr());
+    c.FillRadial(kx - 10, kb - 30, 0, 36, {{0, Hex(0xffb3cf)}, {1, Hex(0xec5b93)}}, true);
+    c.Stroke(Hex(0x8a2a52), 2);
+    cairo_new_sub_path(c.cr());
+    cairo_arc(c.cr(), kx, kb - 42, 18, M_PI * 1.1, M_PI * 1.9);
+    c.Stroke(Hex(0x5a4a58), 3.5);
+    c.PathEllipse(kx, kb - 43, 7, 3);
+    Lined(c, Hex(0xffc93c), 1.4);
+    c.PathEllipse(kx - 12, kb - 30, 4, 6);
+    c.Fill(Hex(0xffffff, 0.7));
+    for (int i = 0; i < 3; ++i) {  // a curl of steam
+      cairo_move_to(c.cr(), kx + 42 + i * 3, kb - 50 - i * 12);
+      cairo_curve_to(c.cr(), kx + 50, kb - 56 - i * 12, kx + 36, kb - 60 - i * 12, kx + 44 + i * 3, kb - 64 - i * 12);
+    }
+    c.Stroke(Hex(0xffffff, 0.8), 2.5);
+  }
+  {  // a jar of wooden spoons
+    for (int i = 0; i < 3; ++i) {
+      cairo_move_to(c.cr(), 296 + i * 6, 230);
+      cairo_line_to(c.cr(), 290 + i * 10, 198);
+      c.Stroke(Hex(0xc98a4a), 3);
+      c.PathEllipse(290 + i * 10, 196, 4, 6);
+      Lined(c, Hex(0xd9a06a), 1.2);
+    }
+    c.PathRoundedRect(286, 222, 28, 26, 5);
+    Lined(c, Hex(0x49a8e8), 1.6);
+  }
+  {  // the fruit bowl
+    const uint32_t fruit[] = {0xff8a3c, 0xe8455a, 0x9be36b, 0xff8a3c, 0xffd33c};
+    for (int i = 0; i < 5; ++i) {
+      double fx = 532 + (i % 3) * 16 + (i / 3) * 8, fy = 232 - (i / 3) * 12;
+      c.PathCircle(fx, fy, 9);
+      c.FillRadial(fx - 3, fy - 3, 0, 9, {{0, Shade(Hex(fruit[i]), 0.45)}, {1, Hex(fruit[i])}}, true);
+      c.Stroke(Ink(Hex(fruit[i])), 1.3);
+    }
+    cairo_move_to(c.cr(), 520, 234);
+    cairo_curve_to(c.cr(), 522, 250, 584, 250, 586, 234);
+    cairo_close_path(c.cr());
+    c.FillVertical(234, 248, {{0, Hex(0xffffff)}, {1, Hex(0xd8f1ff)}}, true);
+    c.Stroke(Hex(0x2a6a9a), 1.6);
+  }
+  story::DrawPottedPlant(c, 354, 246, 0.42, Hex(0xd9803a), Bloom::Daisy, Hex(0xffffff));
+  // the window over the table, sun streaming in, plants on the sill
+  story::DrawGlow(c, 760, 150, 200, Hex(0xfff4c8), 0.45);
+  story::DrawWindow(c, {665, 66, 190, 150}, false, Hex(0xffffff), true, Hex(0xffc6dc));
+  story::DrawPottedPlant(c, 700, 224, 0.38, Hex(0xc85a3a), Bloom::Blossom, Hex(0xec5b93));
+  story::DrawPottedPlant(c, 822, 224, 0.38, Hex(0x4fa8c8), Bloom::Tulip, Hex(0xffc93c));
+  // a clock and a row of copper pans on the wall by the window
+  {
+    double kx = 950, ky = 84;
+    c.PathCircle(kx, ky, 30);
+    c.FillRadial(kx - 10, ky - 10, 0, 30, {{0, Hex(0xffffff)}, {1, Hex(0xfff0d8)}}, true);
+    c.Stroke(Hex(0xb5566f), 5);
+    cairo_move_to(c.cr(), kx, ky);
+    cairo_line_to(c.cr(), kx, ky - 20);
+    cairo_move_to(c.cr(), kx, ky);
+    cairo_line_to(c.cr(), kx + 13, ky + 6);
+    c.Stroke(Hex(0x5b2352), 2.5);
+    cairo_rectangle(c.cr(), 892, 150, 122, 6);
+    Lined(c, Hex(0xc98a5a), 1.6);
+    for (int i = 0; i < 3; ++i) {
+      double px = 912 + i * 42, r = 17 - i * 3;
+      cairo_move_to(c.cr(), px, 156);
+      cairo_line_to(c.cr(), px, 176);
+      c.Stroke(Hex(0x8a4a1a), 4);
+      c.PathCircle(px, 176 + r, r);
+      c.FillRadial(px - r * 0.35, 176 + r * 0.6, 0, r, {{0, Hex(0xffc08a)}, {1, Hex(0xc8703a)}}, true);
+      c.Stroke(Hex(0x6a3010), 2);
+    }
+  }
+  // the table under the window with its chairs, and flowers on it
+  RoomChair(c, v, 652, 380, 1, wood, Hex(0xffc93c));
+  RoomTable(c, v, 690, 880, 372, 408, 0.74, wood, Hex(0xf06b9a));
+  RoomChair(c, v, 928, 384, -1, wood, Hex(0xffc93c));
+  auto mid = v.At(785, 390, 0.74);
+  VaseOfFlowers(c, mid.first, mid.second + 4, 1.05);
+  // a tall plant in the corner by the door side
+  story::DrawPottedPlant(c, 84, 418, 1.0, Hex(0xc85a3a), Bloom::Bell, Hex(0xb58aff));
+}
+
 }  // namespace
 
 bool DrawCutScenePlace(const Canvas& c, const story::Stage& st, int n) {
   if (st.w != 1280 || st.h != 640) return false;
   switch (n) {
+    case 5: KitchenPlace(c, st); return true;
     case 7: StationPlace(c); return true;
     default: return false;
   }
