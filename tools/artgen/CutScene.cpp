@@ -740,6 +740,195 @@ void KitchenPlace(const Canvas& c, const story::Stage& st) {
   story::DrawPottedPlant(c, 84, 418, 1.0, Hex(0xc85a3a), Bloom::Bell, Hex(0xb58aff));
 }
 
+// A point on the quad a-b-d-e (back left, back right, front right, front left) at (u across,
+// w towards the viewer).
+std::pair<double, double> QuadAt(std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> d,
+                                 std::pair<double, double> e, double u, double w) {
+  double bx = a.first + (b.first - a.first) * u, by = a.second + (b.second - a.second) * u;
+  double fx = e.first + (d.first - e.first) * u, fy = e.second + (d.second - e.second) * u;
+  return {bx + (fx - bx) * w, by + (fy - by) * w};
+}
+
+// Her bedroom at night: the bed with its patchwork quilt under the window, a lamp on the night
+// table, the desk with grandma's diary open by a candle, books, fairy lights.
+void BedroomPlace(const Canvas& c, const story::Stage& st) {
+  story::RoomLook look;
+  look.wall = Hex(0x45437e);
+  look.stripe = Hex(0xffffff, 0.04);
+  look.floor = Hex(0x6a4a50);
+  look.skirting = Hex(0x6a6a9a);
+  look.backLeft = 110, look.backRight = 914;
+  story::DrawRoom(c, st, look);
+  RoomView v;
+  for (int i = 0; i < 26; ++i)  // the wallpaper's little stars
+    story::DrawTwinkle(c, 160 + (i * 97) % 960, 20 + (i * 53) % 300, 4.5, Hex(0xffe2a0, 0.28));
+  // the window and the moonlight it throws on the floor
+  story::DrawWindow(c, {440, 50, 190, 150}, true, Hex(0xb8b8e0), true, Hex(0x8a5a9a));
+  c.PathPolygon({{440, 210}, {630, 210}, {760, 640}, {330, 640}});
+  c.Fill(Hex(0xb8c8ff, 0.08));
+  // fairy lights along the wall
+  cairo_move_to(c.cr(), 150, 30);
+  cairo_curve_to(c.cr(), 300, 70, 420, 20, 560, 34);
+  cairo_curve_to(c.cr(), 700, 48, 820, 20, 1120, 40);
+  c.Stroke(Hex(0x2a2a50), 1.6);
+  for (int i = 0; i < 14; ++i) {
+    double x = 170 + i * 66, y = 40 + 10 * std::sin(i * 1.3);
+    story::DrawGlow(c, x, y + 4, 16, Hex(0xffe08a), 0.55);
+    c.PathEllipse(x, y + 4, 4, 5.5);
+    c.Fill(Hex(i % 3 == 0 ? 0xffb3cf : 0xfff0a0));
+  }
+  // the bookshelf at the left
+  Box sh{146, 96, 116, 256};
+  c.SoftShadow(sh, 4, 6, Hex(0x000000, 0.25));
+  cairo_rectangle(c.cr(), sh.x, sh.y, sh.w, sh.h);
+  Lined(c, Hex(0x8a5a42), 2);
+  Rng rng(8);
+  const uint32_t spines[] = {0xec5b93, 0x49a8e8, 0xffc93c, 0x4fb548, 0xb58aff, 0xff8a3c};
+  for (int r = 0; r < 4; ++r) {
+    double y = sh.y + 8 + (r + 1) * (sh.h - 10) / 4;
+    cairo_rectangle(c.cr(), sh.x + 4, y - 6, sh.w - 8, 6);
+    c.Fill(Hex(0x5a3a2a));
+    for (double x = sh.x + 8; x < sh.x + sh.w - 18;) {
+      double bw = rng.Uniform(9, 15), bh = rng.Uniform(36, 50);
+      cairo_rectangle(c.cr(), x, y - 6 - bh, bw, bh);
+      Lined(c, Shade(Hex(spines[rng.Int(0, 5)]), -0.2), 1);
+      x += bw + 1;
+    }
+  }
+  // the night table and its lamp, lit
+  Rgba wood = Hex(0xb9865a);
+  story::DrawGlow(c, 302, 210, 150, Hex(0xffd58a), 0.55);
+  cairo_rectangle(c.cr(), 270, 276, 66, 76);
+  Lined(c, wood, 2);
+  CupboardDoor(c, {275, 286, 56, 24}, wood, true, false);
+  CupboardDoor(c, {275, 316, 56, 30}, wood, true, false);
+  cairo_rectangle(c.cr(), 266, 270, 74, 8);
+  Lined(c, Shade(wood, 0.2), 1.6);
+  cairo_move_to(c.cr(), 303, 268);
+  cairo_line_to(c.cr(), 303, 234);
+  c.Stroke(Hex(0xc9a06a), 3);
+  c.PathEllipse(303, 268, 14, 4);
+  Lined(c, Hex(0xc9a06a), 1.4);
+  c.PathPolygon({{283, 236}, {323, 236}, {315, 204}, {291, 204}});
+  c.FillVertical(204, 236, {{0, Hex(0xfff2c8)}, {1, Hex(0xffd58a)}}, true);
+  c.Stroke(Hex(0xb07a3a), 1.6);
+  // the bed, its head against the night table, the foot towards the room's middle
+  {
+    const double wxHead = 392, wxFoot = 668, yFront = 402, topH = 0.56;
+    Rgba frame = Hex(0xe6d2f0), quilt = Hex(0xf06b9a);
+    auto a = v.At(wxHead, 352, topH), b = v.At(wxFoot, 352, topH), d = v.At(wxFoot, yFront, topH), e = v.At(wxHead, yFront, topH);
+    // the headboard: the face turned to the bed
+    auto h0 = v.At(wxHead, 352, 0), h1 = v.At(wxHead, 352, 1.08), h2 = v.At(wxHead, yFront, 1.08), h3 = v.At(wxHead, yFront, 0);
+    cairo_move_to(c.cr(), h0.first, h0.second);
+    cairo_line_to(c.cr(), h1.first, h1.second + 10);
+    cairo_curve_to(c.cr(), h1.first, h1.second - 6, h2.first, h2.second - 14, h2.first, h2.second + 10);
+    cairo_line_to(c.cr(), h3.first, h3.second);
+    cairo_close_path(c.cr());
+    c.FillVertical(h1.second, h3.second, {{0, Shade(frame, 0.3)}, {1, Shade(frame, -0.1)}}, true);
+    c.Stroke(Ink(frame), 2);
+    // the side of the mattress and the quilt falling over it, legs under it
+    for (double wx : {wxHead + 6, wxFoot - 6}) {
+      auto t = v.At(wx, yFront, 0.2), g = v.At(wx, yFront, 0);
+      cairo_rectangle(c.cr(), t.first - 4, t.second, 8, g.second - t.second);
+      Lined(c, Shade(frame, -0.2), 1.6);
+    }
+    double drop = 0.3 * v.perMetre * v.K(yFront);
+    c.PathPolygon({a, b, d, {d.first + 3, d.second + drop}, {e.first, e.second + drop}, e});
+    c.Fill(quilt, true);
+    c.Stroke(Ink(quilt), 2);
+    const uint32_t patch[] = {0xffc6dc, 0x9a6ac8, 0xfff0d8, 0xf06b9a, 0xb58aff, 0xffd36b};
+    for (int col = 0; col < 7; ++col) {
+      double u0 = 0.22 + col * 0.78 / 7, u1 = u0 + 0.78 / 7;
+      for (int row = 0; row < 2; ++row) {  // on the top
+        double w0 = row * 0.5, w1 = w0 + 0.5;
+        auto p0 = QuadAt(a, b, d, e, u0, w0), p1 = QuadAt(a, b, d, e, u1, w0), p2 = QuadAt(a, b, d, e, u1, w1),
+             p3 = QuadAt(a, b, d, e, u0, w1);
+        c.PathPolygon({p0, p1, p2, p3});
+        c.Fill(Hex(patch[(col + row * 2) % 6], 0.85), true);
+        c.Stroke(Hex(0xffffff, 0.6), 1.2);
+      }
+      auto q0 = QuadAt(a, b, d, e, u0, 1), q1 = QuadAt(a, b, d, e, u1, 1);  // down the front
+      c.PathPolygon({q0, q1, {q1.first, q1.second + drop}, {q0.first, q0.second + drop}});
+      c.Fill(Hex(patch[(col + 3) % 6], 0.85), true);
+      c.Stroke(Hex(0xffffff, 0.6), 1.2);
+    }
+    // the turned-down sheet and two pillows at the head
+    auto s0 = QuadAt(a, b, d, e, 0.18, 0), s1 = QuadAt(a, b, d, e, 0.24, 0), s2 = QuadAt(a, b, d, e, 0.24, 1),
+         s3 = QuadAt(a, b, d, e, 0.18, 1);
+    c.PathPolygon({s0, s1, s2, {s2.first, s2.second + drop}, {s3.first, s3.second + drop}, s3});
+    Lined(c, Hex(0xfffbf2), 1.6);
+    for (double w : {0.28, 0.72}) {
+      auto p = QuadAt(a, b, d, e, 0.09, w);
+      double pw = 44 * v.K(352 + w * (yFront - 352));
+      c.PathRoundedRect(p.first - pw * 0.55, p.second - pw * 0.62, pw * 1.1, pw * 0.74, pw * 0.3);
+      c.FillRadial(p.first - pw * 0.2, p.second - pw * 0.45, 0, pw, {{0, Hex(0xffffff)}, {1, Hex(0xdcd4f4)}}, true);
+      c.Stroke(Hex(0x6a5a9a), 1.8);
+    }
+    // the footboard, low
+    auto f0 = v.At(wxFoot, 352, 0), f1 = v.At(wxFoot, 352, 0.72), f2 = v.At(wxFoot, yFront, 0.72), f3 = v.At(wxFoot, yFront, 0);
+    (void)f0;
+    cairo_move_to(c.cr(), f1.first, f1.second);
+    cairo_line_to(c.cr(), f2.first, f2.second);
+    c.Stroke(Shade(frame, -0.1), 7);
+    for (auto p : {f1, f2}) {
+      c.PathCircle(p.first, p.second - 3, 6);
+      Lined(c, frame, 1.6);
+    }
+    cairo_move_to(c.cr(), f2.first, f2.second);
+    cairo_line_to(c.cr(), f3.first, f3.second);
+    c.Stroke(Shade(frame, -0.2), 7);
+  }
+  // the desk with grandma's diary open by a candle
+  {
+    Rgba desk = Hex(0xc98a5a);
+    auto a = v.At(700, 352, 0.74), b = v.At(900, 352, 0.74), d = v.At(900, 378, 0.74), e = v.At(700, 378, 0.74);
+    for (double wx : {708.0, 892.0}) {
+      auto t = v.At(wx, 376, 0.74), g = v.At(wx, 376, 0);
+      cairo_rectangle(c.cr(), t.first - 5, t.second, 10, g.second - t.second);
+      Lined(c, Shade(desk, -0.1), 1.8);
+    }
+    c.PathPolygon({a, b, d, e});
+    c.FillVertical(a.second, e.second, {{0, Shade(desk, 0.1)}, {1, Shade(desk, 0.3)}}, true);
+    c.Stroke(Ink(desk), 2);
+    Box ap{e.first, e.second, d.first - e.first, 26};
+    cairo_rectangle(c.cr(), ap.x, ap.y, ap.w, ap.h);
+    Lined(c, desk, 2);
+    CupboardDoor(c, {ap.x + ap.w * 0.36, ap.y + 4, ap.w * 0.28, 18}, desk, true, false);
+    story::DrawGlow(c, 742, 200, 120, Hex(0xffd58a), 0.6);
+    story::DrawDiary(c, 836, e.second - 14, 0.62, true, -0.05);
+    // the candle in its holder
+    c.PathEllipse(752, e.second - 10, 16, 5);
+    Lined(c, Hex(0xffd36b), 1.4);
+    c.PathRoundedRect(745, e.second - 52, 14, 42, 3);
+    c.FillVertical(e.second - 52, e.second - 10, {{0, Hex(0xffffff)}, {1, Hex(0xf5dcc0)}}, true);
+    c.Stroke(Hex(0xb08a6a), 1.4);
+    cairo_move_to(c.cr(), 752, e.second - 78);
+    cairo_curve_to(c.cr(), 762, e.second - 64, 760, e.second - 54, 752, e.second - 54);
+    cairo_curve_to(c.cr(), 744, e.second - 54, 742, e.second - 64, 752, e.second - 78);
+    c.FillVertical(e.second - 78, e.second - 54, {{0, Hex(0xffe27a)}, {1, Hex(0xff8a3c)}});
+    // a cup of pencils and a pile of books
+    for (int i = 0; i < 3; ++i) {
+      cairo_move_to(c.cr(), 906 + i * 5, e.second - 22);
+      cairo_line_to(c.cr(), 902 + i * 8, e.second - 48);
+      c.Stroke(Hex(spines[i * 2]), 3);
+    }
+    c.PathRoundedRect(900, e.second - 28, 24, 22, 4);
+    Lined(c, Hex(0x49a8e8), 1.4);
+    for (int i = 0; i < 3; ++i) {
+      c.PathRoundedRect(706 + i * 3, e.second - 12 - i * 9, 34, 9, 2);
+      Lined(c, Hex(spines[(i + 1) % 6]), 1.2);
+    }
+    story::DrawWallFrame(c, {760, 96, 96, 70}, Hex(0xffd36b), 4);
+  }
+  // her chair, pulled out from the desk, and a round rug
+  RoomChair(c, v, 930, 382, -1, Hex(0xc98a5a), Hex(0xb58aff));
+  c.PathEllipse(560, 470, 250, 52);
+  c.FillRadial(540, 456, 0, 250, {{0, Hex(0xc8b4f0)}, {1, Hex(0x8a70c8)}}, true);
+  c.Stroke(Hex(0x4a3a7a), 2.5);
+  c.PathEllipse(560, 470, 190, 38);
+  c.Stroke(Hex(0xffffff, 0.4), 3);
+}
+
 }  // namespace
 
 bool DrawCutScenePlace(const Canvas& c, const story::Stage& st, int n) {
@@ -747,6 +936,7 @@ bool DrawCutScenePlace(const Canvas& c, const story::Stage& st, int n) {
   switch (n) {
     case 5: KitchenPlace(c, st); return true;
     case 7: StationPlace(c); return true;
+    case 8: BedroomPlace(c, st); return true;
     default: return false;
   }
 }
