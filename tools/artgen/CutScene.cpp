@@ -929,12 +929,185 @@ void BedroomPlace(const Canvas& c, const story::Stage& st) {
   c.Stroke(Hex(0xffffff, 0.4), 3);
 }
 
+// A pupil's desk seen from behind, its chair pulled up towards us, standing around the back
+// wall's x = wx at the depth of floor y `floorY`.
+void PupilDesk(const Canvas& c, const RoomView& v, double wx, double floorY, Rgba chair) {
+  Rgba wood = Hex(0xe0aa6a), metal = Hex(0x6a8aa8);
+  const double yb = floorY - 30, yf = floorY, hw = 58;
+  for (double y : {yb + 2, yf - 2})
+    for (double x : {wx - hw + 6, wx + hw - 6}) {
+      auto t = v.At(x, y, 0.7), g = v.At(x, y, 0);
+      cairo_move_to(c.cr(), t.first, t.second);
+      cairo_line_to(c.cr(), g.first, g.second);
+      c.Stroke(metal, 3.5 * v.K(y));
+    }
+  auto a = v.At(wx - hw, yb, 0.7), b = v.At(wx + hw, yb, 0.7), d = v.At(wx + hw, yf, 0.7), e = v.At(wx - hw, yf, 0.7);
+  c.PathPolygon({a, b, d, e});
+  c.FillVertical(a.second, e.second, {{0, wood}, {1, Shade(wood, 0.25)}}, true);
+  c.Stroke(Ink(wood), 1.8);
+  double th = 22 * v.K(yf);
+  c.PathPolygon({e, d, {d.first, d.second + th}, {e.first, e.second + th}});
+  c.FillVertical(e.second, e.second + th, {{0, Shade(wood, -0.05)}, {1, Shade(wood, -0.25)}}, true);
+  c.Stroke(Ink(wood), 1.6);
+  c.PathRoundedRect(e.first + 8, e.second + th * 0.3, d.first - e.first - 16, th * 0.45, 3);
+  c.Fill(Hex(0x000000, 0.18));
+  // a book and a pencil case left on the top
+  auto bk = QuadAt(a, b, d, e, 0.28, 0.5);
+  c.PathPolygon({{bk.first - 14, bk.second - 3}, {bk.first + 10, bk.second - 5}, {bk.first + 14, bk.second + 3},
+                 {bk.first - 10, bk.second + 5}});
+  Lined(c, Hex(0x49a8e8), 1.3);
+  auto pc = QuadAt(a, b, d, e, 0.72, 0.45);
+  c.PathRoundedRect(pc.first - 12, pc.second - 3, 24, 6, 3);
+  Lined(c, Hex(0xec5b93), 1.2);
+  // the chair: four legs, the seat, the backrest turned to us
+  double cy = floorY + 8, k = v.K(cy);
+  auto s = v.At(wx, cy, 0.44), g = v.At(wx, cy, 0);
+  double sw = 30 * k;
+  for (double x : {s.first - sw + 3, s.first + sw - 3}) {
+    cairo_move_to(c.cr(), x, s.second);
+    cairo_line_to(c.cr(), x, g.second);
+    c.Stroke(metal, 3 * k);
+  }
+  c.PathRoundedRect(s.first - sw, s.second - 5 * k, sw * 2, 8 * k, 3 * k);
+  Lined(c, Shade(chair, -0.1), 1.6);
+  auto bt = v.At(wx, cy, 0.74);
+  for (double x : {s.first - sw + 5, s.first + sw - 5}) {
+    cairo_move_to(c.cr(), x, s.second);
+    cairo_line_to(c.cr(), x, bt.second + 10 * k);
+    c.Stroke(metal, 3 * k);
+  }
+  c.PathRoundedRect(s.first - sw - 2, bt.second, sw * 2 + 4, 17 * k, 7 * k);
+  c.FillVertical(bt.second, bt.second + 17 * k, {{0, Shade(chair, 0.35)}, {1, chair}}, true);
+  c.Stroke(Ink(chair), 1.8);
+}
+
+// The classroom: the blackboard with its tray of chalk, the teacher's desk, a globe, the
+// window with a plant, pinned-up drawings, an alphabet garland, and two rows of desks.
+void ClassroomPlace(const Canvas& c, const story::Stage& st) {
+  story::RoomLook look;
+  look.wall = Hex(0xd8eed8);
+  look.stripe = Hex(0xffffff, 0.12);
+  look.floor = Hex(0xc98a5a);
+  look.backLeft = 90, look.backRight = 934;
+  story::DrawRoom(c, st, look);
+  RoomView v;
+  // a dado of pale green under a rail
+  cairo_rectangle(c.cr(), 112, 286, 1056, 66);
+  c.Fill(Hex(0xb8dcc0));
+  cairo_rectangle(c.cr(), 112, 282, 1056, 6);
+  Lined(c, Hex(0xffffff), 1.2);
+  // the blackboard
+  Box bb{250, 84, 520, 160};
+  c.SoftShadow(bb.Inset(-12), 6, 8, Hex(0x000000, 0.22));
+  c.PathRoundedRect(bb.Inset(-12), 6);
+  c.FillVertical(bb.y - 12, bb.y + bb.h + 12, {{0, Hex(0xd09060)}, {1, Hex(0xa86a3a)}}, true);
+  c.Stroke(Hex(0x6a3a1a), 2.5);
+  c.PathRoundedRect(bb, 3);
+  c.FillVertical(bb.y, bb.y + bb.h, {{0, Hex(0x3a7a58)}, {1, Hex(0x24543a)}}, true);
+  c.Stroke(Hex(0x1a3a28), 2);
+  for (int i = 0; i < 3; ++i) {  // wiped chalk
+    cairo_move_to(c.cr(), bb.x + 40 + i * 150, bb.y + 40 + i * 20);
+    cairo_curve_to(c.cr(), bb.x + 90 + i * 150, bb.y + 20 + i * 20, bb.x + 120 + i * 150, bb.y + 70 + i * 20,
+                   bb.x + 170 + i * 150, bb.y + 50 + i * 20);
+    c.Stroke(Hex(0xffffff, 0.1), 18);
+  }
+  story::DrawBloom(c, Bloom::Daisy, bb.x + bb.w - 60, bb.y + 56, 22, Hex(0xffffff, 0.0));
+  for (int i = 0; i < 8; ++i) {
+    double a = i * M_PI / 4;
+    c.PathEllipse(bb.x + bb.w - 60 + std::cos(a) * 18, bb.y + 56 + std::sin(a) * 18, 8, 8);
+  }
+  c.Stroke(Hex(0xffa3c6, 0.8), 2.5);
+  c.PathCircle(bb.x + bb.w - 60, bb.y + 56, 8);
+  c.Stroke(Hex(0xffe27a, 0.85), 2.5);
+  cairo_rectangle(c.cr(), bb.x - 6, bb.y + bb.h + 10, bb.w + 12, 9);
+  Lined(c, Hex(0xc08050), 1.6);
+  for (int i = 0; i < 4; ++i) {
+    c.PathRoundedRect(bb.x + 30 + i * 22, bb.y + bb.h + 5, 16, 5, 2.5);
+    c.Fill(Hex(i == 2 ? 0xffa3c6 : 0xffffff));
+  }
+  // an alphabet garland over the board
+  const char* letters[] = {"A", "B", "C", "D", "E", "F", "G"};
+  cairo_move_to(c.cr(), 220, 30);
+  cairo_curve_to(c.cr(), 400, 56, 620, 56, 800, 30);
+  c.Stroke(Hex(0x7a5234), 1.6);
+  const uint32_t flag[] = {0xec5b93, 0xffc93c, 0x4fb548, 0x49a8e8, 0xb58aff, 0xff8a3c, 0xec5b93};
+  for (int i = 0; i < 7; ++i) {
+    double t = (i + 0.5) / 7, x = 220 + 580 * t, y = 30 + 4 * 26 * t * (1 - t) * 0.95 + 2;
+    c.PathRoundedRect(x - 15, y, 30, 30, 5);
+    Lined(c, Hex(flag[i]), 1.4);
+    TextStyle ts = TitleText(20);
+    ts.outline = 1.5;
+    c.Text(letters[i], {x - 15, y + 2, 30, 28}, ts);
+  }
+  // a cork board of drawings on the left, a clock
+  Box cork{132, 110, 96, 120};
+  c.PathRoundedRect(cork, 4);
+  Lined(c, Hex(0xd9a86a), 2);
+  const uint32_t paper[] = {0xffffff, 0xfff2a8, 0xffd6e8, 0xd8f1ff};
+  for (int i = 0; i < 4; ++i) {
+    Box p{cork.x + 8 + (i % 2) * 44, cork.y + 10 + (i / 2) * 54, 36, 44};
+    c.PathRoundedRect(p, 2);
+    Lined(c, Hex(paper[i]), 1.2);
+    story::DrawBloom(c, i % 2 ? Bloom::Tulip : Bloom::Daisy, p.cx(), p.cy() - 4, 9, Hex(flag[i + 1]));
+    c.PathCircle(p.cx(), p.y + 3, 2.5);
+    c.Fill(Hex(0xe8455a));
+  }
+  c.PathCircle(840, 70, 26);
+  c.FillRadial(832, 62, 0, 26, {{0, Hex(0xffffff)}, {1, Hex(0xf0f0f0)}}, true);
+  c.Stroke(Hex(0x2f8a5b), 4);
+  cairo_move_to(c.cr(), 840, 70);
+  cairo_line_to(c.cr(), 840, 52);
+  cairo_move_to(c.cr(), 840, 70);
+  cairo_line_to(c.cr(), 852, 76);
+  c.Stroke(Hex(0x2a2a2a), 2.5);
+  // the window with its plant, and the light through it
+  story::DrawWindow(c, {890, 110, 150, 150}, false, Hex(0xffffff), false, {});
+  story::DrawPottedPlant(c, 965, 268, 0.5, Hex(0xd9803a), Bloom::Sunflower, {});
+  c.PathPolygon({{890, 268}, {1040, 268}, {980, 640}, {640, 640}});
+  c.Fill(Hex(0xfff6d0, 0.12));
+  // the teacher's desk with the globe on it
+  {
+    Rgba wood = Hex(0xb9784a);
+    auto a = v.At(800, 352, 0.78), b = v.At(950, 352, 0.78), d = v.At(950, 370, 0.78), e = v.At(800, 370, 0.78);
+    c.PathPolygon({a, b, d, e});
+    Lined(c, Shade(wood, 0.2), 1.8);
+    auto g = v.At(800, 370, 0);
+    cairo_rectangle(c.cr(), e.first, e.second, d.first - e.first, g.second - e.second);
+    c.FillVertical(e.second, g.second, {{0, wood}, {1, Shade(wood, -0.15)}}, true);
+    c.Stroke(Ink(wood), 2);
+    CupboardDoor(c, {d.first - 58, e.second + 8, 48, 18}, wood, true, false);
+    CupboardDoor(c, {d.first - 58, e.second + 30, 48, 18}, wood, true, false);
+    double gx = e.first + 50, gy = e.second - 40;
+    cairo_move_to(c.cr(), gx, e.second);
+    cairo_line_to(c.cr(), gx, gy + 24);
+    c.Stroke(Hex(0x8a5a2a), 4);
+    c.PathEllipse(gx, e.second - 2, 14, 4);
+    Lined(c, Hex(0xc9a06a), 1.4);
+    c.PathCircle(gx, gy, 24);
+    c.FillRadial(gx - 8, gy - 8, 0, 26, {{0, Hex(0x9fdcff)}, {1, Hex(0x3a8ad8)}}, true);
+    c.Stroke(Hex(0x1a4a8a), 2);
+    c.PathEllipse(gx - 4, gy - 2, 9, 13);
+    c.Fill(Hex(0x7fd35a));
+    c.PathEllipse(gx + 10, gy + 8, 5, 6);
+    c.Fill(Hex(0x7fd35a));
+    cairo_new_sub_path(c.cr());
+    cairo_arc(c.cr(), gx, gy, 28, -M_PI * 0.9, M_PI * 0.35);
+    c.Stroke(Hex(0xc9a06a), 2.5);
+    story::DrawPottedPlant(c, d.first - 34, e.second + 2, 0.3, Hex(0xec5b93), Bloom::Tulip, Hex(0xffc93c));
+  }
+  // two rows of pupils' desks, the far row first
+  const uint32_t chairs[] = {0x49a8e8, 0xec5b93, 0xffc93c, 0x4fb548};
+  for (int k = 0; k < 3; ++k) PupilDesk(c, v, 250 + k * 250, 380, Hex(chairs[k]));
+  for (int k = 0; k < 2; ++k) PupilDesk(c, v, 380 + k * 260, 410, Hex(chairs[(k + 3) % 4]));
+}
+
 }  // namespace
 
 bool DrawCutScenePlace(const Canvas& c, const story::Stage& st, int n) {
   if (st.w != 1280 || st.h != 640) return false;
   switch (n) {
     case 5: KitchenPlace(c, st); return true;
+    case 6: ClassroomPlace(c, st); return true;
     case 7: StationPlace(c); return true;
     case 8: BedroomPlace(c, st); return true;
     default: return false;
