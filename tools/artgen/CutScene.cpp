@@ -1,5 +1,10 @@
 // The frame of the cut scenes: film strips, the mask around the picture band, the
-// characters' shadow and the speech and thought balloons.
+// characters' shadow and the speech and thought balloons; and the cut scenes' own drawings of
+// four places (the others are the strips' places, in Story.cpp):
+//
+//   CutScenes/CutSceneBG05..08    1280 x 640 JPEG: the kitchen, the classroom, the station and
+//                                 her bedroom at night; the floor line on y 352 like every place,
+//                                 the furniture inside the top-left 1024 x 422 the scenes show
 //
 //   CutScenes/CutSceneBGStrip     1 x 2 frames of 256 x 24, tiled across the screen at
 //                                 y 150 (frame 0) and y 595 (frame 1)

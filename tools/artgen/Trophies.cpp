@@ -239,8 +239,9 @@ void Room(Canvas& c) {
   for (int i = 0; i < 12; ++i) {
     const Trophy& t = kTrophies[i];
     double cx = kTrophyAt[i][0] + t.w / 2.0, foot = kTrophyAt[i][1] + t.h - 6;
-    c.PathEllipse(cx, foot - t.h * 0.45, t.w * 0.75, t.h * 0.55);
-    c.FillRadial(cx, foot - t.h * 0.55, 0, t.h * 0.6, {{0, Hex(0xffe6c8, 0.55)}, {1, Hex(0xffe6c8, 0)}});
+    double r = std::max(t.w, t.h) * 0.55;
+    c.PathCircle(cx, foot - t.h * 0.5, r);
+    c.FillRadial(cx, foot - t.h * 0.5, 0, r, {{0, Hex(0xffe6c8, 0.45)}, {0.6, Hex(0xffe6c8, 0.15)}, {1, Hex(0xffe6c8, 0)}});
   }
   // the glass side panes: a cool tint and two gleams on each side
   for (int side : {0, 1}) {
@@ -253,13 +254,13 @@ void Room(Canvas& c) {
   }
   // the shelves: a glass-edged wooden board each, the top seen from above, lit along its front
   struct Shelf {
-    double front, thick;
+    double back, front, thick;  // the top's back and front edges; the board under the front
   };
-  const Shelf shelves[] = {{308, 12}, {481, 13}, {657, 14}};
+  const Shelf shelves[] = {{301, 308, 12}, {459, 481, 13}, {620, 657, 14}};
   for (const Shelf& s : shelves) {
-    auto l = B(open.x, s.front), r = B(open.x + open.w, s.front);
-    c.PathPolygon({{open.x, s.front}, {l.first, l.second}, {r.first, r.second}, {open.x + open.w, s.front}});
-    c.FillVertical(l.second, s.front, {{0, Shade(wood, -0.05)}, {1, Shade(wood, 0.3)}}, true);
+    double l = ex + (open.x - ex) * back, r = ex + (open.x + open.w - ex) * back;
+    c.PathPolygon({{open.x, s.front}, {l, s.back}, {r, s.back}, {open.x + open.w, s.front}});
+    c.FillVertical(s.back, s.front, {{0, Shade(wood, -0.05)}, {1, Shade(wood, 0.3)}}, true);
     c.Stroke(woodDark, 1.5);
     cairo_rectangle(c.cr(), open.x, s.front, open.w, s.thick);
     c.FillVertical(s.front, s.front + s.thick, {{0, Shade(wood, 0.15)}, {1, Shade(wood, -0.25)}}, true);
