@@ -21,7 +21,7 @@ namespace {
 
 bool Mine(const std::string& job) {
   for (const char* prefix : {"Story/", "CutScenes/CutSceneBG", "Logos/CompanyLogo", "LateLoad/FinalEnding",
-                             "LateLoad/MenuBG", "Menu/", "CityVictory/"})
+                             "LateLoad/MenuBG", "Menu/", "CityVictory/", "Trophies/"})
     if (job.rfind(prefix, 0) == 0) return true;
   return false;
 }
@@ -78,6 +78,32 @@ TEST_F(ArtStoryPictures, KeepTheSizesTheScenesDrawThemAt) {
 
 int Channel(const karvo::TPicture& p, int x, int y, int c) {
   return p.Rgba[(static_cast<size_t>(y) * p.Width + x) * 4 + c];
+}
+
+// The trophy room's shelves run under every trophy where the game stands it: under the middle
+// and both ends of each trophy's plinth, just below its foot (the frame's bottom less 6 px), the
+// room shows the shelf's wood, not the velvet behind the shelves.
+TEST_F(ArtStoryPictures, TrophiesStandOnTheShelves) {
+  struct Case {
+    const char* name;
+    int x, y;
+  } cases[] = {{"TrophyCountry1", 559, 80},  {"TrophyCountry2", 339, 112}, {"TrophyCountry3", 766, 320},
+               {"TrophyCountry4", 355, 515}, {"TrophyCountry5", 658, 510}, {"TrophyCountry6", 733, 120},
+               {"TrophyCustomer1", 240, 504}, {"TrophyCustomer2", 637, 336}, {"TrophyFlower1", 286, 331},
+               {"TrophyFlower2", 818, 503}, {"TrophyMoney1", 522, 487},  {"TrophyMoney2", 442, 343}};
+  karvo::TPicture room = Load("Trophies/TrophiesBG.jpg");
+  for (const auto& c : cases) {
+    karvo::TPicture sheet = Load(std::string("Trophies/") + c.name + ".png");
+    const int w = sheet.Width / 2, foot = c.y + sheet.Height - 6;
+    for (double at : {0.25, 0.5, 0.75}) {
+      const int x = c.x + static_cast<int>(w * at), y = foot + 2;
+      const int r = room.Rgba[(static_cast<size_t>(y) * room.Width + x) * 4],
+                g = room.Rgba[(static_cast<size_t>(y) * room.Width + x) * 4 + 1],
+                b = room.Rgba[(static_cast<size_t>(y) * room.Width + x) * 4 + 2];
+      EXPECT_TRUE(r > g && g > b + 12) << c.name << " has no shelf under it at (" << x << ", " << y << "): " << r
+                                       << ", " << g << ", " << b;
+    }
+  }
 }
 
 // The strips zoom about a fixed point while the lids stay where the story draws them, so the

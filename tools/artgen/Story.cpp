@@ -43,6 +43,11 @@
 #include "UiStyle.h"
 
 namespace artgen {
+
+// The cut scenes' own drawings of some places (CutScene.cpp); false leaves the place to the
+// strips' drawing below.
+bool DrawCutScenePlace(const Canvas& c, const story::Stage& st, int n);
+
 namespace {
 
 using namespace ui;
@@ -961,6 +966,7 @@ void Strip(Canvas& c, int n) {
 
 void CutScenePlace(Canvas& c, int n) {
   Stage st = CutSceneStage();
+  if (DrawCutScenePlace(c, st, n)) return;
   switch (n) {
     case 1: Attic(c, st); break;
     case 2: LivingRoom(c, st, true); break;
