@@ -135,8 +135,10 @@ TEST_F(BotPlay, WithEveryHandHiredTheStaffServeAndTheDayEarnsMore) {
   const json without = Summary(*alone);
   EXPECT_EQ(s["result"], "won");
   EXPECT_GT(s["money"].get<int>(), without["money"].get<int>());
-  // Only the manager's stations open mini-games; the assisted ones serve without.
-  EXPECT_LT(s["miniGames"]["flower"].get<int>(), without["miniGames"]["flower"].get<int>());
+  // Only the manager's stations open mini-games; the assisted ones serve without, so fewer of
+  // the customers served open one (the staff also serve more of them in the day).
+  EXPECT_LT(s["miniGames"]["flower"].get<int>() * without["served"].get<int>(),
+            without["miniGames"]["flower"].get<int>() * s["served"].get<int>());
 
   json last;
   bool busySeen = false;

@@ -185,7 +185,7 @@ TEST_F(ShippedContent, CampaignRisesInDifficulty) {
     return patient / double(total);
   };
   EXPECT_GT(patientShare(levels_[0]), 2 * patientShare(levels_[kLevelRecCount - 1]));
-  EXPECT_GT(levels_[kLevelRecCount - 1].NormalGoal, 4 * levels_[0].NormalGoal);
+  EXPECT_GT(levels_[kLevelRecCount - 1].NormalGoal, 3 * levels_[0].NormalGoal);
 }
 
 // Every level plays as the game expects: goals the day can earn, a schedule that brings

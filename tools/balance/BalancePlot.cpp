@@ -1,8 +1,8 @@
 // balance-plot: the campaign's difficulty curve as a picture. Reads the plot data of
 // tools/balance/report.py (one line per level: index, city, level, expert ÷ normal goal, then
 // the median money ÷ normal goal of the human-pace campaign, the fast-pace campaign and the
-// starting-items-only days, then the same runs' median seconds the day runs on after the clock,
-// "-" where a run kind did not play the level) and draws the three curves over the 60 levels,
+// starting-items-only days at human pace, then the same runs' median seconds the day runs on
+// after the clock, "-" where a run kind did not play the level) and draws the three curves over the 60 levels,
 // with the normal goal at 1.0, each level's expert goal, the band the human pace is tuned into
 // and the six cities as bands; under them, the seconds after the clock with the 30 s mark.
 //
@@ -42,7 +42,7 @@ struct TSeriesStyle {
 constexpr TSeriesStyle kSeries[3] = {
     {"campaign bot, human pace, with its shop", 0.13, 0.40, 0.80, 2.6, false},
     {"campaign bot, fast pace, with its shop", 0.90, 0.50, 0.10, 1.8, false},
-    {"starting items only (fresh profile, no shop)", 0.45, 0.45, 0.45, 1.8, true},
+    {"starting items only, human pace (fresh profile, no shop)", 0.45, 0.45, 0.45, 1.8, true},
 };
 
 bool ReadData(const char* path, std::vector<TLevelPoint>& out) {

@@ -4,8 +4,8 @@
 The runs are the ones tools/balance/run.sh leaves in its work folder:
 
   WORK/<pace>/<seed>/days.jsonl   the campaign bot's days, one JSON line each, for every pace
-  WORK/items/<city>-<level>-<seed>.json   one day on a fresh profile with the starting items
-                                  only (the harness's summary line)
+  WORK/items-<pace>/<city>-<level>-<seed>.json   one day on a fresh profile with the starting
+                                  items only (the harness's summary line), for every pace
 
 A day line holds city, level, seed, money, normalGoal, expertGoal, result, medal, served,
 lost, tokensEarned, tokens (the purse after the day), bought (the upgrades bought before it,
@@ -41,6 +41,10 @@ SMOOTH_STEP = 0.15
 OVERTIME_S = 30
 ITEMS_CITY1_RATIO = 1.1
 ITEMS_SHOP_NEEDED_FROM = (2, 10)  # from here on a shop-less profile falls short on most seeds
+ITEMS_TARGET_PACE = "human"  # the starting-items targets are a person's, not the fast bot's
+# A lively floor: customers served a day (median over the city's levels) at least this many in
+# city 1 and in city 6.
+CUSTOMERS_CITY1, CUSTOMERS_CITY6 = 8, 20
 
 
 def load_levels(path):
@@ -69,10 +73,10 @@ def campaign_runs(work, pace):
     return runs
 
 
-def items_runs(work, levels):
-    """The starting-items days as day lines, {seed: [day, ...]}."""
+def items_runs(work, levels, pace):
+    """The starting-items days at one pace as day lines, {seed: [day, ...]}."""
     runs = {}
-    for path in sorted(glob.glob(os.path.join(work, "items", "*.json"))):
+    for path in sorted(glob.glob(os.path.join(work, f"items-{pace}", "*.json"))):
         name = os.path.basename(path)[:-5]
         try:
             city, level, seed = (int(x) for x in name.split("-"))
@@ -293,6 +297,15 @@ def check_targets(stats, items_stats, levels, human_runs=None):
                 bad.append(f"{c}:{l}→{seq[i + 1][0][0]}:{seq[i + 1][0][1]}")
         checks.append((f"human pace: no median ratio more than {SMOOTH_STEP} off its neighbours'", not bad,
                        ("steps " + ", ".join(bad) + "; " if bad else "") + f"largest step {worst:.2f}"))
+        served = {}
+        for (c, _), s in played.items():
+            served.setdefault(c, []).append(s["served"])
+        city_served = {c: median(v) for c, v in served.items()}
+        if 1 in city_served and CITIES in city_served:
+            checks.append((f"human pace: a lively floor (median customers a day ≥ {CUSTOMERS_CITY1} in city 1, "
+                           f"≥ {CUSTOMERS_CITY6} in city {CITIES})",
+                           city_served[1] >= CUSTOMERS_CITY1 and city_served[CITIES] >= CUSTOMERS_CITY6,
+                           "per city " + ", ".join(f"{num(v)}" for _, v in sorted(city_served.items()))))
         over = [(k, s["overtime"]) for k, s in played.items() if s["overtime"] is not None]
         if over:
             bad = [f"{c}:{l} ({o:.0f} s)" for (c, l), o in sorted(over) if o > OVERTIME_S]
@@ -316,13 +329,13 @@ def check_targets(stats, items_stats, levels, human_runs=None):
         c1 = [(k, s) for k, s in sorted(items.items()) if k[0] == 1]
         bad = [f"1:{l} ({s['ratio']:.2f}, {pct(s['normalShare'])})" for (_, l), s in c1
                if s["ratio"] < ITEMS_CITY1_RATIO or s["normalShare"] < 1.0]
-        checks.append((f"starting items: comfortable in city 1 (every seed wins, median ≥ {ITEMS_CITY1_RATIO} × normal)",
+        checks.append((f"starting items, {ITEMS_TARGET_PACE} pace: comfortable in city 1 (every seed wins, median ≥ {ITEMS_CITY1_RATIO} × normal)",
                        not bad and len(c1) == LEVELS, "short on " + ", ".join(bad) if bad else
                        f"lowest median {min(s['ratio'] for _, s in c1):.2f}" if c1 else "not played"))
         later = [(k, s) for k, s in sorted(items.items()) if k >= ITEMS_SHOP_NEEDED_FROM]
         bad = [f"{c}:{l} ({pct(s['normalShare'])})" for (c, l), s in later if s["normalShare"] >= 0.5]
         first_short = next((k for k, s in sorted(items.items()) if k[0] >= 2 and s["normalShare"] < 0.5), None)
-        checks.append(("starting items: from city 2 on the shop is needed (normal goal on fewer than half "
+        checks.append((f"starting items, {ITEMS_TARGET_PACE} pace: from city 2 on the shop is needed (normal goal on fewer than half "
                        "the seeds from the end of city 2 on)", not bad and bool(later),
                        ("still reached on " + ", ".join(bad) + "; " if bad else "") +
                        (f"first short at {first_short[0]}:{first_short[1]}" if first_short else "never short")))
@@ -331,7 +344,7 @@ def check_targets(stats, items_stats, levels, human_runs=None):
 
 def write_plot_data(path, stats, items_stats, levels):
     """One line per level: index, city, level, expert ÷ normal, then the median money ÷ normal
-    goal of the human-pace, fast-pace and starting-items runs, then their median seconds after
+    goal of the human-pace, fast-pace and starting-items runs (at the pace its targets use), then their median seconds after
     the clock, in the same order ("-" where a run did not play the level)."""
     with open(path, "w") as f:
         f.write("# index city level expert/normal human fast items human-after fast-after items-after\n")
@@ -370,8 +383,12 @@ def main():
                         sys.exit(f"report.py: {pace} seed {d['seed']} played {d['city']}:{d['level']} with goals "
                                  f"{d['normalGoal']}/{d['expertGoal']}, the table says "
                                  f"{rec['NormalGoal']}/{rec['ExpertGoal']}: rebuild before measuring")
-    irun = items_runs(a.work, levels)
-    items_stats = {k: summarise(f, levels[k]) for k, f in per_level(irun).items()} if irun else {}
+    items_by_pace = {}
+    for pace in PACES:
+        irun = items_runs(a.work, levels, pace)
+        if irun:
+            items_by_pace[pace] = ({k: summarise(f, levels[k]) for k, f in per_level(irun).items()}, len(irun))
+    items_stats = items_by_pace.get(ITEMS_TARGET_PACE, ({}, 0))[0]
 
     seeds = {pace: len(r) for pace, r in runs_by_pace.items()}
     lines = ["# Balance report", "",
@@ -380,7 +397,8 @@ def main():
         lines += [a.note, ""]
     lines += ["Runs: " + ", ".join(
         [f"the campaign bot at {pace} pace on {seeds[pace]} seeds" for pace in PACES if seeds.get(pace)] +
-        ([f"every level on a fresh profile with the starting items only on {len(irun)} seeds"] if irun else [])) +
+        [f"every level on a fresh profile with the starting items only at {pace} pace on {n} seeds"
+         for pace, (_, n) in items_by_pace.items()]) +
         ". A level's figures are each seed's first day of it; a lost level played again counts as a replay. "
         "'After clock' is how long the day runs on after the clock has run out (the customers still inside "
         "are served); 'upgrades owned' counts the levels bought in the shop so far.", "",
@@ -399,9 +417,28 @@ def main():
     for pace in PACES:
         if pace in stats:
             lines += level_table(f"Campaign bot, {pace} pace, with its shop", stats[pace], levels)
-    if items_stats:
-        lines += level_table("Starting items only (every level on a fresh profile, shop passed by)",
-                             items_stats, levels, shop=False)
+    for pace, (istats, _) in items_by_pace.items():
+        lines += level_table(f"Starting items only, {pace} pace (every level on a fresh profile, shop passed by)",
+                             istats, levels, shop=False)
+
+    if stats or items_by_pace:
+        kinds = [(f"campaign, {pace}", stats[pace]) for pace in PACES if pace in stats] + \
+                [(f"starting items, {pace}", st) for pace, (st, _) in items_by_pace.items()]
+        lines += ["## Customers and time after the clock per city", "",
+                  "Medians over the city's levels of each level's median: customers served a day, and the "
+                  "seconds the day runs on after the clock (its longest level's median in brackets).", "",
+                  "| City | " + " | ".join(f"Customers, {n}" for n, _ in kinds) + " | " +
+                  " | ".join(f"After clock s, {n}" for n, _ in kinds) + " |",
+                  "|---|" + "---|" * (2 * len(kinds))]
+        for city in range(1, CITIES + 1):
+            cells, after = [], []
+            for _, st in kinds:
+                got = [s for (c, _), s in st.items() if c == city and s]
+                cells.append(num(median([s["served"] for s in got])) if got else "—")
+                ot = [s["overtime"] for s in got if s["overtime"] is not None]
+                after.append(f"{num(median(ot))} ({num(max(ot))})" if ot else "—")
+            lines.append(f"| {city} | " + " | ".join(cells) + " | " + " | ".join(after) + " |")
+        lines.append("")
 
     if runs_by_pace.get("human"):
         lines += ["## What the human-pace bot owns", "",

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The balance report in one command: the campaign bot plays the whole campaign on every seed at
-# both paces, every level is played once more per seed on a fresh profile with the starting
-# items only, and the aggregator writes docs/balance.md and docs/balance.png.
+# both paces, every level is played once more per seed and pace on a fresh profile with the
+# starting items only, and the aggregator writes docs/balance.md and docs/balance.png.
 #
 # usage: tools/balance/run.sh [--seeds N] [--jobs N] [--build DIR] [--work DIR] [--keep]
 #                             [--only campaign|items]
@@ -55,13 +55,16 @@ fi
 if [ "$only" != campaign ]; then
   for city in 1 2 3 4 5 6; do
     for level in 1 2 3 4 5 6 7 8 9 10; do
-      for seed in $(seq 1 "$seeds"); do echo "items $city $level $seed" >> "$list"; done
+      for pace in human fast; do
+        for seed in $(seq 1 "$seeds"); do echo "items $city $level $seed $pace" >> "$list"; done
+      done
     done
   done
 fi
 
 one() {
-  # campaign PACE SEED: its own save folder and out folder; items CITY LEVEL SEED: the summary.
+  # campaign PACE SEED: its own save folder and out folder; items CITY LEVEL SEED PACE: the
+  # summary, in items-PACE.
   local kind=$1
   if [ "$kind" = campaign ]; then
     local pace=$2 seed=$3 dir="$work/$2/$3"
@@ -69,10 +72,10 @@ one() {
     "$play" --bot --campaign --pace "$pace" --seed "$seed" --out "$dir" --save-dir "$dir/save" \
       > "$dir/summary.json" 2> "$dir/stderr.txt" || echo "run.sh: campaign $pace seed $seed exited $?" >&2
   else
-    local city=$2 level=$3 seed=$4
-    mkdir -p "$work/items"
-    "$play" --level "$city:$level" --bot --skip-shop --seed "$seed" \
-      > "$work/items/$city-$level-$seed.json" 2>/dev/null || true
+    local city=$2 level=$3 seed=$4 pace=$5
+    mkdir -p "$work/items-$pace"
+    "$play" --level "$city:$level" --bot --pace "$pace" --skip-shop --seed "$seed" \
+      > "$work/items-$pace/$city-$level-$seed.json" 2>/dev/null || true
   fi
 }
 export -f one

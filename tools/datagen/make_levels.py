@@ -52,30 +52,36 @@ def curve(anchors, p):
     return anchors[-1][1]
 
 
-# The goal model, from what tools/balance/run.sh measures. Every customer who comes in is
-# served, also after the clock, and pays by her hearts, so a day earns about its customers x
-# what one pays. The campaign bot at a human's pace, with what its shopping has bought by then,
-# serves a customer in about 37 s in city 1, 30 s in city 2 and 22-24 s from city 3 on (the
-# staff serve without the order windows); a day that brings them faster than that runs on long
-# after the clock. So the arrival interval follows that pace, a little slower, and nobody comes
-# in the last stretch of the day.
-INTERVAL_MS = [(0, 38000), (9, 35000), (10, 38000), (16, 36000), (19, 31000), (20, 28500), (29, 26000),
-               (59, 24500)]
-# Day length, seconds: how many customers a day holds; the day is then cut to end just before
-# the next arrival would come. A city's days grow level by level.
-DAY_S = [(0, 130), (9, 170), (10, 175), (19, 230), (20, 220), (59, 295)]
+# The model, from what tools/balance/run.sh measures. Every customer who comes in is served,
+# also after the clock, and pays by her hearts; when every entry place is taken the next one
+# waits outside until a place frees. So a floor that serves slower than customers come fills
+# up, turns arrivals away for a while and runs on after the clock with whoever is inside.
+#
+# What the campaign bot at a human's pace serves at most, with what its shopping owns by then:
+# seconds per customer on a full floor. The starting items alone stay near 40 s all campaign;
+# the shop's stations, assistants and boosts bring it down.
+SERVE_S = [(0, 34), (4, 38), (9, 36), (10, 35), (14, 34), (16, 30), (19, 25), (20, 23.5), (29, 22.5), (35, 21.5),
+           (45, 20.5), (59, 20)]
+# Customers come a little faster than that, so the floor stays busy and a floor without the
+# shop's upgrades falls behind; from the end of city 2, where the shop's throughput starts to
+# tell, to the end of city 3 they come a little faster still, so that the starting items' floor
+# fills up.
+INTERVAL_SHARE = [(0, 0.97), (14, 0.95), (18, 0.9), (20, 0.88), (29, 0.88), (32, 0.95), (59, 0.97)]
+# Customers a day: a city's days grow level by level.
+CUSTOMERS = [(0, 7), (9, 9), (10, 10), (19, 14), (20, 16), (29, 19), (30, 19), (39, 19), (49, 21), (59, 22)]
 # The last customer comes almost an interval before the clock runs out: the day ends this long
 # before the next arrival would come, so whoever came last is served soon after the clock.
 NEXT_ARRIVAL_MARGIN_MS = 2000
-# What a served customer pays on average at that point (stars by her hearts, combos, the
+# What a customer served by that floor pays on average (stars by her hearts, combos, the
 # butterfly cage), measured.
-PAY = [(0, 180), (10, 188), (20, 195), (30, 205), (59, 215)]
-# The normal goal is this share of the money all of a day's customers would pay; the expert
-# goal is a fixed step above it; level 10 of a city asks a deliberate small step more for the
+PAY = [(0, 185), (10, 205), (30, 212), (59, 225)]
+# The normal goal is this share of what all of a day's customers would pay at the bot's pace,
+# a little higher where the crowded floor should need the shop; the expert goal a share of it
+# too, about 1.15-1.2 x normal; level 10 of a city asks a deliberate small step more for the
 # normal goal (its expert goal is already the city's hardest).
-SHARE = 0.8
-EXPERT_STEP = 1.25
-FINALE_STEP = 1.03
+SHARE = [(0, 0.8), (14, 0.8), (19, 0.82), (29, 0.82), (30, 0.8), (59, 0.8)]
+EXPERT_SHARE = [(0, 0.96), (14, 0.96), (19, 0.945), (29, 0.945), (30, 0.96), (59, 0.96)]
+FINALE_STEP = 1.02
 FIRST_ARRIVAL_MS = 500  # the arrival trigger's first interval
 
 
@@ -85,38 +91,38 @@ def arrivals(day_s, interval_ms):
     return (day_s * 1000 - FIRST_ARRIVAL_MS - 1) // interval_ms + 1
 
 
-def schedule(p, before):
+def schedule(p, before, opening=None):
     """The level's arrival interval, customers and day length. `before` is the city's previous
-    level's (interval, customers) or None. The customers are as many as the day curve holds at
-    the interval the curve gives, with the lead after the last of them, and the day is cut to
-    that lead. Within a
-    city the customers never fall, the interval only shortens when a customer is added, and
-    then no further than keeps the day from getting shorter."""
-    interval = int(round(curve(INTERVAL_MS, p) / 50.0)) * 50
-    lead = interval - NEXT_ARRIVAL_MARGIN_MS
-    customers = arrivals(int(curve(DAY_S, p)) - lead // 1000, interval)
+    level's (interval, customers) or None; `opening` the previous city's first interval or None.
+    Within a city the customers never fall, the interval never grows and only shortens as far
+    as keeps the day from getting shorter; a city opens no gentler than the last one opened.
+    The day is cut to end a little before the next arrival would come."""
+    interval = int(round(curve(SERVE_S, p) * 1000 * curve(INTERVAL_SHARE, p) / 50.0)) * 50
+    customers = int(math.floor(curve(CUSTOMERS, p) + 0.5))
+    if opening is not None:
+        interval = min(interval, opening)
     if before is not None:
         last_interval, last_customers = before
-        if customers <= last_customers:
-            customers, interval = last_customers, last_interval
-        else:
-            step = (last_customers - 1) * last_interval / (customers - 1)
-            interval = min(last_interval, max(interval, int(math.ceil(step / 50.0)) * 50))
-        lead = interval - NEXT_ARRIVAL_MARGIN_MS
+        customers = max(customers, last_customers)
+        # The day is about customers x interval: it must not fall below the last level's.
+        keep = int(math.ceil(last_customers * last_interval / customers / 50.0)) * 50
+        interval = min(last_interval, max(interval, keep))
+    lead = interval - NEXT_ARRIVAL_MARGIN_MS
     day = int(math.ceil((FIRST_ARRIVAL_MS + (customers - 1) * interval + lead) / 1000.0))
     assert arrivals(day, interval) == customers
     return interval, customers, day
 
 
-def level(city, lvl, kinds_known, before):
+def level(city, lvl, kinds_known, before, opening=None):
     p = (city - 1) * LEVELS + (lvl - 1)
     t = p / (CITIES * LEVELS - 1)
     finale = lvl == LEVELS
-    interval, customers, day = schedule(p, before)
+    interval, customers, day = schedule(p, before, opening)
     pay = curve(PAY, p)
     # The finale's step is the normal goal's: its expert goal stays where the model puts it.
-    normal = round10(customers * pay * SHARE * (FINALE_STEP if finale else 1.0))
-    expert = round10(customers * pay * SHARE * EXPERT_STEP)
+    share = curve(SHARE, p)
+    normal = round10(customers * pay * share * (FINALE_STEP if finale else 1.0))
+    expert = round10(customers * pay * curve(EXPERT_SHARE, p))
     rival = round(0.78 + 0.02 * (city - 1) + 0.015 * (lvl - 1) - (0.04 if (city, lvl) in ROSE_LEVELS else 0), 3)
 
     patience = [int(round(a * (1 - t) + b * t)) for a, b in zip(PATIENCE_START, PATIENCE_END)]
@@ -163,7 +169,8 @@ def main():
         city_levels = []
         for lvl in range(1, LEVELS + 1):
             before = (city_levels[-1]["ArrivalInterval"], city_levels[-1]["_customers"]) if city_levels else None
-            city_levels.append(level(city, lvl, kinds, before))
+            opening = levels[-LEVELS]["ArrivalInterval"] if levels else None
+            city_levels.append(level(city, lvl, kinds, before, opening if lvl == 1 else None))
         # A city's rivalry bars are full a little past what a player earns with every
         # expert goal of the city; only level 1's value is read, the rest repeat it.
         scale = int(math.ceil(sum(l["ExpertGoal"] for l in city_levels) * 1.25 / 1000.0)) * 1000
