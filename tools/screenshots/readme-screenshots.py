@@ -148,20 +148,20 @@ def CHEAT_DAY(level):
 
 # name: run. `script` lines are the harness's; the line `T shot S` takes the picture.
 SHOTS = {
-    "floor-city1": floor(1, 5, 2600),
-    "floor-city2": floor(2, 5, 3000),
-    "floor-city3": floor(3, 5, 3000),
-    "floor-city4": floor(4, 5, 3000),
-    "floor-city5": floor(5, 5, 2900),
-    "floor-city6": floor(6, 5, 3000),
+    "floor-city1": floor(1, 8, 3600),
+    "floor-city2": floor(2, 8, 11100),
+    "floor-city3": floor(3, 8, 8900),
+    "floor-city4": floor(4, 8, 11600),
+    "floor-city5": floor(5, 8, 10600),
+    "floor-city6": floor(6, 8, 11800),
     "floor-tables": floor(1, 7, 2400, ["--tables", "3,3,3"]),
     "floor-staff": floor(2, 5, 2600, ["--staff", "3,3,3,2"], profile=everything),
-    # A crowded second-city day on the starting items: the bot uses each boost in turn (the
+    # A crowded third-city day on the starting items: the bot uses each boost in turn (the
     # radio, the spray, the rain, the cage) and harvests the field its trained gardener tends.
-    "floor-boost-radio": floor(2, 8, 1600, BOOST_DAY, profile=None),
-    "floor-boost-spray": floor(2, 8, 2300, BOOST_DAY, profile=None),
-    "floor-boost-rain": floor(2, 8, 2930, BOOST_DAY, profile=None),
-    "floor-boost-cage": floor(2, 8, 3300, BOOST_DAY, profile=None),
+    "floor-boost-radio": floor(3, 8, 3700, BOOST_DAY, profile=None),
+    "floor-boost-spray": floor(3, 8, 4500, BOOST_DAY, profile=None),
+    "floor-boost-rain": floor(3, 8, 5000, BOOST_DAY, profile=None),
+    "floor-boost-cage": floor(3, 8, 5300, BOOST_DAY, profile=None),
     "floor-field-seeding": floor(2, 8, 1800, BOOST_DAY, profile=None),
     # Nobody harvests when nobody plays: the field stands in flower.
     "floor-field-grown": dict(args=["--level", "2:8", "--skip-shop", "--seed", "3", "--field", "1,2",
@@ -172,12 +172,12 @@ SHOTS = {
                                 profile=None),
     "day-title": dict(args=["--level", "1:2", "--skip-shop", "--seed", "3"], script=["40 shot S"],
                       profile=None),
-    "flower-minigame": floor(2, 8, 925, BOOST_DAY, profile=None),
+    "flower-minigame": floor(3, 8, 2110, BOOST_DAY, profile=None),
     "vase-minigame-wrong": floor(2, 8, 360, BOOST_DAY, profile=None),
     "vase-minigame-right": floor(2, 8, 372, BOOST_DAY, profile=None),
-    "accessories-minigame": floor(2, 8, 1712, BOOST_DAY, profile=None),
+    "accessories-minigame": floor(3, 8, 1208, BOOST_DAY, profile=None),
     "result-window": dict(args=CHEAT_DAY("1:10"), script=["200 key F2", "590 shot S"], profile=city_days_won(1, 9)),
-    "citymap-usa": floor(1, 6, 5820, profile=everything),
+    "citymap-usa": floor(1, 6, 9005, profile=everything),
     "new-customer": dict(args=["--level", "1:3", "--skip-shop", "--seed", "3"], script=["60 shot S"],
                          profile=lambda s: s.i32(OFF_TOKENS, 0)),
     "shop-city1": dict(args=["--level", "1:4", "--seed", "3"], script=["200 move 900 700", "260 shot S"],
@@ -209,7 +209,7 @@ SHOTS = {
     "victory": dict(args=CHEAT_DAY("1:10"), script=["200 key F2", "600 click WindowOKButton", "2200 shot S"],
                     profile=city_days_won(1, 9)),
     # After a winter day in the fifth city the bot is back on the map while a boutique rises.
-    "citymap-japan": floor(5, 8, 16900, profile=city_days_won(5, 7, cities_before=4)),
+    "citymap-japan": floor(5, 8, 21910, profile=city_days_won(5, 7, cities_before=4)),
     "name-entry": dict(args=[], script=["600 char A", "602 char N", "604 char N", "606 char A", "640 shot S"],
                        profile=None),
     "menu": dict(args=[], script=["700 shot S"], profile=all_stations),
