@@ -218,17 +218,17 @@ SHOTS = {
 }
 
 
-def run_shot(name, spec, build, out, keep, env):
+def run_shot(name, shot, build, out, keep, env):
     play = os.path.join(build, "game", "karvo-play")
     half = os.path.join(build, "bin", "png-half")
     with tempfile.TemporaryDirectory(prefix=f"shot-{name}-") as tmp:
-        args = list(spec["args"])
-        if spec.get("profile") is not None:
+        args = list(shot["args"])
+        if shot.get("profile") is not None:
             save = fresh_save_folder(play, env, os.path.join(tmp, "make"))
-            patch_profile(save, spec["profile"])
+            patch_profile(save, shot["profile"])
             args += ["--save-dir", save]
         script = os.path.join(tmp, "shot.script")
-        lines = list(spec["script"])
+        lines = list(shot["script"])
         last = max(int(line.split()[0]) for line in lines)
         lines.append(f"{last} state S")
         with open(script, "w") as f:
