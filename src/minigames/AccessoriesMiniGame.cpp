@@ -45,14 +45,8 @@ TAccssMiniGameResult AccessoriesResultOf(int itemsCount, int rightPicks) {
 }
 
 TAccessoriesMiniGame::TAccessoriesMiniGame() {
-  Sparkles_.SetArea(kSparkleLeft, kSparkleTop, kSparkleWidth, kSparkleHeight, kSparkleGridX, kSparkleGridY);
-  Sparkles_.Jitter = 8;
-  Sparkles_.SizeRatio = 0.75;
-  Sparkles_.AlphaInc = 45;
-  Sparkles_.AlphaDec = 30;
-  Sparkles_.AngleStep = 7;
-  Sparkles_.OffsetX = Sparkles_.OffsetY = -18;
-  Sparkles_.Start(kSparkleCount);
+  StartWindowSparkles(Sparkles_, kSparkleLeft, kSparkleTop, kSparkleWidth, kSparkleHeight, kSparkleGridX, kSparkleGridY,
+                      kSparkleCount);
   Reset();
 }
 

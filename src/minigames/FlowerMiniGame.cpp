@@ -35,14 +35,8 @@ int IconFrameOf(uint8_t framePlus1) { return framePlus1 == 0 ? kNoFrame : frameP
 }  // namespace
 
 TFlowerMiniGame::TFlowerMiniGame() {
-  Sparkles_.SetArea(kSparkleLeft, kSparkleTop, kSparkleWidth, kSparkleHeight, kSparkleGrid, kSparkleGrid);
-  Sparkles_.Jitter = 8;
-  Sparkles_.SizeRatio = 0.75;
-  Sparkles_.AlphaInc = 45;
-  Sparkles_.AlphaDec = 30;
-  Sparkles_.AngleStep = 7;
-  Sparkles_.OffsetX = Sparkles_.OffsetY = -18;
-  Sparkles_.Start(kSparkleCount);
+  StartWindowSparkles(Sparkles_, kSparkleLeft, kSparkleTop, kSparkleWidth, kSparkleHeight, kSparkleGrid, kSparkleGrid,
+                      kSparkleCount);
   Reset();
 }
 

@@ -17,6 +17,18 @@ void TMiniGameWindowMotion::Step(int moveStep, double ratioStep) {
 
 uint8_t MiniGameAlpha(double value) { return static_cast<uint8_t>(std::clamp(RoundHalfEven(value), 0, 255)); }
 
+void StartWindowSparkles(TSparklingEffect& sparkles, int left, int top, int width, int height, int gridX,
+                         int gridY, int count) {
+  sparkles.SetArea(left, top, width, height, gridX, gridY);
+  sparkles.Jitter = 8;
+  sparkles.SizeRatio = 0.75;
+  sparkles.AlphaInc = 45;
+  sparkles.AlphaDec = 30;
+  sparkles.AngleStep = 7;
+  sparkles.OffsetX = sparkles.OffsetY = -18;
+  sparkles.Start(count);
+}
+
 void TMiniGameWindow::Open(int maxDistance) {
   Motion_.StartDrop(maxDistance);
   Decided_ = Closed_ = false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "effects/SparklingEffect.h"
 #include "minigames/MiniGameBigHeart.h"
 #include "minigames/MiniGameCirclingHearts.h"
 #include "minigames/MiniGameEffects.h"
@@ -41,6 +42,11 @@ struct TMiniGameWindowMotion {
 
 // An alpha 0..255 from a real one, to the nearest.
 uint8_t MiniGameAlpha(double value);
+
+// The twinkles over an order window's picture, tuned alike for all three windows, started with
+// `count` sparkles over the given area and grid.
+void StartWindowSparkles(TSparklingEffect& sparkles, int left, int top, int width, int height, int gridX,
+                         int gridY, int count);
 
 // A mini-game window from its order to the hand-back: it drops in as the order opens; once the
 // order is decided it stays for the close delay, then "popupdisappear" sounds and it lifts away;

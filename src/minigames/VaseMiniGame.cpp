@@ -28,14 +28,8 @@ const std::string& VaseNameOf(uint8_t id) {
 }  // namespace
 
 TVaseMiniGame::TVaseMiniGame() {
-  Sparkles_.SetArea(kSparkleLeft, kSparkleTop, kSparkleWidth, kSparkleHeight, kSparkleGridX, kSparkleGridY);
-  Sparkles_.Jitter = 8;
-  Sparkles_.SizeRatio = 0.75;
-  Sparkles_.AlphaInc = 45;
-  Sparkles_.AlphaDec = 30;
-  Sparkles_.AngleStep = 7;
-  Sparkles_.OffsetX = Sparkles_.OffsetY = -18;
-  Sparkles_.Start(kSparkleCount);
+  StartWindowSparkles(Sparkles_, kSparkleLeft, kSparkleTop, kSparkleWidth, kSparkleHeight, kSparkleGridX, kSparkleGridY,
+                      kSparkleCount);
   Reset();
 }
 

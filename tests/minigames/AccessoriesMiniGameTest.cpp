@@ -211,7 +211,9 @@ TEST(AccessoryCountGuard, APoolDrawIsHeldToWhatTheWindowsCanPlay) {
       EXPECT_GE(clicks, 2);
       EXPECT_LE(clicks, 4);
     }
-    if (c.Lo != c.Hi) EXPECT_GT(seen[1] * seen[2], 0) << '"' << c.Pool << "\" gives both";
+    if (c.Lo != c.Hi) {
+      EXPECT_GT(seen[1] * seen[2], 0) << '"' << c.Pool << "\" gives both";
+    }
   }
 }
 

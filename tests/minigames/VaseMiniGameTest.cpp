@@ -106,7 +106,9 @@ TEST_F(VaseMiniGameTest, ShowsFourVasesOfTheSetWithOneRightOrTwoAtTheTopUpgrade)
       for (int id : shown) EXPECT_TRUE(c.Ids.Has(id));
       EXPECT_EQ(Game.CorrectVases().Count(), c.Right);
       for (int v = 0; v < 256; ++v)
-        if (Game.CorrectVases().Has(v)) EXPECT_TRUE(shown.count(v)) << "right vase " << v << " is shown";
+        if (Game.CorrectVases().Has(v)) {
+          EXPECT_TRUE(shown.count(v)) << "right vase " << v << " is shown";
+        }
       // Centred in its slot, at rest small and faint.
       EXPECT_EQ(Game.Slot(1).OffsetX, (139 - 100) / 2);
       EXPECT_EQ(Game.Slot(1).OffsetY, (195 - 300) / 2);

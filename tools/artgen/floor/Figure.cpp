@@ -1273,6 +1273,33 @@ void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c, doubl
   FillOutlined(cr, c, outline);
 }
 
+void DrawSweatDrop(cairo_t* cr, double dx, double dy) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, dx, dy);
+  cairo_curve_to(cr, dx + 3, dy + 4.5, dx + 3, dy + 7, dx, dy + 7);
+  cairo_curve_to(cr, dx - 3, dy + 7, dx - 3, dy + 4.5, dx, dy);
+  SetRgba(cr, Hex(0x7fd4ff, 0.95));
+  cairo_fill_preserve(cr);
+  SetRgba(cr, Hex(0x2d7fb0));
+  cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
+}
+
+void DrawGrinMouth(cairo_t* cr, double mx, double my) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, mx - 4.8, my - 1.2);
+  cairo_curve_to(cr, mx - 3.6, my + 5.4, mx + 3.6, my + 5.4, mx + 4.8, my - 1.2);
+  cairo_close_path(cr);
+  SetRgba(cr, Hex(0x9c2b3a));
+  cairo_fill_preserve(cr);
+  SetRgba(cr, Hex(0x5a1620));
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  SetRgba(cr, Hex(0xff8fa0));
+  Ellipse(cr, mx, my + 2, 2, 1);
+  cairo_fill(cr);
+}
+
 void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
   if (v == View::Back) return;
   Rgba ink = Hex(0x2b1d1a);
@@ -1368,18 +1395,7 @@ void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
   cairo_set_line_width(cr, 1.3);
   switch (mood) {
     case Mood::Happy:
-      cairo_new_path(cr);
-      cairo_move_to(cr, mx - 4.8, my - 1.2);
-      cairo_curve_to(cr, mx - 3.6, my + 5.4, mx + 3.6, my + 5.4, mx + 4.8, my - 1.2);
-      cairo_close_path(cr);
-      SetRgba(cr, Hex(0x9c2b3a));
-      cairo_fill_preserve(cr);
-      SetRgba(cr, Hex(0x5a1620));
-      cairo_set_line_width(cr, 0.8);
-      cairo_stroke(cr);
-      SetRgba(cr, Hex(0xff8fa0));
-      Ellipse(cr, mx, my + 2, 2, 1);
-      cairo_fill(cr);
+      DrawGrinMouth(cr, mx, my);
       break;
     case Mood::Worried: {
       // a wobbly, down-turned mouth
@@ -1393,15 +1409,7 @@ void DrawFaceFeatures(cairo_t* cr, const Look& l, View v, Mood mood) {
       // a drop of sweat on the temple
       {
         const double dx = v == View::Front ? kCx + 11 : kCx + 5, dy = v == View::Front ? 18 : 19;
-        cairo_new_path(cr);
-        cairo_move_to(cr, dx, dy);
-        cairo_curve_to(cr, dx + 3, dy + 4.5, dx + 3, dy + 7, dx, dy + 7);
-        cairo_curve_to(cr, dx - 3, dy + 7, dx - 3, dy + 4.5, dx, dy);
-        SetRgba(cr, Hex(0x7fd4ff, 0.95));
-        cairo_fill_preserve(cr);
-        SetRgba(cr, Hex(0x2d7fb0));
-        cairo_set_line_width(cr, 0.7);
-        cairo_stroke(cr);
+        DrawSweatDrop(cr, dx, dy);
       }
       break;
     }

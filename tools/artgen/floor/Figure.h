@@ -144,6 +144,10 @@ constexpr double kHoldX = 35, kHoldY = 92;
 // Helpers shared by the floor's pictures.
 void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba c);
 void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba c, double outline = 1.2);
+// The open, laughing mouth of a face, centred on (mx, my) in figure units.
+void DrawGrinMouth(cairo_t* cr, double mx, double my);
+// A drop of sweat hanging from (dx, dy), in figure units.
+void DrawSweatDrop(cairo_t* cr, double dx, double dy);
 Rgba Outline(Rgba c);
 
 }  // namespace artgen::floor

@@ -28,6 +28,12 @@ const Look& ManagerLook();
 // A soft oval shadow on the floor.
 void FloorShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.25);
 
+// How a station or table picture is painted: as drawn, lit (the frame under the pointer) or
+// grey (the look of a place not bought yet).
+enum class Tone { Plain, Lit, Grey };
+// Draws a look into a group and paints it in that tone.
+void Toned(cairo_t* cr, Tone tone, const std::function<void()>& draw);
+
 // Job adders of the floor's files.
 void AddCustomerJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);  // Customers.cpp
 void AddManagerJobs(const OutputDirs& out, std::vector<ArtJob>& jobs);   // Manager.cpp

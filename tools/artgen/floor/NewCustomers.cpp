@@ -246,17 +246,7 @@ void Face(cairo_t* cr, const Look& l, const Intro& in) {
   cairo_new_path(cr);
   switch (in.mouth) {
     case Mouth::Grin:
-      cairo_move_to(cr, mx - 4.8, my - 1.2);
-      cairo_curve_to(cr, mx - 3.6, my + 5.4, mx + 3.6, my + 5.4, mx + 4.8, my - 1.2);
-      cairo_close_path(cr);
-      Set(cr, Hex(0x9c2b3a));
-      cairo_fill_preserve(cr);
-      Set(cr, Hex(0x5a1620));
-      cairo_set_line_width(cr, 0.8);
-      cairo_stroke(cr);
-      Set(cr, Hex(0xff8fa0));
-      Oval(cr, mx, my + 2, 2, 1);
-      cairo_fill(cr);
+      DrawGrinMouth(cr, mx, my);
       break;
     case Mouth::O:
       Oval(cr, mx, my + 0.8, 1.9, 2.4);
@@ -299,14 +289,7 @@ void Face(cairo_t* cr, const Look& l, const Intro& in) {
   }
   if (in.sweat) {
     const double dx = kCx + 11, dy = 17;
-    cairo_move_to(cr, dx, dy);
-    cairo_curve_to(cr, dx + 3, dy + 4.5, dx + 3, dy + 7, dx, dy + 7);
-    cairo_curve_to(cr, dx - 3, dy + 7, dx - 3, dy + 4.5, dx, dy);
-    Set(cr, Hex(0x7fd4ff, 0.95));
-    cairo_fill_preserve(cr);
-    Set(cr, Hex(0x2d7fb0));
-    cairo_set_line_width(cr, 0.7);
-    cairo_stroke(cr);
+    DrawSweatDrop(cr, dx, dy);
   }
   if (l.glasses) {
     Set(cr, Hex(0x3a2a20));

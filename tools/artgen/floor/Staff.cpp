@@ -39,55 +39,6 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, Rgba c, double r
   cairo_stroke(cr);
 }
 
-enum class Tone { Plain, Lit, Grey };
-
-// Turns the pixels of a drawn group grey, keeping their lightness and alpha. A blend operator
-// would do the same on opaque pixels but tints the soft edge of a floor shadow.
-bool GreyPixels(cairo_pattern_t* p) {
-  cairo_surface_t* s = nullptr;
-  if (cairo_pattern_get_surface(p, &s) != CAIRO_STATUS_SUCCESS || s == nullptr ||
-      cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
-      cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
-    return false;
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < w; ++x) {
-      const uint32_t v = row[x];
-      const uint32_t a = v >> 24, r = (v >> 16) & 255, g = (v >> 8) & 255, b = v & 255;
-      const uint32_t l = std::min(a, (r * 30 + g * 59 + b * 11 + 50) / 100);
-      row[x] = (a << 24) | (l << 16) | (l << 8) | l;
-    }
-  }
-  cairo_surface_mark_dirty(s);
-  return true;
-}
-
-// Draws a look into a group and paints it plain, lit (the highlight frame) or grey (the
-// not-bought look).
-void Toned(cairo_t* cr, Tone tone, const std::function<void()>& draw) {
-  cairo_push_group(cr);
-  draw();
-  cairo_pattern_t* p = cairo_pop_group(cr);
-  const bool greyed = tone == Tone::Grey && GreyPixels(p);
-  cairo_set_source(cr, p);
-  cairo_paint(cr);
-  if (tone == Tone::Lit) {
-    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    cairo_set_source_rgba(cr, 0.17, 0.15, 0.05, 1);
-    cairo_mask(cr, p);
-  } else if (tone == Tone::Grey && !greyed) {
-    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
-    cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, 1);
-    cairo_mask(cr, p);
-  }
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  cairo_pattern_destroy(p);
-}
-
 // ---- tables -------------------------------------------------------------------------------
 
 void TableTop(cairo_t* cr, double x0, double x1, double top, double foot, Rgba wood, Rgba cloth) {
